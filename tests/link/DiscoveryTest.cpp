@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Discovery.h"
-#include "Fakes.h"
+#include "LinkFakes.h"
 #include "FrameCodec.h"
 
 namespace pace {

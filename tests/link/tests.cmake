@@ -3,8 +3,6 @@ add_executable(pace_port_holder link/PortHolder.cpp)
 target_link_libraries(pace_port_holder PRIVATE Qt6::Core Qt6::SerialPort)
 
 pace_add_tests(link_tests
-  link/FrameCodecTest.cpp
-  link/DiscoveryTest.cpp
   link/QtSerialPortTest.cpp
   link/EndToEndTest.cpp
 )

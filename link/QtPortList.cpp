@@ -1,0 +1,28 @@
+// The system's serial ports as Qt's serial stack lists them (every platform but Windows,
+// where the registry's list is used: RegistryPortList.cpp).
+#include <QSerialPortInfo>
+
+#include "PortList.h"
+
+namespace pace {
+
+namespace {
+
+// The serial ports that Qt's serial stack knows of, in the order it lists them.
+class QtPortList : public PortList {
+public:
+    [[nodiscard]] std::vector<PortEntry> Read() override {
+        std::vector<PortEntry> entries;
+        const auto ports = QSerialPortInfo::availablePorts();
+        entries.reserve(static_cast<std::size_t>(ports.size()));
+        for (const auto& info : ports)
+            entries.push_back({info.systemLocation().toStdString(), info.portName().toStdString()});
+        return entries;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<PortList> MakeSystemPortList() { return std::make_unique<QtPortList>(); }
+
+}  // namespace pace
