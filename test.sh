@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 #   1. a short, fixed run of each libFuzzer target on its seed corpus (clang);
 #   2. all tests built with AddressSanitizer and UndefinedBehaviorSanitizer;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the benchmark programs share: figures from samples, CPU time, event pumping.
 #pragma once
 

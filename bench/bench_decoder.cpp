@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply-frame decoder throughput, against the most the serial line can deliver:
 // 500000 bit/s with 11 bits a byte (start, 8 data, 2 stop) is 45,454 bytes a second.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discovery: the time from a window's creation to its link-up with the transceiver listed
 // k-th of N ports (the others silent devices and one held by another program), with the real
 // 200 ms tick timer, for both windows. Reference: the ideal, (k + 1) tick periods: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: telemetry frames written to a pseudo-terminal at rising rates up to the line
 // rate (and then as fast as the terminal takes them), against the frames the test window
 // applies. Prints, for each rate, the frames applied against those offered and the line rate,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from starting a program's process to its window's first paint, and the
 // process's peak resident memory by then, for both programs on the offscreen platform.
 // Reference: the same for a process that shows one empty widget, the toolkit's own floor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of bench_startup: makes one program's window as its main routine does (or, for
 // "bare", an empty widget, the toolkit's own floor), shows it, and once its first paint has
 // been flushed prints that moment on the monotonic clock and exits.

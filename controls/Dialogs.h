@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes of the windows, behind a seam so that window tests can answer them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format and parsing with the decimal separator of the user's locale
 // (QLocale::system()), for the edit box and the curve grid.
 #pragma once

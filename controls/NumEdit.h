@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TNumEdit: a single-line edit box holding a floating-point value shown with a set number of
 // decimals. Any text may be typed; it becomes the value when Value() is read.
 #pragma once

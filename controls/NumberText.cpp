@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format and the number parsing. Both are independent of the process's C locale:
 // the digits come from std::to_chars and the values from std::from_chars (or strtold_l with
 // an explicit "C" locale), never from printf/strtod, which follow LC_NUMERIC.

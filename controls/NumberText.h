@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user sees and types them: the number format and the number parsing shared
 // by the numeric edit box and the curve grid. No widgets here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look both windows share: the sky-blue background and the design font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary text through the number parsing with both separators; every number found must
 // format and parse back without a crash, and a formatted value must parse again.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary device bytes through discovery's receive handler, in both programs' rules,
 // split into receive events of varying size. The decoder's frame must stay bounded and no
 // frame handed out may exceed the bound.

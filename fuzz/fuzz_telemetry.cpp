@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device bytes through the reply-frame decoder into the telemetry step, with monitor ticks
 // in between: the display stays within the ranges the window can show.
 #include <cstddef>

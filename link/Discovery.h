@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the transceiver among the serial ports, linking up with it, and noticing when it
 // is gone. Shared by both windows; the window's own steps are hooks.
 #pragma once

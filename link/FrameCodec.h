@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte framing between the programs and the transceiver.
 //
 // Towards the transceiver: data frames ('D', size byte, payload, zero fill) and a few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system's list of serial ports, in its own order.
 #pragma once
 

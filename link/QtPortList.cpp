@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's serial ports as Qt's serial stack lists them (every platform but Windows,
 // where the registry's list is used: RegistryPortList.cpp).
 #include <QSerialPortInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial port on QSerialPort, with the transceiver's line settings.
 #pragma once
 

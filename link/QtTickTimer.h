@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick timer on a QTimer of the user-interface thread.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial ports as the registry lists them under HKEY_LOCAL_MACHINE. Windows only.
 #include <windows.h>
 

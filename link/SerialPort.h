@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial port as the link sees it. The real one wraps QSerialPort (QtSerialPort.h);
 // tests use an in-memory port or the real one on a pseudo-terminal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 200 ms timer that drives discovery and the test window's monitor tick.
 #pragma once
 

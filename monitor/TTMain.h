@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window: finds the transceiver, polls one car and shows its telemetry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window's plain logic: the poll command, the car code, the telemetry step and the
 // monitor tick. No widgets here; the window renders TelemetryDisplay.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pacemon, the test program: one window that polls a car and shows its telemetry.
 #include <QApplication>
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit code page where there is no Windows code page: Windows-1252 through iconv.
 #include <iconv.h>
 

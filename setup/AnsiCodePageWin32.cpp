@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit code page on Windows: the system's ANSI code page.
 #ifdef _WIN32
 

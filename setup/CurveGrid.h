@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-row grid of the curve points: editable cells, the editor always open in the current
 // cell, every keystroke written to the cell at once, Tab and the arrow keys moving from cell
 // to cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the throttle curve: the curve points from Min, Max and Shape, their text
 // in the grid, reading a cell back as a number, and the point bytes of the curve frame. No
 // widgets here.

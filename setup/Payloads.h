@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payloads of the configuration commands, built byte for byte. No widgets here.
 #pragma once
 

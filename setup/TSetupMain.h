@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup window: a throttle's car ID and PIN, its driver name and its throttle curves,
 // sent through the transceiver that the window finds by itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pacecfg, the setup program: one window, no command line, nothing stored.
 #include <QApplication>
 #include <chrono>

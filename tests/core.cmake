@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core's tests: plain GoogleTest programs without Qt, natively and under Wine.
 if(CMAKE_CROSSCOMPILING)
   # No GoogleTest libraries for the target: build them from the sources Debian ships.

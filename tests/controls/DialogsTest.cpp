@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error text, the error guard, and the real message boxes answered offscreen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric edit box, offscreen: what it shows, what a read returns, and its fall-back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format and the number parsing, as tables of cases.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 pace_add_tests(controls_tests
   controls/NumEditTest.cpp
   controls/DialogsTest.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device that floods the port being probed: bytes that never end a frame, or garbage at
 // the terminal's full speed. The window keeps its memory, keeps answering, and finds the
 // transceiver listed after the flooding device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Either window on the real serial port (pseudo-terminals at the other end), with the probe
 // tick and the clock stepped by hand, and the process's own measures.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transceiver vanishes (its pseudo-terminal hangs up, as a pulled-out dongle does) while
 // the window is linked, monitoring or sending, and later comes back. The loss is quiet: one
 // close, no box, no busy loop; nothing meant for the transceiver goes anywhere else; and the

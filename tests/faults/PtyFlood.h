@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device on a pseudo-terminal that floods whoever probes it: once the first byte arrives
 // from the program, it sends a given number of bytes as fast as the terminal takes them.
 // What it sends never contains a hello reply. Whatever the program writes is read and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port that passes every call to another one and notes what happened: each open
 // and how it ended, each write and how long it took, the closes and the losses reported.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transceiver that stops reading: once the terminal's queue towards it is full (about
 // 20 KB on Linux), a write waits for its time-out of a second and no longer, the setup window
 // says the frame was not taken, and both windows work on once the device reads again.

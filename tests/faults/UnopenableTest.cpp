@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ports that cannot be opened: held by another program, a device node that is gone, a node
 // whose mode refuses the user. Each is passed over without a word, and the transceiver
 // listed after them is found. Every port that refuses is itself a working transceiver, so a

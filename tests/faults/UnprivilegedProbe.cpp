@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: one window's search for the transceiver, run as an unprivileged user, so that
 // device modes refuse it the way they refuse a user's program (root is not refused by them).
 //

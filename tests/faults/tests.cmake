@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults a device or the system can throw at both windows, through the real serial stack.
 
 # Runs one window's search as an unprivileged user (it drops root first when it has it).

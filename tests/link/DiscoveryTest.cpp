@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discovery one tick at a time, on the in-memory port, port list, timer and clock.
 #include <gtest/gtest.h>
 

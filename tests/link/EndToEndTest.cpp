@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discovery through the real serial port on pseudo-terminals, with simulated devices at the
 // other ends. The probe tick is stepped by hand; only the serial I/O is waited for.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data frames, link-up command and the reply-frame decoder, byte for byte.
 #include <gtest/gtest.h>
 

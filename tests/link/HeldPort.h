@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another process that holds a serial port open, as another Qt program would.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: holds a serial port open the way another Qt program does (exclusive open and
 // lock file) until its standard input closes. Prints "held" once the port is open.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real serial port, timer and port list, on pseudo-terminals with the simulated
 // transceiver at the other end.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds a port open from another process, as another program would.
 add_executable(pace_port_holder link/PortHolder.cpp)
 target_link_libraries(pace_port_holder PRIVATE Qt6::Core Qt6::SerialPort)

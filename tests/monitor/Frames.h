@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telemetry frames as the transceiver sends them, for the window tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window on the real serial port, talking to the simulated transceiver on a
 // pseudo-terminal. The timer is stepped by hand; only the serial I/O is waited for.
 #include <gtest/gtest.h>

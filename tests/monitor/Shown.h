@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the test window's telemetry controls show, in one line for readable failures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's plain logic: poll command, car code, ID text, telemetry step, monitor tick.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window on the in-memory port, the tick timer stepped by hand.
 #include <gtest/gtest.h>
 

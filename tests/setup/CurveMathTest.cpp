@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve arithmetic: points column by column in extended precision, the three errors where
 // they arise, the text of a point, reading a cell, and the point bytes.
 #include <gtest/gtest.h>

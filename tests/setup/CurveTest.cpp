@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve editor in the window: the cells and chart points that Set Curve gives, the errors
 // and the columns they keep, hand edits reaching the chart, and the curve send.
 #include <gtest/gtest.h>

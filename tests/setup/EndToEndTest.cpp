@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup window on the real serial port, talking to the simulated transceiver on a
 // pseudo-terminal: the bytes that arrive for each send, refusals that send nothing, a
 // transceiver that vanishes and comes back, and one that stops reading.

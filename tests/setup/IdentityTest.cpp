@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Car ID with PIN, and the driver name, on the in-memory port: the bytes sent, the range
 // errors before the prompt, the car byte of typed text, and what happens when the transceiver
 // is gone or does not take the frame.

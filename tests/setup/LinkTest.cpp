@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the search for the transceiver: link-up, loss, the re-scan and the grid,
 // and a tick that opened an error box.
 #include <gtest/gtest.h>

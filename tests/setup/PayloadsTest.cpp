@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payloads of the identity and curve commands, the car byte of a typed car ID, and the
 // driver name in the 8-bit code page.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid and the parameter boxes write and read numbers with the user's decimal separator.
 // These tests pass with any separator; tests.cmake runs them once more under a locale with a
 // decimal comma (and then PACE_EXPECT_DECIMAL_COMMA makes sure that it is in force).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup window as it starts: defaults, design geometry, captions that fit, the window
 // frame, tab order and start focus, the once-only first activation, the curve parameter boxes
 // and the car ID box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup window on the in-memory seams, and what its tests need to drive it.
 #pragma once
 

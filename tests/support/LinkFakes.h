@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-memory doubles of the link's seams: serial port, port list, tick timer, clock. No Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for every test program: a QApplication on the offscreen platform, then GoogleTest.
 #include <QApplication>
 #include <gtest/gtest.h>

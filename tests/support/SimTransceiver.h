@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated transceiver on the master side of a pseudo-terminal. The programs open the
 // slave side (SlavePath()) through the real serial stack.
 //
