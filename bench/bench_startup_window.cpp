@@ -12,15 +12,10 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "Dialogs.h"
-#include "PortList.h"
-#include "QtSerialPort.h"
-#include "QtTickTimer.h"
+#include "Program.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
 
@@ -67,25 +62,15 @@ int main(int argc, char** argv) {
     if (std::strcmp(which, "pacemon") == 0) {
         const QString title = QStringLiteral("Valdrenna Throttle Setup");
         QApplication::setApplicationName(title);
-        pace::QtSerialPort port;
-        const auto portList = pace::MakeSystemPortList();
-        pace::QtTickTimer timer;
-        pace::QtDialogs dialogs(title);
-        TTMain::TForm1 form(port, *portList, timer, std::chrono::steady_clock::now, dialogs);
-        dialogs.SetOwner(&form);
-        form.installEventFilter(&firstPaint);
-        form.show();
+        pace::Program<TTMain::TForm1> program(title);
+        program.Form().installEventFilter(&firstPaint);
+        program.Form().show();
         return application.exec();
     }
     if (std::strcmp(which, "pacecfg") == 0) {
-        pace::QtDialogs dialogs(QString::fromLatin1(TSetupMain::ApplicationTitle));
-        pace::QtSerialPort port;
-        const auto portList = pace::MakeSystemPortList();
-        pace::QtTickTimer timer;
-        TSetupMain::TForm1 form(port, *portList, timer, std::chrono::steady_clock::now, dialogs);
-        dialogs.SetOwner(&form);
-        form.installEventFilter(&firstPaint);
-        form.show();
+        pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle));
+        program.Form().installEventFilter(&firstPaint);
+        program.Form().show();
         return application.exec();
     }
     return 2;

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pacecfg, the setup program: one window, no command line, nothing stored.
+// pacecfg, the setup program: one window, nothing stored.
 #include <QApplication>
-#include <chrono>
 
-#include "Dialogs.h"
-#include "PortList.h"
-#include "QtSerialPort.h"
-#include "QtTickTimer.h"
+#include "CommandLine.h"
+#include "Program.h"
 #include "TSetupMain.h"
 
 int main(int argc, char** argv) {
+    const pace::ProgramInfo info{
+        QStringLiteral("pacecfg"), QStringLiteral("V4.1"),
+        QStringLiteral("Sends a throttle its car ID and PIN, its driver name and its throttle "
+                       "curves, through the transceiver that it finds among the serial ports.")};
+    pace::HandleInformationOptions(argc, argv, info);
     QApplication application(argc, argv);
+    pace::CheckCommandLine(info);
     // The application title is the caption of the standard error box only; the window keeps
     // its own caption.
-    pace::QtDialogs dialogs(QString::fromLatin1(TSetupMain::ApplicationTitle));
-    pace::QtSerialPort port;
-    const auto portList = pace::MakeSystemPortList();
-    pace::QtTickTimer timer;
-    TSetupMain::TForm1 form(port, *portList, timer, std::chrono::steady_clock::now, dialogs);
-    dialogs.SetOwner(&form);
-    form.show();
-    // The shown window takes the keyboard focus at start-up, also where no window manager
-    // hands it over; its first activation computes the start curve.
-    form.activateWindow();
+    pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle));
+    program.Show();
     return application.exec();
 }

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A program's wiring: the real serial port, the system's port list, the tick timer and the
+// message boxes, and the window made from them. Used by each program's main and by the
+// benchmarks, so that they run the same program.
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "Dialogs.h"
+#include "PortList.h"
+#include "QtSerialPort.h"
+#include "QtTickTimer.h"
+
+namespace pace {
+
+template <class Window>
+class Program {
+public:
+    // `errorBoxTitle` is the caption of the standard error box.
+    explicit Program(const QString& errorBoxTitle,
+                     std::unique_ptr<PortList> portList = MakeSystemPortList())
+        : Dialogs_(errorBoxTitle),
+          PortList_(std::move(portList)),
+          Window_(Port_, *PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+        Dialogs_.SetOwner(&Window_);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    [[nodiscard]] Window& Form() { return Window_; }
+
+    // Shows the window. It takes the keyboard focus at start-up, also where no window manager
+    // hands it over.
+    void Show() {
+        Window_.show();
+        Window_.activateWindow();
+    }
+
+private:
+    QtDialogs Dialogs_;
+    QtSerialPort Port_;
+    std::unique_ptr<PortList> PortList_;
+    QtTickTimer Timer_;
+    Window Window_;
+};
+
+}  // namespace pace
