@@ -3,7 +3,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. a short, fixed run of each libFuzzer target on its seed corpus (clang);
 #   2. all tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the normal build and all tests.
+#   3. the normal build and all tests;
+#   4. the Debian package, made by CPack from a release build and checked (scripts/check-package.sh).
 # fuzz/README.md tells how to fuzz for long.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,3 +18,9 @@ for preset in fuzz asan default; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
+
+echo "== package: configure, build, make the Debian package, check it"
+cmake --preset package >/dev/null
+cmake --build --preset package -j"$jobs"
+(cd build-package && cpack -G DEB)
+scripts/check-package.sh build-package

@@ -8,6 +8,11 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-serialport-de
 if [ "${1:-test}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
 fi
+# The manual pages and icons that the build makes; the tools that make and check the package.
+packages+=(help2man librsvg2-bin)
+if [ "${1:-test}" = test ]; then
+  packages+=(dpkg-dev file desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
