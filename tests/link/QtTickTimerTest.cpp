@@ -3,8 +3,8 @@
 // moves it. Discovery's two ways of starting the timer at a scan rely on this.
 //
 // Only the order of events is asserted. The timer is started, then time passes outside the
-// event loop (so no tick can run meanwhile), then the operation under test is applied and a
-// reference timer is started. Timers of one thread fire in the order in which they fall due,
+// event loop (so no tick can run meanwhile), then a reference timer is started and the
+// operation under test applied. Timers of one thread fire in the order in which they fall due,
 // however late the loop gets to them, so the order holds on a loaded machine.
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ struct PhaseCase {
     const char* Name;
     // Applied half a period (or more, on a busy machine) after the timer was switched on.
     std::function<void(QtTickTimer&)> Apply;
-    // Whether the next tick falls due before the reference, which falls due three quarters of
-    // a period after Apply: a kept phase ticks at most half a period after Apply, a new one a
-    // whole period after it.
+    // Whether the next tick falls due before the reference, which is started just before Apply
+    // and falls due three quarters of a period later: a kept phase ticks at most half a period
+    // after Apply, a new one a whole period after it.
     bool TicksBeforeTheReference;
 };
 
@@ -53,10 +53,10 @@ TEST_P(QtTickTimerPhase, NextTickComesInTheOrderThePhaseGives) {
     // At least half a period passes; a longer pause only moves the kept tick further into the
     // past, so the order below stays the same.
     std::this_thread::sleep_for(Period / 2);
-    c.Apply(timer);
     QObject context;
     QTimer::singleShot(Period * 3 / 4, Qt::PreciseTimer, &context,
                        [&] { events.push_back("reference"); });
+    c.Apply(timer);
 
     ASSERT_TRUE(PumpUntil(
         [&] {
