@@ -82,19 +82,11 @@ void ForEachCurvePoint(double min, double max, double shape,
     for (int c = 0; c < CurveColumns; ++c) writeColumn(c, CurvePoint(c, min, max, shape));
 }
 
-std::string PointText(std::int64_t point, char separator) {
-    return FormatNumber(static_cast<Extended>(point), 3, 0, separator);
-}
-
 std::string NotANumberText(std::string_view text) {
     std::string message = "'";
     message += text;
     message += "' is not a valid floating point value";
     return message;
-}
-
-double ReadCell(std::string_view text, char separator) {
-    return CellValue(ParseNumber(text, separator), text);
 }
 
 double CellValue(const std::optional<Extended>& value, std::string_view text) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The arithmetic of the throttle curve: the curve points from Min, Max and Shape, their text
-// in the grid, reading a cell back as a number, and the point bytes of the curve frame. No
-// widgets here.
+// The arithmetic of the throttle curve: the curve points from Min, Max and Shape, the value of
+// a grid cell, and the point bytes of the curve frame. No widgets here.
 //
 // Every intermediate is held in the double-extended format (pace::Extended). Underflow and
 // inexact results pass silently; a division by zero, an invalid operation and an overflow end
@@ -45,14 +44,9 @@ inline constexpr int CurveColumns = 11;
 void ForEachCurvePoint(double min, double max, double shape,
                        const std::function<void(int column, std::int64_t point)>& writeColumn);
 
-// A point as the grid shows it: at most 3 significant digits, no decimals, scientific
-// notation from 1000 on.
-[[nodiscard]] std::string PointText(std::int64_t point, char separator);
-
-// The text of a grid cell as a number. Throws "'<text>' is not a valid floating point value"
-// when it is no number, and the overflow error when a double cannot hold it.
-[[nodiscard]] double ReadCell(std::string_view text, char separator);
-// The same for a text already parsed (nothing when it is no number).
+// The value of a grid cell from its parsed text (nothing when it is no number). Throws
+// "'<text>' is not a valid floating point value" when it is no number, and the overflow error
+// when a double cannot hold it.
 [[nodiscard]] double CellValue(const std::optional<Extended>& parsed, std::string_view text);
 
 // The message of the error for a cell text that is no number.

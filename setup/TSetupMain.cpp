@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "CurveCells.h"
 #include "CurveMath.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
@@ -391,8 +392,7 @@ void TForm1::SendDriverClick() {
 }
 
 double TForm1::ReadCell(int column) const {
-    const QString text = Curve->CellText(column);
-    return pace::CellValue(pace::ParseLocalNumber(text), text.toStdString());
+    return pace::ReadCell(Curve->CellText(column), pace::SystemDecimalSeparator());
 }
 
 void TForm1::CalcCurve() {
@@ -401,8 +401,7 @@ void TForm1::CalcCurve() {
     const double max = Max->Value();
     const double shape = Shape->Value();
     pace::ForEachCurvePoint(min, max, shape, [this](int column, std::int64_t point) {
-        Curve->SetCellText(column,
-                           pace::FormatLocalNumber(static_cast<pace::Extended>(point), 3, 0));
+        Curve->SetCellText(column, pace::PointText(point, pace::SystemDecimalSeparator()));
         CurvePoints->append(10.0 * column, ReadCell(column));
     });
 }

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <cfloat>
+#include <clocale>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "LocaleNumber.h"
@@ -16,15 +18,31 @@
 
 namespace {
 
-// A text written with '.' as separator, in the user's separator.
+// The run under the decimal-comma locale sets PACE_EXPECT_DECIMAL_COMMA (tests.cmake).
+bool CommaRun() { return !qEnvironmentVariableIsEmpty("PACE_EXPECT_DECIMAL_COMMA"); }
+
+// The separator the boxes must use, decided here and not by the code under test: a comma in
+// the comma run, otherwise the one of the locale the run was started with.
+QString ExpectedSeparator() {
+    return CommaRun() ? QStringLiteral(",") : QLocale::system().decimalPoint();
+}
+
+// A text written with '.' as separator, in the expected separator.
 QString Shown(const char* text) {
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), pace::SystemDecimalSeparator());
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), ExpectedSeparator());
 }
 
 // The separator that the user's locale does not use.
 QString OtherSeparator() {
-    return pace::SystemDecimalSeparator() == QLatin1String(",") ? QStringLiteral(".")
-                                                                : QStringLiteral(",");
+    return ExpectedSeparator() == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+// The comma run is worth something only when its locale is in force, in Qt and in the C
+// library (which QApplication sets from the environment and which the number text ignores).
+TEST(NumEditLocale, TheCommaRunHasTheCommaLocaleInForce) {
+    if (!CommaRun()) GTEST_SKIP() << "not the comma run";
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 }
 
 TEST(NumEdit, NewBoxShowsZero) {
@@ -55,6 +73,8 @@ struct DesignCase {
     int Decimals;
     const char* Expected;
 };
+
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.Name; }
 
 class NumEditDesign : public ::testing::TestWithParam<DesignCase> {};
 
@@ -88,6 +108,8 @@ struct WriteCase {
     int Decimals;
     const char* Expected;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.Name; }
 
 class NumEditWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -181,10 +203,8 @@ TEST(NumEdit, DecimalsWriteShowsTheHeldValueNotTheTypedText) {
 
 // The separator is the user's locale's; the comma run of this program sets a German locale.
 TEST(NumEdit, UsesTheSystemLocaleSeparator) {
-    const QString separator = QLocale::system().decimalPoint();
-    if (QLocale::system().language() == QLocale::German) {
-        EXPECT_EQ(separator, ",");
-    }
+    const QString separator = ExpectedSeparator();
+    EXPECT_EQ(pace::SystemDecimalSeparator(), separator);
     TNumEdit box;
     box.SetDecimals(2);
     box.SetValue(-1234.5);

@@ -3,7 +3,10 @@
 // other ends. The probe tick is stepped by hand; only the serial I/O is waited for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ using testing::FakePortList;
 using testing::FakeTickTimer;
 using testing::HeldPort;
 using testing::PumpUntil;
+using testing::ReplyFrameOnWire;
 using testing::SimTransceiver;
 
 // Stands in for a window: the scan is its creation handler, the loss sends it searching.
@@ -40,7 +44,9 @@ public:
                                            std::move(hooks));
         Timer.OnTick = [this] { Link->Timer1Find(); };
         Port.OnRxChar = [this] {
+            BytesTaken += Port.BytesWaiting();
             Link->ReceiveWaiting([this](const ByteString& frame) { Frames.push_back(frame); });
+            LongestFrame = std::max(LongestFrame, Link->Decoder().RxText().size());
         };
     }
 
@@ -67,6 +73,9 @@ public:
     std::vector<ByteString> Frames;
     int LinkUps = 0;
     int Losses = 0;
+    // The bytes handed to the receive handler, and the longest frame it left unfinished.
+    std::size_t BytesTaken = 0;
+    std::size_t LongestFrame = 0;
 };
 
 const DiscoverySettings SetupSettings{SetupLinkUpLastByte, ScanTimerStart::KeepPeriod,
@@ -196,17 +205,79 @@ TEST(EndToEnd, AnAnswerLeftUnreadWhenItsPortClosesDoesNotLinkTheNextOne) {
     EXPECT_EQ(silent.Received(), "N");
 }
 
-TEST(EndToEnd, GarbageNeverLinksUpAndStaysBounded) {
-    SimTransceiver noisy;
-    noisy.SetMode(SimTransceiver::Mode::Garbage);
+// Noise from the device, a fixed pseudo-random stream. `withSeparators` lets end bytes and
+// escape bytes appear in it; without them it can neither end a frame nor escape a byte.
+ByteString Noise(std::size_t length, bool withSeparators) {
+    std::mt19937 random(length);
+    ByteString noise;
+    while (noise.size() < length) {
+        const auto b = static_cast<std::uint8_t>(random() & 0xFF);
+        if (!withSeparators && (b == EndByte || b == EscapeByte)) continue;
+        noise.push_back(static_cast<char>(b));
+    }
+    return noise;
+}
+
+const ByteString Hello = ReplyFrameOnWire(HelloReply);  // "IWRX" and the end byte
+const ByteString End(1, static_cast<char>(EndByte));
+const ByteString Escape(1, static_cast<char>(EscapeByte));
+
+struct NoiseCase {
+    const char* Name;
+    ByteString Stream;  // what the device sends after the probe's hello byte
+    bool Links;
+};
+
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.Name; }
+
+class EndToEndNoise : public ::testing::TestWithParam<NoiseCase> {};
+
+TEST_P(EndToEndNoise, OnlyAHelloReplyFramedByEndBytesLinksUp) {
+    const NoiseCase& c = GetParam();
+    SimTransceiver device;
+    device.SetMode(SimTransceiver::Mode::Silent);
     LinkHost w(SetupSettings);
-    w.List.SetPorts({noisy.SlavePath()});
+    w.List.SetPorts({device.SlavePath()});
     w.Link->Scan();
     w.Tick();
-    ASSERT_TRUE(PumpUntil([&] { return w.Frames.size() >= 3; }));
-    EXPECT_FALSE(w.Link->LinkFound());
-    EXPECT_LE(w.Link->Decoder().RxText().size(), MaxReplyFrameBytes);
+    ASSERT_TRUE(PumpUntil([&] { return device.HelloCount() == 1; }));
+
+    device.SendRaw(c.Stream);
+    ASSERT_TRUE(PumpUntil([&] { return w.BytesTaken == c.Stream.size(); }, 10s));
+    EXPECT_EQ(w.Link->LinkFound(), c.Links);
+    EXPECT_LE(w.LongestFrame, MaxReplyFrameBytes);
+
+    w.Tick();
+    EXPECT_EQ(w.Link->Linked(), c.Links);
+    if (c.Links) {
+        ASSERT_TRUE(PumpUntil([&] { return device.LinkUps().size() == 1; }));
+    } else {
+        EXPECT_TRUE(device.LinkUps().empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, EndToEndNoise,
+    ::testing::Values(
+        // The end byte after the noise starts a new frame, so the reply that follows counts.
+        NoiseCase{"NoiseThenAnEndByteThenTheReply", Noise(1000, false) + End + Hello, true},
+        NoiseCase{"NoiseWithEndBytesAndEscapesThenTheReply",
+                  Noise(1000, true) + Escape + End + End + Hello, true},
+        // Without an end byte between them the noise and the reply are one frame.
+        NoiseCase{"NoiseWithoutAnEndByteBeforeTheReply", Noise(1000, false) + Hello, false},
+        NoiseCase{"ReplySplitByNoise", "IW" + Noise(100, false) + "RX" + End, false},
+        // An escaped end byte is content: the frame goes on into the reply.
+        NoiseCase{"EscapedEndByteBeforeTheReply", Noise(100, false) + Escape + End + Hello, false},
+        NoiseCase{"ReplyEndingInAnEscapedEndByte", "IWRX" + Escape + End + End, false},
+        // A frame that outgrows the bound is skipped up to its end byte: neither the byte that
+        // overflows it nor the one after starts a new frame.
+        NoiseCase{"ReplyOverflowingTheBound", Noise(MaxReplyFrameBytes, false) + Hello, false},
+        NoiseCase{"ReplyRightAfterTheOverflow", Noise(MaxReplyFrameBytes + 1, false) + Hello,
+                  false},
+        // A run far beyond the bound stays bounded, and its end byte lets the reply through.
+        NoiseCase{"LongRunThenAnEndByteThenTheReply",
+                  Noise(3 * MaxReplyFrameBytes + 7, false) + End + Hello, true}),
+    [](const ::testing::TestParamInfo<NoiseCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace pace

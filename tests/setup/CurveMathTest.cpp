@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The curve arithmetic: points column by column in extended precision, the three errors where
-// they arise, the text of a point, reading a cell, and the point bytes.
+// they arise, and the point bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -173,43 +173,6 @@ TEST(RoundHalfEven, RefusesResultsOutsideTheSignedRange) {
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), InvalidOperationText);
         }
-    }
-}
-
-TEST(PointText, ShowsThreeSignificantDigitsAndScientificFromAThousand) {
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {0, "0"},           {100, "100"},      {-900, "-900"},    {999, "999"},
-        {1000, "1E3"},      {1200, "1.2E3"},   {1233, "1.23E3"},  {1235, "1.24E3"},
-        {-1011, "-1.01E3"}, {-2400, "-2.4E3"}, {-9900, "-9.9E3"}, {9999, "1E4"}};
-    for (const auto& [point, text] : cases) EXPECT_EQ(PointText(point, '.'), text) << point;
-    EXPECT_EQ(PointText(1233, ','), "1,23E3");
-}
-
-TEST(ReadCell, ReadsNumbersAndNamesTheTextThatIsNone) {
-    EXPECT_EQ(ReadCell("50", '.'), 50);
-    EXPECT_EQ(ReadCell(" 12.5 ", '.'), 12.5);
-    EXPECT_EQ(ReadCell("1.23E3", '.'), 1230);
-    EXPECT_EQ(ReadCell("-1.01E3", '.'), -1010);
-    EXPECT_EQ(ReadCell("12,5", ','), 12.5);
-    const std::vector<std::pair<std::string, std::string>> bad{
-        {"abc", "'abc' is not a valid floating point value"},
-        {"", "'' is not a valid floating point value"},
-        {"12,5", "'12,5' is not a valid floating point value"},
-        {"1e5000", "'1e5000' is not a valid floating point value"}};
-    for (const auto& [text, message] : bad) {
-        try {
-            (void)ReadCell(text, '.');
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
-    }
-    // A number of the extended range that a double cannot hold.
-    try {
-        (void)ReadCell("1e400", '.');
-        ADD_FAILURE() << "no error for 1e400";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), OverflowText);
     }
 }
 

@@ -6,6 +6,7 @@ pace_add_tests(setup_tests
   setup/LinkTest.cpp
   setup/IdentityTest.cpp
   setup/CurveTest.cpp
+  setup/CurveCellsTest.cpp
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
 )
