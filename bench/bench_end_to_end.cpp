@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QWindow>
@@ -409,7 +408,7 @@ int main(int argc, char** argv) {
     pace::testing::RecordingDialogs dialogs;
     TTMain::TForm1 form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
     form.show();
-    QObject::connect(form.Throttle, &QProgressBar::valueChanged, [&] {
+    QObject::connect(form.Throttle, &TTMain::LevelBar::valueChanged, [&] {
         shown.push_back({Clock::now(), port.LastSequence});
     });
 
