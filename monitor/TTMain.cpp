@@ -118,6 +118,9 @@ void TForm1::BuildControls() {
     ID->setMaxVisibleItems(8);
     for (const auto& entry : IdEntries()) ID->addItem(QString::fromStdString(entry));
     ID->setCurrentIndex(0);
+    ID->setAccessibleName(QStringLiteral("ID"));
+    // Screen readers on some platforms name a combo box by the label it is the buddy of.
+    Label1->setBuddy(ID);
 
     LC = new QLabel(QStringLiteral("Lane Change"), this);
     LC->setObjectName(QStringLiteral("LC"));
@@ -126,25 +129,31 @@ void TForm1::BuildControls() {
     LC->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LC->setLineWidth(2);
     LC->setAutoFillBackground(true);
+    LC->setAccessibleName(QStringLiteral("Lane Change"));
     ShowLaneChange(false);
 
     Version = new QLineEdit(this);
     MakeDisplayBox(Version, "Version", 24, 200, 41, 21);
+    Version->setAccessibleName(QStringLiteral("Version"));
 
     Brake = new LevelBar(Red, this);
     Brake->setObjectName(QStringLiteral("Brake"));
     Brake->setGeometry(163, 68, 22, 213);
+    Brake->setAccessibleName(QStringLiteral("Brake"));
 
     Throttle = new LevelBar(Green, this);
     Throttle->setObjectName(QStringLiteral("Throttle"));
     Throttle->setGeometry(118, 68, 22, 214);
+    Throttle->setAccessibleName(QStringLiteral("Throttle"));
 
     PIN = new TNumEdit(this);
     MakeDisplayBox(PIN, "PIN", 136, 35, 49, 21);
     PIN->SetDecimals(0);
+    PIN->setAccessibleName(QStringLiteral("PIN"));
 
     CName = new QLineEdit(this);
     MakeDisplayBox(CName, "CName", 8, 8, 65, 21);
+    CName->setAccessibleName(QStringLiteral("Port"));
 
     setTabOrder(ID, Version);
     setTabOrder(Version, LC);
@@ -242,6 +251,8 @@ void TForm1::ShowLaneChange(bool pressed) {
     QPalette palette = LC->palette();
     palette.setColor(QPalette::Window, pressed ? Yellow : SkyBlue);
     LC->setPalette(palette);
+    // What the colour says, for a screen reader.
+    LC->setAccessibleDescription(pressed ? QStringLiteral("Pressed") : QStringLiteral("Released"));
 }
 
 }  // namespace TTMain
