@@ -136,7 +136,7 @@ TEST(BarPicture, OnScreenAfterAnyChangesItIsTheBarDrawnWhole) {
     for (const int value : {128, 200, 60, 255, 0, 1, 2, 3, 4, 3, 1, 0, 254, 253, 130}) {
         SCOPED_TRACE(value);
         bar.setValue(value);
-        EXPECT_EQ(onScreen(), Picture(bar));
+        EXPECT_TRUE(onScreen() == Picture(bar)) << "the screen differs from the bar drawn whole";
     }
 }
 
