@@ -87,12 +87,14 @@ void LevelBar::setValue(int value) {
 QSize LevelBar::sizeHint() const { return {22, 214}; }
 
 void LevelBar::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(rect(), FrameGrey);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), Silver);
+    // The painter keeps to the region being repainted; only what meets it is filled.
+    const QRect dirty = event->rect();
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QRect filled = FilledRect(size(), Value_);
-    if (!filled.isEmpty()) painter.fillRect(filled, Fill_);
+    QPainter painter(this);
+    if (!inside.contains(dirty)) painter.fillRect(rect() & dirty, FrameGrey);
+    painter.fillRect(inside & dirty, Silver);
+    if (filled.intersects(dirty)) painter.fillRect(filled & dirty, Fill_);
 }
 
 }  // namespace TTMain
