@@ -15,7 +15,7 @@
 // window manager (openbox), runs itself again on that display with --visible, and prints what
 // a shown frame costs at 50 frames a second against the same window linked and idle. Without
 // Xvfb or openbox that part is skipped with a note; --visible alone runs it on the display in
-// DISPLAY.
+// DISPLAY. Run under callgrind, --visible dumps the instructions of each of its two steps apart.
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -36,6 +36,13 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "BenchSupport.h"
 #include "Fakes.h"
@@ -302,8 +309,13 @@ int RunVisible() {
                     static_cast<int>(port.Frames - framesBefore)};
     };
 
+    // Under callgrind (valgrind --tool=callgrind --separate-threads=yes), each step's
+    // instructions are dumped apart; elsewhere these do nothing.
+    CALLGRIND_ZERO_STATS;
     const Step idle = measure(0);
+    CALLGRIND_DUMP_STATS_AT("linked, idle");
     const Step shown = measure(VisibleFramesPerSecond);
+    CALLGRIND_DUMP_STATS_AT("frames");
     std::printf("%-22s %8s %8s %12s %12s\n", "visible window", "frames", "window", "UI thread",
                 "per frame");
     std::printf("%-22s %8d %7.2f%% %11.2f%% %12s\n", "linked, idle", idle.Frames,
