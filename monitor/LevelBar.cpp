@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 
 namespace TTMain {
@@ -40,6 +39,17 @@ public:
 private:
     [[nodiscard]] LevelBar* Bar() const { return static_cast<LevelBar*>(widget()); }
 };
+
+// The rows in one of two filled parts and not in the other. Both lie in the same columns.
+QRect ChangedRows(const QRect& a, const QRect& b) {
+    if (a == b) return {};
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    const int top = std::min(a.top(), b.top());
+    const int bottom = a.bottom() == b.bottom() ? std::max(a.top(), b.top()) - 1
+                                                : std::max(a.bottom(), b.bottom());
+    return {QPoint(a.left(), top), QPoint(a.right(), bottom)};
+}
 
 QAccessibleInterface* LevelBarAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(LevelBar::staticMetaObject.className())) return nullptr;
@@ -75,10 +85,10 @@ void LevelBar::setValue(int value) {
     const QRect before = FilledRect(size(), Value_);
     Value_ = value;
     // Only the rows between the old and the new top of the filled part change.
-    const QRegion changed = QRegion(before).xored(QRegion(FilledRect(size(), Value_)));
-    if (!changed.isEmpty()) update(changed);
+    if (const QRect changed = ChangedRows(before, FilledRect(size(), Value_)); !changed.isEmpty())
+        update(changed);
     emit valueChanged(Value_);
-    if (isVisible()) {
+    if (QAccessible::isActive() && isVisible()) {
         QAccessibleValueChangeEvent event(this, Value_);
         QAccessible::updateAccessibility(&event);
     }

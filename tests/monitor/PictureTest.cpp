@@ -133,7 +133,7 @@ TEST(BarPicture, OnScreenAfterAnyChangesItIsTheBarDrawnWhole) {
             .convertToFormat(QImage::Format_RGB32);
     };
     // Up, down, to the ends, by one, and back over the smallest parts.
-    for (const int value : {128, 200, 60, 255, 0, 1, 2, 3, 4, 3, 1, 0, 254, 253, 130}) {
+    for (const int value : {128, 200, 60, 255, 0, 1, 2, 3, 4, 3, 1, 0, 2, 130, 2, 254, 253, 130}) {
         SCOPED_TRACE(value);
         bar.setValue(value);
         EXPECT_TRUE(onScreen() == Picture(bar)) << "the screen differs from the bar drawn whole";
