@@ -10,13 +10,22 @@
 // is applied before the next byte is read), and the throttle bar's value changes mark when
 // the controls show a new state: a frame counts as shown once that state is its own or a
 // later frame's. The controls are refreshed at most once per screen refresh (16 ms).
+//
+// Then the same window on a visible screen: the program starts a virtual X server (Xvfb) and a
+// window manager (openbox), runs itself again on that display with --visible, and prints what
+// a shown frame costs at 50 frames a second against the same window linked and idle. Without
+// Xvfb or openbox that part is skipped with a note; --visible alone runs it on the display in
+// DISPLAY. Run under callgrind, --visible dumps the instructions of each of its two steps apart.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QWindow>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +33,16 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "BenchSupport.h"
 #include "Fakes.h"
@@ -45,6 +62,9 @@ constexpr int FlatOutFrames = 60000;
 // How often the bench looks whether a step is over; seldom, so that its own wake-ups add
 // little to the window thread's CPU time.
 constexpr auto Watch = std::chrono::milliseconds(50);
+// The visible case: frames a second, and how long each of its two steps lasts.
+constexpr int VisibleFramesPerSecond = 50;
+constexpr auto VisibleStepLength = std::chrono::seconds(20);
 
 // A telemetry frame whose bytes 0, 1 and 7 hold `seq`; the throttle moves with every frame.
 ByteString TelemetryFrame(std::uint32_t seq) {
@@ -111,6 +131,32 @@ public:
         }
         offered.Took = Clock::now() - start;
         return offered;
+    }
+    // Writes frames first, first + 1, ... `framesPerSecond` a second for `length`.
+    Offered StreamAtFrameRate(std::uint32_t first, int framesPerSecond, Clock::duration length,
+                              std::vector<Clock::time_point>& writtenAt) {
+        Offered offered;
+        const auto start = Clock::now();
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / framesPerSecond));
+        for (std::uint32_t seq = first; seq < writtenAt.size(); ++seq) {
+            const auto due = start + period * offered.Frames;
+            if (due - start >= length) break;
+            std::this_thread::sleep_until(due);
+            const ByteString frame = TelemetryFrame(seq);
+            writtenAt[seq] = Clock::now();
+            WriteAll(frame);
+            ++offered.Frames;
+            offered.Bytes += frame.size();
+        }
+        offered.Took = Clock::now() - start;
+        return offered;
+    }
+    // CPU time of the thread that answers the window; not the window's own.
+    [[nodiscard]] double ResponderCpuSeconds() {
+        clockid_t clock{};
+        if (::pthread_getcpuclockid(Responder_.native_handle(), &clock) != 0) return 0;
+        return pace::bench::CpuSeconds(clock);
     }
 
 private:
@@ -193,11 +239,172 @@ struct Shown {
     std::uint32_t Sequence;
 };
 
+// The window on a visible screen, linked and monitoring: its CPU time idle, then while it
+// shows 50 frames a second. The window's CPU is the process's, less the device's threads.
+int RunVisible() {
+    std::vector<Clock::time_point> writtenAt(MaxFrames);
+    std::vector<Clock::time_point> appliedAt(MaxFrames);
+    TelemetryDevice device;
+    pace::QtSerialPort real;
+    FrameClockPort port(real, appliedAt);
+    pace::testing::FakePortList ports;
+    ports.SetPorts({device.SlavePath()});
+    pace::testing::FakeTickTimer timer;
+    pace::testing::RecordingDialogs dialogs;
+    TTMain::TForm1 form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
+    form.show();
+    if (!pace::bench::RunEventsUntil(
+            [&] { return form.windowHandle() && form.windowHandle()->isExposed(); },
+            std::chrono::seconds(10))) {
+        std::fprintf(stderr, "the window was not exposed on %s\n", qgetenv("DISPLAY").data());
+        return 1;
+    }
+    timer.Tick();
+    if (!pace::bench::RunEventsUntil([&] { return form.Link().LinkFound(); },
+                                     std::chrono::seconds(5))) {
+        std::fprintf(stderr, "the window did not find the device\n");
+        return 1;
+    }
+    timer.Tick();
+    form.Start->click();
+    timer.Tick();
+    pace::bench::RunEventsUntil([&] { return device.Polled(); }, std::chrono::seconds(5));
+    // Let the window settle (first paints, the window manager's decorations).
+    pace::bench::RunEventsUntil([] { return false; }, std::chrono::seconds(1), Watch);
+
+    struct Step {
+        double Wall, Process, Thread;
+        int Frames;
+    };
+    const auto measure = [&](int framesPerSecond) {
+        const double processBefore = pace::bench::ProcessCpuSeconds();
+        const double threadBefore = pace::bench::ThreadCpuSeconds();
+        const double responderBefore = device.ResponderCpuSeconds();
+        const auto framesBefore = port.Frames;
+        const auto start = Clock::now();
+        std::atomic<bool> streamed{false};
+        double streamerCpu = 0;
+        TelemetryDevice::Offered offered;
+        std::thread streamer([&] {
+            const double before = pace::bench::ThreadCpuSeconds();
+            if (framesPerSecond > 0)
+                offered = device.StreamAtFrameRate(static_cast<std::uint32_t>(port.Frames),
+                                                   framesPerSecond, VisibleStepLength, writtenAt);
+            else
+                std::this_thread::sleep_for(VisibleStepLength);
+            streamerCpu = pace::bench::ThreadCpuSeconds() - before;
+            streamed = true;
+        });
+        pace::bench::RunEventsUntil(
+            [&] {
+                return streamed && port.Frames - framesBefore >= offered.Frames &&
+                       !form.RefreshPending();
+            },
+            VisibleStepLength * 2, Watch);
+        streamer.join();
+        const double wall = pace::bench::Seconds(Clock::now() - start);
+        const double deviceCpu = streamerCpu + device.ResponderCpuSeconds() - responderBefore;
+        return Step{wall, pace::bench::ProcessCpuSeconds() - processBefore - deviceCpu,
+                    pace::bench::ThreadCpuSeconds() - threadBefore,
+                    static_cast<int>(port.Frames - framesBefore)};
+    };
+
+    // Under callgrind (valgrind --tool=callgrind --separate-threads=yes), each step's
+    // instructions are dumped apart; elsewhere these do nothing.
+    CALLGRIND_ZERO_STATS;
+    const Step idle = measure(0);
+    CALLGRIND_DUMP_STATS_AT("linked, idle");
+    const Step shown = measure(VisibleFramesPerSecond);
+    CALLGRIND_DUMP_STATS_AT("frames");
+    std::printf("%-22s %8s %8s %12s %12s\n", "visible window", "frames", "window", "UI thread",
+                "per frame");
+    std::printf("%-22s %8d %7.2f%% %11.2f%% %12s\n", "linked, idle", idle.Frames,
+                100 * idle.Process / idle.Wall, 100 * idle.Thread / idle.Wall, "");
+    const double perFrame =
+        shown.Frames > 0
+            ? (shown.Process / shown.Wall - idle.Process / idle.Wall) * shown.Wall / shown.Frames
+            : 0;
+    char label[32];
+    std::snprintf(label, sizeof label, "%d frames/s", VisibleFramesPerSecond);
+    std::printf("%-22s %8d %7.2f%% %11.2f%% %10.0fus\n", label, shown.Frames,
+                100 * shown.Process / shown.Wall, 100 * shown.Thread / shown.Wall, 1e6 * perFrame);
+    std::printf(
+        "\nwindow: the process's CPU time less the device's threads, over the wall time (one "
+        "core = 100%%), %.0f s a step; UI thread: the window thread alone; per frame: the "
+        "window's CPU time above idle over the frames shown.\n",
+        pace::bench::Seconds(VisibleStepLength));
+    return 0;
+}
+
+// A child process that is ended when this object goes.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (Process.state() == QProcess::NotRunning) return;
+        Process.terminate();
+        if (!Process.waitForFinished(3000)) Process.kill();
+        Process.waitForFinished(3000);
+    }
+    QProcess Process;
+};
+
+// Starts Xvfb and openbox, and this program with --visible on their display.
+void RunVisibleUnderXvfb(const char* self) {
+    std::printf(
+        "\nEnd to end on a visible screen (Xvfb with openbox, the xcb platform), %d "
+        "telemetry frames a second:\n",
+        VisibleFramesPerSecond);
+    std::fflush(stdout);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty()) {
+        std::printf("skipped: needs Xvfb and openbox (Debian packages xvfb, openbox).\n");
+        return;
+    }
+    Child server;
+    // -displayfd 1: the server picks a free display and prints its number.
+    server.Process.start(
+        xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
+    QString display;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (display.isEmpty() && Clock::now() < deadline &&
+           server.Process.state() != QProcess::NotRunning) {
+        server.Process.waitForReadyRead(100);
+        if (server.Process.canReadLine())
+            display = QLatin1Char(':') + QString::fromLatin1(server.Process.readLine()).trimmed();
+    }
+    if (display.isEmpty()) {
+        std::printf("skipped: Xvfb did not start.\n");
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Child manager;
+    manager.Process.setProcessEnvironment(environment);
+    manager.Process.start(openbox, {});
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // openbox takes over the screen
+
+    Child bench;
+    bench.Process.setProcessEnvironment(environment);
+    bench.Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    bench.Process.start(QString::fromLocal8Bit(self), {QStringLiteral("--visible")});
+    bench.Process.waitForFinished(-1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool visible = argc > 1 && std::string_view(argv[1]) == "--visible";
+    if (!visible && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (visible) return RunVisible();
 
     std::vector<Clock::time_point> writtenAt(MaxFrames);
     std::vector<Clock::time_point> appliedAt(MaxFrames);
@@ -213,7 +420,7 @@ int main(int argc, char** argv) {
     pace::testing::RecordingDialogs dialogs;
     TTMain::TForm1 form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
     form.show();
-    QObject::connect(form.Throttle, &QProgressBar::valueChanged, [&] {
+    QObject::connect(form.Throttle, &TTMain::LevelBar::valueChanged, [&] {
         shown.push_back({Clock::now(), port.LastSequence});
     });
 
@@ -315,5 +522,7 @@ int main(int argc, char** argv) {
         "100%%); CPU/frame: that time over the frames applied.\n");
     std::printf("Frames shown by the window: %lld; read by the port decorator: %lld.\n",
                 form.Monitor().FramesShown(), port.Frames);
+    std::fflush(stdout);
+    RunVisibleUnderXvfb(argv[0]);
     return 0;
 }

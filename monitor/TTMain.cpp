@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -22,18 +21,8 @@ namespace {
 using pace::SkyBlue;
 const QColor Yellow(255, 255, 0);
 
-// A vertical bar from 0 to 255, `bar` on silver. A style sheet draws the same colours in every
-// widget style (some native styles ignore the palette of a progress bar).
-void SetUpBar(QProgressBar* bar, const char* barColour) {
-    bar->setOrientation(Qt::Vertical);
-    bar->setRange(0, 255);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(128, 128, 128); "
-                                      "background-color: rgb(192, 192, 192); }"
-                                      "QProgressBar::chunk { background-color: %1; margin: 1px; }")
-                           .arg(QLatin1String(barColour)));
-}
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
 
 // A caption at its place, growing to the right and down when its text needs more room than the
 // design gives (the design's sizes fit its own font, not every substitute).
@@ -129,6 +118,9 @@ void TForm1::BuildControls() {
     ID->setMaxVisibleItems(8);
     for (const auto& entry : IdEntries()) ID->addItem(QString::fromStdString(entry));
     ID->setCurrentIndex(0);
+    ID->setAccessibleName(QStringLiteral("ID"));
+    // Screen readers on some platforms name a combo box by the label it is the buddy of.
+    Label1->setBuddy(ID);
 
     LC = new QLabel(QStringLiteral("Lane Change"), this);
     LC->setObjectName(QStringLiteral("LC"));
@@ -137,27 +129,31 @@ void TForm1::BuildControls() {
     LC->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LC->setLineWidth(2);
     LC->setAutoFillBackground(true);
+    LC->setAccessibleName(QStringLiteral("Lane Change"));
     ShowLaneChange(false);
 
     Version = new QLineEdit(this);
     MakeDisplayBox(Version, "Version", 24, 200, 41, 21);
+    Version->setAccessibleName(QStringLiteral("Version"));
 
-    Brake = new QProgressBar(this);
+    Brake = new LevelBar(Red, this);
     Brake->setObjectName(QStringLiteral("Brake"));
     Brake->setGeometry(163, 68, 22, 213);
-    SetUpBar(Brake, "rgb(255, 0, 0)");
+    Brake->setAccessibleName(QStringLiteral("Brake"));
 
-    Throttle = new QProgressBar(this);
+    Throttle = new LevelBar(Green, this);
     Throttle->setObjectName(QStringLiteral("Throttle"));
     Throttle->setGeometry(118, 68, 22, 214);
-    SetUpBar(Throttle, "rgb(0, 128, 0)");
+    Throttle->setAccessibleName(QStringLiteral("Throttle"));
 
     PIN = new TNumEdit(this);
     MakeDisplayBox(PIN, "PIN", 136, 35, 49, 21);
     PIN->SetDecimals(0);
+    PIN->setAccessibleName(QStringLiteral("PIN"));
 
     CName = new QLineEdit(this);
     MakeDisplayBox(CName, "CName", 8, 8, 65, 21);
+    CName->setAccessibleName(QStringLiteral("Port"));
 
     setTabOrder(ID, Version);
     setTabOrder(Version, LC);
@@ -255,6 +251,8 @@ void TForm1::ShowLaneChange(bool pressed) {
     QPalette palette = LC->palette();
     palette.setColor(QPalette::Window, pressed ? Yellow : SkyBlue);
     LC->setPalette(palette);
+    // What the colour says, for a screen reader.
+    LC->setAccessibleDescription(pressed ? QStringLiteral("Pressed") : QStringLiteral("Released"));
 }
 
 }  // namespace TTMain

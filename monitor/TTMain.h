@@ -9,6 +9,7 @@
 
 #include "Dialogs.h"
 #include "Discovery.h"
+#include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
@@ -18,7 +19,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace TTMain {
@@ -47,8 +47,8 @@ public:
     QComboBox* ID = nullptr;
     QLabel* LC = nullptr;
     QLineEdit* Version = nullptr;
-    QProgressBar* Brake = nullptr;
-    QProgressBar* Throttle = nullptr;
+    LevelBar* Brake = nullptr;
+    LevelBar* Throttle = nullptr;
     TNumEdit* PIN = nullptr;
     QLineEdit* CName = nullptr;
 

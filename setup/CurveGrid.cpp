@@ -110,6 +110,12 @@ CurveGrid::CurveGrid(int columns, int cellWidth, QWidget* parent)
     setWordWrap(false);
     setItemDelegate(new LiveEditDelegate(this));
     for (int c = 0; c < columns; ++c) setItem(0, c, new QTableWidgetItem(QString()));
+    // The headers are hidden; their labels name the columns for a screen reader: the throttle
+    // position of each point, from 0 % to 100 %.
+    QStringList positions;
+    for (int c = 0; c < columns; ++c)
+        positions << QStringLiteral("%1 %").arg(columns > 1 ? 100 * c / (columns - 1) : 0);
+    setHorizontalHeaderLabels(positions);
     FocusConnection_ = connect(qApp, &QApplication::focusChanged, this, &CurveGrid::FocusChanged);
 }
 

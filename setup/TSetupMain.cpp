@@ -133,6 +133,7 @@ void TForm1::BuildControls() {
     Place(CName, 8, 8, 65, 21);
     CName->setReadOnly(true);
     CName->setFocusPolicy(Qt::ClickFocus);
+    CName->setAccessibleName(QStringLiteral("Port"));
 
     Label3 = new QLabel(QStringLiteral("ID"), this);
     PlaceLabel(Label3, 336, 12, 11, 13);
@@ -145,6 +146,9 @@ void TForm1::BuildControls() {
     CarId->setInsertPolicy(QComboBox::NoInsert);
     CarId->setCompleter(nullptr);
     Place(CarId, 360, 8, 57, 21);
+    CarId->setAccessibleName(QStringLiteral("ID"));
+    // Screen readers on some platforms name a combo box by the label it is the buddy of.
+    Label3->setBuddy(CarId);
 
     Label9 = new QLabel(QStringLiteral("Driver:"), this);
     PlaceLabel(Label9, 176, 38, 31, 13);
@@ -152,6 +156,7 @@ void TForm1::BuildControls() {
     OwnerName = new QLineEdit(QStringLiteral("Valdrena"), this);
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
     Place(OwnerName, 216, 33, 65, 21);
+    OwnerName->setAccessibleName(QStringLiteral("Driver"));
 
     Label1 = new QLabel(QStringLiteral("PIN"), this);
     PlaceLabel(Label1, 329, 38, 18, 13);
@@ -160,6 +165,7 @@ void TForm1::BuildControls() {
     PIN->SetValue(7149);
     PIN->SetDecimals(0);
     Place(PIN, 360, 35, 56, 21);
+    PIN->setAccessibleName(QStringLiteral("PIN"));
 
     SendDriver = new QPushButton(QStringLiteral("Send Driver"), this);
     Place(SendDriver, 176, 74, 105, 17);
@@ -179,6 +185,9 @@ void TForm1::BuildControls() {
     CurveSelect->setMaxVisibleItems(10);
     CurveSelect->setCurrentIndex(0);
     Place(CurveSelect, 8, 120, 36, 21);
+    CurveSelect->setAccessibleName(QStringLiteral("Throttle Curve"));
+    // Screen readers on some platforms name a combo box by the label it is the buddy of.
+    Label2->setBuddy(CurveSelect);
 
     Curve = new CurveGrid(pace::CurveColumns, CurveCellWidth, this);
     Place(Curve, 56, 120, 377, 24);
@@ -198,6 +207,7 @@ void TForm1::BuildControls() {
     Min = new TNumEdit(this);
     Min->SetDecimals(1);
     Place(Min, 42, 382, 33, 21);
+    Min->setAccessibleName(QStringLiteral("Min"));
 
     Label5 = new QLabel(QStringLiteral("Max:"), this);
     PlaceLabel(Label5, 81, 385, 23, 13);
@@ -205,6 +215,7 @@ void TForm1::BuildControls() {
     Max->SetValue(100);
     Max->SetDecimals(1);
     Place(Max, 110, 382, 33, 21);
+    Max->setAccessibleName(QStringLiteral("Max"));
 
     Label6 = new QLabel(QStringLiteral("Shape:"), this);
     PlaceLabel(Label6, 149, 385, 34, 13);
@@ -212,6 +223,7 @@ void TForm1::BuildControls() {
     Shape->SetValue(1);
     Shape->SetDecimals(1);
     Place(Shape, 189, 382, 33, 21);
+    Shape->setAccessibleName(QStringLiteral("Shape"));
 
     for (TNumEdit* box : {Min, Max, Shape}) box->installEventFilter(this);
 

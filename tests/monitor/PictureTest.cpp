@@ -3,11 +3,18 @@
 // the picture (docs/pacemon.png is made this way).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "Fakes.h"
@@ -65,6 +72,71 @@ TEST(WindowPicture, ShowsTheTelemetryInItsColours) {
 
     if (const QString path = qEnvironmentVariable("PACEMON_PNG"); !path.isEmpty()) {
         EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
+    }
+}
+
+// The bars as a progress bar with a style sheet drew them: the reference for their look.
+void MakeStyleSheetBar(QProgressBar& bar, const QColor& fill) {
+    bar.setOrientation(Qt::Vertical);
+    bar.setRange(0, 255);
+    bar.setTextVisible(false);
+    bar.setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(128, 128, 128); "
+                                     "background-color: rgb(192, 192, 192); }"
+                                     "QProgressBar::chunk { background-color: %1; margin: 1px; }")
+                          .arg(fill.name()));
+}
+
+QImage Picture(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(BarPicture, EveryValueLooksAsTheStyleSheetBarInEveryStyle) {
+    for (const QString& styleName : QStyleFactory::keys()) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        for (const int height : {213, 214}) {
+            for (const QColor& fill : {QColor(0, 128, 0), QColor(255, 0, 0)}) {
+                SCOPED_TRACE(styleName.toStdString() + ", " + std::to_string(height) + " high, " +
+                             fill.name().toStdString());
+                QWidget window;
+                QProgressBar reference(&window);
+                reference.setStyle(style.get());
+                reference.setGeometry(0, 0, 22, height);
+                MakeStyleSheetBar(reference, fill);
+                TTMain::LevelBar bar(fill, &window);
+                bar.setStyle(style.get());
+                bar.setGeometry(30, 0, 22, height);
+                int differ = 0;
+                for (int value = 0; value <= 255; ++value) {
+                    reference.setValue(value);
+                    bar.setValue(value);
+                    if (Picture(bar) != Picture(reference) && ++differ <= 3)
+                        ADD_FAILURE() << "value " << value;
+                }
+                EXPECT_EQ(differ, 0);
+            }
+        }
+    }
+}
+
+TEST(BarPicture, OnScreenAfterAnyChangesItIsTheBarDrawnWhole) {
+    QWidget window;
+    window.resize(60, 260);
+    TTMain::LevelBar bar(QColor(0, 128, 0), &window);
+    bar.setGeometry(10, 20, 22, 214);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&] {
+        QApplication::processEvents();
+        return window.screen()
+            ->grabWindow(window.winId(), bar.x(), bar.y(), bar.width(), bar.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // Up, down, to the ends, by one, and back over the smallest parts.
+    for (const int value : {128, 200, 60, 255, 0, 1, 2, 3, 4, 3, 1, 0, 2, 130, 2, 254, 253, 130}) {
+        SCOPED_TRACE(value);
+        bar.setValue(value);
+        EXPECT_TRUE(onScreen() == Picture(bar)) << "the screen differs from the bar drawn whole";
     }
 }
 

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -504,28 +506,58 @@ public:
 
 TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
     Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     StartMonitoring();
     Tick();
-    Form->RefreshDisplay();
     QApplication::processEvents();
     PaintCounter throttlePaints, brakePaints;
     Form->Throttle->installEventFilter(&throttlePaints);
     Form->Brake->installEventFilter(&brakePaints);
 
-    for (int i = 0; i < 400; ++i)
-        Port.Receive(OnWire(TelemetryContent(i, i % 256, 255 - i % 256, i % 2, i % 256)));
-    EXPECT_EQ(Form->Monitor().FramesShown(), 400);
-    EXPECT_TRUE(Form->RefreshPending());
-    EXPECT_EQ(throttlePaints.Paints + brakePaints.Paints, 0);
-    EXPECT_EQ(Form->Throttle->value(), 0) << "the controls wait for the refresh";
+    // A frame every millisecond, each on its own turn of the event loop, so that a repaint the
+    // window asks for can happen between any two frames; the real refresh timer runs.
+    constexpr int Frames = 200;
+    int sent = 0;
+    const auto frame = [](int i) {
+        return TelemetryContent(i, i % 256, 255 - i % 256, i % 2, i % 256);
+    };
+    QTimer feeder;
+    feeder.setTimerType(Qt::PreciseTimer);
+    feeder.setInterval(1);
+    QObject::connect(&feeder, &QTimer::timeout, [&] {
+        Port.Receive(OnWire(frame(sent)));
+        if (++sent == Frames) feeder.stop();
+    });
+    QEventLoop loop;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (sent == Frames && !Form->RefreshPending()) loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    feeder.start();
+    watch.start();
+    loop.exec();
+    const qint64 took = elapsed.elapsed();
+    ASSERT_EQ(sent, Frames);
+    ASSERT_FALSE(Form->RefreshPending());
+    QApplication::processEvents();  // the last refresh's paint
 
-    Form->RefreshDisplay();  // what the refresh timer runs
-    EXPECT_FALSE(Form->RefreshPending());
+    EXPECT_EQ(Form->Monitor().FramesShown(), Frames);
     EXPECT_EQ(Shown(*Form),
-              "throttle 143, brake 112, LC yellow, PIN 399, version ' 143', no "
+              "throttle 199, brake 56, LC yellow, PIN 199, version ' 199', no "
               "signal hidden");
-    EXPECT_LE(throttlePaints.Paints, 1);
-    EXPECT_LE(brakePaints.Paints, 1);
+    // Refreshes lie at least one refresh period apart (a coarse timer may fire up to 5 % early),
+    // the first one period after the first frame: at most took / period of them. The bars'
+    // values change with every frame, so the refreshes repaint them.
+    const int refreshes = static_cast<int>(took / (0.95 * TForm1::RefreshIntervalMs));
+    SCOPED_TRACE(std::to_string(Frames) + " frames in " + std::to_string(took) + " ms");
+    for (const auto* counter : {&throttlePaints, &brakePaints}) {
+        EXPECT_GE(counter->Paints, 1);
+        EXPECT_LE(counter->Paints, refreshes + 1);
+    }
 }
 
 }  // namespace

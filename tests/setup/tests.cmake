@@ -9,6 +9,7 @@ pace_add_tests(setup_tests
   setup/CurveCellsTest.cpp
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
+  setup/AccessibilityTest.cpp
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)
 

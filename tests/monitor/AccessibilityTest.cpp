@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader learns of the test window through the toolkit's accessibility
+// interfaces: every control's name and role, the bars' values and the lane-change state.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Fakes.h"
+#include "Frames.h"
+#include "TTMain.h"
+
+namespace pace::testing {
+namespace {
+
+struct Spoken {
+    QString Name;
+    QAccessible::Role Role;
+    QString Value;
+    QString Description;
+};
+
+// The name a screen reader gives a control: that of the label it is labelled by, where there is
+// one (on Unix the toolkit names a combo box by its text and leaves its name to that relation),
+// else its own.
+QString NameOf(QAccessibleInterface* a) {
+    const auto labels = a->relations(QAccessible::Label);
+    if (!labels.isEmpty()) return labels.first().first->text(QAccessible::Name);
+    return a->text(QAccessible::Name);
+}
+
+Spoken Speak(QWidget* control) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    if (!a) return {QStringLiteral("<no interface>"), QAccessible::NoRole, {}, {}};
+    return {NameOf(a), a->role(), a->text(QAccessible::Value), a->text(QAccessible::Description)};
+}
+
+struct Reading {
+    int Current, Minimum, Maximum;
+};
+
+Reading ReadBar(QWidget* bar) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+    QAccessibleValueInterface* value = a ? a->valueInterface() : nullptr;
+    if (!value) return {-1, -1, -1};
+    return {value->currentValue().toInt(), value->minimumValue().toInt(),
+            value->maximumValue().toInt()};
+}
+
+class TestWindowAccessibility : public ::testing::Test {
+protected:
+    TestWindowAccessibility() {
+        Ports.SetPorts({"COM3"});
+        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Form->show();
+    }
+    // Links up, starts, and shows one telemetry frame.
+    void ShowFrame(int throttle, int brake, int laneChange) {
+        if (!Form->Monitoring()) {
+            Tick();
+            Port.Receive(OnWire(HelloReply));
+            Tick();
+            Form->Start->click();
+            Tick();
+        }
+        Port.Receive(OnWire(TelemetryContent(7149, throttle, brake, laneChange, 12)));
+        Form->RefreshDisplay();
+    }
+
+    void Tick() {
+        Clock.Advance(std::chrono::milliseconds(200));
+        Timer.Tick();
+    }
+
+    FakeSerialPort Port;
+    FakePortList Ports;
+    FakeTickTimer Timer;
+    FakeClock Clock;
+    RecordingDialogs Dialogs;
+    std::unique_ptr<TTMain::TForm1> Form;
+};
+
+TEST_F(TestWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
+    ShowFrame(230, 40, 1);
+    const struct {
+        QWidget* Control;
+        const char* Name;
+        QAccessible::Role Role;
+        const char* Value;
+    } controls[] = {
+        {Form->ID, "ID", QAccessible::ComboBox, " 1"},
+        {Form->PIN, "PIN", QAccessible::EditableText, "7149"},
+        {Form->Version, "Version", QAccessible::EditableText, " 12"},
+        {Form->CName, "Port", QAccessible::EditableText, "COM3"},
+        {Form->Throttle, "Throttle", QAccessible::ProgressBar, "230"},
+        {Form->Brake, "Brake", QAccessible::ProgressBar, "40"},
+        {Form->LC, "Lane Change", QAccessible::StaticText, nullptr},
+        {Form->Start, "Close", QAccessible::Button, nullptr},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.Control->objectName().toStdString());
+        const Spoken spoken = Speak(c.Control);
+        EXPECT_EQ(spoken.Name.toStdString(), c.Name);
+        EXPECT_EQ(spoken.Role, c.Role);
+        if (c.Value) {
+            EXPECT_EQ(spoken.Value.toStdString(), c.Value);
+        }
+    }
+}
+
+TEST_F(TestWindowAccessibility, TheBarsReportTheirValuesInTheirRange) {
+    const struct {
+        int Throttle, Brake;
+    } frames[] = {{0, 0}, {128, 0}, {255, 255}, {1, 254}, {0, 0}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::to_string(f.Throttle) + "/" + std::to_string(f.Brake));
+        ShowFrame(f.Throttle, f.Brake, 0);
+        const Reading throttle = ReadBar(Form->Throttle);
+        const Reading brake = ReadBar(Form->Brake);
+        EXPECT_EQ(throttle.Current, f.Throttle);
+        EXPECT_EQ(brake.Current, f.Brake);
+        for (const Reading& r : {throttle, brake}) {
+            EXPECT_EQ(r.Minimum, 0);
+            EXPECT_EQ(r.Maximum, 255);
+        }
+    }
+}
+
+TEST_F(TestWindowAccessibility, TheLaneChangePanelSaysWhetherTheButtonIsPressed) {
+    EXPECT_EQ(Speak(Form->LC).Description, "Released");
+    const struct {
+        int LaneChange;
+        const char* Said;
+    } frames[] = {{1, "Pressed"}, {0xFF, "Pressed"}, {0, "Released"}, {1, "Pressed"}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.LaneChange);
+        ShowFrame(100, 0, f.LaneChange);
+        EXPECT_EQ(Speak(Form->LC).Description.toStdString(), f.Said);
+        EXPECT_EQ(Speak(Form->LC).Name, "Lane Change");
+    }
+}
+
+}  // namespace
+}  // namespace pace::testing

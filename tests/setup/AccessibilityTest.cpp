@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader learns of the setup window through the toolkit's accessibility
+// interfaces: every control named as its label reads, the curve grid's columns named by
+// throttle position.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "CurveGrid.h"
+#include "WindowFixture.h"
+
+namespace pace::testing {
+namespace {
+
+using SetupWindowAccessibility = SetupWindowTest;
+
+// The name a screen reader gives a control: that of the label it is labelled by, where there is
+// one (on Unix the toolkit names a combo box by its text and leaves its name to that relation),
+// else its own.
+QString NameOf(QAccessibleInterface* a) {
+    const auto labels = a->relations(QAccessible::Label);
+    if (!labels.isEmpty()) return labels.first().first->text(QAccessible::Name);
+    return a->text(QAccessible::Name);
+}
+
+TEST_F(SetupWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
+    Form->show();
+    Tick();  // CName shows the port being probed
+    const struct {
+        QWidget* Control;
+        const char* Name;
+        QAccessible::Role Role;
+        const char* Value;
+    } controls[] = {
+        {Form->CName, "Port", QAccessible::EditableText, "ttyS0"},
+        {Form->CarId, "ID", QAccessible::ComboBox, "1"},
+        {Form->OwnerName, "Driver", QAccessible::EditableText, "Valdrena"},
+        {Form->PIN, "PIN", QAccessible::EditableText, "7149"},
+        {Form->CurveSelect, "Throttle Curve %", QAccessible::ComboBox, "0"},
+        {Form->Min, "Min", QAccessible::EditableText, "0.0"},
+        {Form->Max, "Max", QAccessible::EditableText, "100.0"},
+        {Form->Shape, "Shape", QAccessible::EditableText, "1.0"},
+        {Form->SetId, "Send ID & PIN", QAccessible::Button, nullptr},
+        {Form->SendDriver, "Send Driver", QAccessible::Button, nullptr},
+        {Form->SetCurve, "Set Curve", QAccessible::Button, nullptr},
+        {Form->SendCurve, "Send Throttle Curve", QAccessible::Button, nullptr},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.Name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.Control);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(NameOf(a).toStdString(), c.Name);
+        EXPECT_EQ(a->role(), c.Role);
+        if (c.Value) {
+            EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.Value);
+        }
+    }
+}
+
+TEST_F(SetupWindowAccessibility, TheCurveGridsColumnsAreTheThrottlePositions) {
+    Form->show();
+    Activate();  // computes the curve 0, 10, ... 100
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form->Curve);
+    ASSERT_NE(grid, nullptr);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_EQ(table->columnCount(), 11);
+    for (int c = 0; c < 11; ++c) {
+        const std::string position = std::to_string(10 * c) + " %";
+        SCOPED_TRACE(position);
+        EXPECT_EQ(table->columnDescription(c).toStdString(), position);
+        QAccessibleInterface* cell = table->cellAt(0, c);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), std::to_string(10 * c))
+            << "a cell reads as its point";
+        QAccessibleTableCellInterface* point = cell->tableCellInterface();
+        ASSERT_NE(point, nullptr);
+        const auto headers = point->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), position);
+    }
+}
+
+}  // namespace
+}  // namespace pace::testing
