@@ -9,6 +9,7 @@
 // linked up with TRANSCEIVER. Prints what it saw, one fact a line:
 //   user UID
 //   direct DEVICE ok|ERRNO-TEXT      (a plain open(2) of each device, as this user)
+//   hint LINE                        (each line of the hint on the port name)
 //   open DEVICE ok|failed TEXT       (each open the window's search made)
 //   linked yes|no
 //   boxes N
@@ -45,6 +46,9 @@ int Search(const std::vector<std::string>& devices) {
     h.SetPorts(devices);
     h.Make();
     const bool linked = h.TickUntilLinked(devices.back(), static_cast<int>(devices.size()) + 3);
+    const QString hint = h.Window->CName->toolTip();
+    for (const auto& line : hint.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::printf("hint %s\n", qPrintable(line));
     for (const auto& o : h.Port.Opens)
         std::printf("open %s %s %s\n", o.Device.c_str(), o.Opened ? "ok" : "failed",
                     o.Error.c_str());
