@@ -551,7 +551,6 @@ TEST_F(DiscoveryTest, LossWhileProbingJustGoesOnWithTheNextPort) {
     EXPECT_TRUE(W.Port.IsOpen());
 }
 
-
 using Passed = std::vector<PassedOverPort>;
 
 // Each port passed over is kept with the port's own reason and text, in the list's order; the
@@ -627,8 +626,7 @@ TEST_F(DiscoveryTest, AnErrorThatIsNotThePortsOwnReachesTheWindowOnceForEachPort
 
     // COM2, the re-scan, COM1 again, and COM2 again once it has rested.
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(W.Tick()) << "tick " << i;
-    EXPECT_EQ(std::count(W.Port.Log.begin(), W.Port.Log.end(), "open " + DeviceNameFor("COM1")),
-              2);
+    EXPECT_EQ(std::count(W.Port.Log.begin(), W.Port.Log.end(), "open " + DeviceNameFor("COM1")), 2);
     EXPECT_EQ(W.Port.WrittenTo(DeviceNameFor("COM2")), Hello + Hello);
     EXPECT_EQ(W.Link->PassedOver(), broken);
 }
