@@ -129,12 +129,12 @@ private:
     std::map<std::string, PortRefusal> Refused_;
     // The ports whose probe threw an error that is not the port's own; each is thrown once.
     std::set<std::string> Faulted_;
-    // The port's events, which discovery alone receives.
-    PortListening Listening_;
     // When each device was last closed: none is reopened sooner than 300 ms after.
     std::map<std::string, std::chrono::steady_clock::time_point> ClosedAt_;
     // The device name of the port opened last.
     std::string OpenDevice_;
+    // The port's events, which discovery alone receives; the first member to go.
+    PortListening Listening_;
 };
 
 }  // namespace pace
