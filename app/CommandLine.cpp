@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "PortReport.h"
+
 namespace pace {
 
 namespace {
@@ -15,18 +17,38 @@ namespace {
 class Parser {
 public:
     explicit Parser(const ProgramInfo& info)
-        : Help_(Parser_.addHelpOption()), Version_(Parser_.addVersionOption()) {
+        : Help_(Parser_.addHelpOption()),
+          Version_(Parser_.addVersionOption()),
+          Port_(QStringLiteral("port"),
+                QStringLiteral("Probe only the serial port <name> instead of every port the "
+                               "system lists. Repeat it for more ports; they are probed in the "
+                               "order given."),
+                QStringLiteral("name")),
+          ListPorts_(QStringLiteral("list-ports"),
+                     QStringLiteral("List the serial ports (those given with --port, or else "
+                                    "every port the system lists) and whether each can be "
+                                    "opened now, then exit.")) {
         Parser_.setApplicationDescription(info.Description);
+        Parser_.addOption(Port_);
+        Parser_.addOption(ListPorts_);
     }
 
     QCommandLineParser& Get() { return Parser_; }
     [[nodiscard]] bool HelpSet() const { return Parser_.isSet(Help_); }
     [[nodiscard]] bool VersionSet() const { return Parser_.isSet(Version_); }
+    [[nodiscard]] bool ListPortsSet() const { return Parser_.isSet(ListPorts_); }
+    [[nodiscard]] std::vector<std::string> Ports() const {
+        std::vector<std::string> names;
+        for (const auto& name : Parser_.values(Port_)) names.push_back(name.toStdString());
+        return names;
+    }
 
 private:
     QCommandLineParser Parser_;
     QCommandLineOption Help_;
     QCommandLineOption Version_;
+    QCommandLineOption Port_;
+    QCommandLineOption ListPorts_;
 };
 
 [[noreturn]] void PrintAndExit(const QString& text, int code) {
@@ -40,7 +62,8 @@ private:
 QString PackageVersion() { return QStringLiteral(PACE_VERSION); }
 
 QString VersionText(const ProgramInfo& info) {
-    return QStringLiteral("%1 %2 (window %3)\n").arg(info.Name, PackageVersion(), info.WindowVersion);
+    return QStringLiteral("%1 %2 (window %3)\n")
+        .arg(info.Name, PackageVersion(), info.WindowVersion);
 }
 
 void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info) {
@@ -58,9 +81,16 @@ void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info) {
         PrintAndExit(help, EXIT_SUCCESS);
     }
     if (parser.VersionSet()) PrintAndExit(VersionText(info), EXIT_SUCCESS);
+    if (parser.ListPortsSet()) {
+        QString text;
+        for (const auto& line : PortReportLines(parser.Ports()))
+            text += QString::fromStdString(line) + QLatin1Char('\n');
+        if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
+        PrintAndExit(text, EXIT_SUCCESS);
+    }
 }
 
-void CheckCommandLine(const ProgramInfo& info) {
+CommandLineOptions CheckCommandLine(const ProgramInfo& info) {
     Parser parser(info);
     QCommandLineParser& p = parser.Get();
     // Unknown options end the program here, and --help-all (with Qt's own options) is shown.
@@ -69,6 +99,17 @@ void CheckCommandLine(const ProgramInfo& info) {
         PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
                          .arg(info.Name, p.positionalArguments().constFirst()),
                      EXIT_FAILURE);
+    CommandLineOptions options{parser.Ports()};
+    for (const auto& name : options.Ports)
+        if (name.empty())
+            PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(info.Name),
+                         EXIT_FAILURE);
+    return options;
+}
+
+std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
+    if (options.Ports.empty()) return MakeSystemPortList();
+    return std::make_unique<NamedPortList>(options.Ports);
 }
 
 }  // namespace pace

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PortList.h"
 
 namespace pace {
 
@@ -12,18 +17,30 @@ struct ProgramInfo {
     QString Description;    // one sentence for --help
 };
 
+// What the command line asks of a program that goes on to show its window.
+struct CommandLineOptions {
+    // --port NAME, repeatable: only these ports are probed, in this order. Empty: every port
+    // the system lists.
+    std::vector<std::string> Ports;
+};
+
 // The package's version, the same for both programs.
 [[nodiscard]] QString PackageVersion();
 
 // The text --version prints: "pacecfg 1.0.0 (window V4.1)".
 [[nodiscard]] QString VersionText(const ProgramInfo& info);
 
-// Handles the options that print something and end the program (--help, --version) before any
-// window system is needed: prints, then exits the process. Otherwise returns.
+// Handles the options that print something and end the program (--help, --version,
+// --list-ports) before any window system is needed: prints, then exits the process.
+// Otherwise returns.
 void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info);
 
 // Checks the whole command line once the application (which takes its own options, such as
-// -platform) exists. An unknown option or argument ends the program with a message.
-void CheckCommandLine(const ProgramInfo& info);
+// -platform) exists, and returns its options. An unknown option or argument ends the program
+// with a message.
+[[nodiscard]] CommandLineOptions CheckCommandLine(const ProgramInfo& info);
+
+// The port list that the options ask for: the named ports, or the system's list.
+[[nodiscard]] std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options);
 
 }  // namespace pace

@@ -200,14 +200,9 @@ private:
 class FrameClockPort : public pace::SerialPort {
 public:
     FrameClockPort(pace::SerialPort& inner, std::vector<Clock::time_point>& appliedAt)
-        : Inner_(inner), AppliedAt_(appliedAt) {
-        Inner_.OnRxChar = [this] {
-            if (OnRxChar) OnRxChar();
-        };
-        Inner_.OnLost = [this] {
-            if (OnLost) OnLost();
-        };
-    }
+        : Inner_(inner),
+          AppliedAt_(appliedAt),
+          InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); }, [this] { RaiseLost(); }})) {}
     void Open(const std::string& device) override { Inner_.Open(device); }
     void Close() override { Inner_.Close(); }
     [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
@@ -232,6 +227,7 @@ private:
     pace::SerialPort& Inner_;
     std::vector<Clock::time_point>& AppliedAt_;
     pace::ReplyDecoder Decoder_;
+    pace::PortListening InnerEvents_;
 };
 
 struct Shown {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Discovery.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace pace {
@@ -12,21 +14,22 @@ Discovery::Discovery(SerialPort& port, PortList& portList, TickTimer& timer, Ste
       Timer_(timer),
       Clock_(std::move(clock)),
       Settings_(settings),
-      Hooks_(std::move(hooks)) {
-    Port_.OnLost = [this] { PortLost(); };
-}
+      Hooks_(std::move(hooks)),
+      Listening_(Port_.Listen({[this] { BytesArrived(); }, [this] { PortLost(); }})) {}
 
-Discovery::~Discovery() { Port_.OnLost = nullptr; }
+Discovery::~Discovery() = default;
 
 void Discovery::Scan() {
     PortValueNames_.clear();
     PortNames_.clear();
-    Ports_.clear();
     for (auto& entry : PortList_.Read()) {
         PortValueNames_.push_back(std::move(entry.ValueName));
-        PortNames_.push_back(entry.PortName);
-        Ports_.push_back(std::move(entry.PortName));
+        PortNames_.push_back(std::move(entry.PortName));
     }
+    // What was found out about a port that is no longer listed no longer matters.
+    const auto unlisted = std::erase_if(Refused_, [this](const auto& entry) {
+        return std::find(PortNames_.begin(), PortNames_.end(), entry.first) == PortNames_.end();
+    });
     PortIndex_ = -1;
     LinkFound_ = false;
     Linked_ = false;
@@ -35,6 +38,7 @@ void Discovery::Scan() {
     else
         Timer_.SwitchOn();
     Decoder_.ClearEscape();
+    if (unlisted > 0) ShowPassedOver();
 }
 
 void Discovery::Timer1Find() {
@@ -52,7 +56,7 @@ void Discovery::Timer1Find() {
     }
 
     ++PortIndex_;
-    if (PortIndex_ >= static_cast<int>(Ports_.size())) {
+    if (PortIndex_ >= static_cast<int>(PortNames_.size())) {
         // Every port was tried: read the list again. The port tried last stays open meanwhile
         // and can still answer.
         if (Hooks_.Rescan)
@@ -62,7 +66,7 @@ void Discovery::Timer1Find() {
         return;
     }
 
-    const std::string name = Ports_[static_cast<std::size_t>(PortIndex_)];
+    const std::string name = PortNames_[static_cast<std::size_t>(PortIndex_)];
     if (Hooks_.ShowPortName) Hooks_.ShowPortName(name);
     Decoder_.ClearFrame();
     try {
@@ -80,9 +84,18 @@ void Discovery::Timer1Find() {
         Port_.Write(ByteString(1, static_cast<char>(HelloByte)));
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
-    } catch (...) {
-        // A port that cannot be opened or written is passed over without a trace.
+    } catch (const PortError& e) {
+        // A port that cannot be opened or written is passed over; why is kept for the user.
+        RecordProbe(name, PortRefusal{e.Fault(), e.what()});
+        return;
+    } catch (const std::exception& e) {
+        // Not an error of the port: the window hears of it, but only once for each port,
+        // not again at every round of the search.
+        RecordProbe(name, PortRefusal{PortFault::Other, e.what()});
+        if (Faulted_.insert(name).second) throw;
+        return;
     }
+    RecordProbe(name, std::nullopt);
 }
 
 void Discovery::Close() {
@@ -112,12 +125,57 @@ void Discovery::ReceiveWaiting(const std::function<void(const ByteString&)>& onF
     }
 }
 
+void Discovery::ResetDecoder() {
+    Decoder_.ClearEscape();
+    Decoder_.ClearFrame();
+}
+
 bool Discovery::Linked() const { return Linked_; }
+
+std::vector<PassedOverPort> Discovery::PassedOver() const {
+    std::vector<PassedOverPort> ports;
+    for (const auto& name : PortNames_) {
+        const auto it = Refused_.find(name);
+        if (it == Refused_.end()) continue;
+        // A name listed twice is one port.
+        if (std::any_of(ports.begin(), ports.end(),
+                        [&](const PassedOverPort& p) { return p.PortName == name; }))
+            continue;
+        ports.push_back({name, it->second});
+    }
+    return ports;
+}
+
+void Discovery::RecordProbe(const std::string& name, std::optional<PortRefusal> refusal) {
+    const auto it = Refused_.find(name);
+    if (!refusal) {
+        if (it == Refused_.end()) return;
+        Refused_.erase(it);
+    } else if (it == Refused_.end()) {
+        Refused_.emplace(name, std::move(*refusal));
+    } else if (it->second == *refusal) {
+        return;
+    } else {
+        it->second = std::move(*refusal);
+    }
+    ShowPassedOver();
+}
+
+void Discovery::ShowPassedOver() {
+    if (Hooks_.ShowPassedOver) Hooks_.ShowPassedOver(PassedOver());
+}
 
 void Discovery::ClosePort() {
     if (!Port_.IsOpen()) return;
     Port_.Close();
     RecordClosed();
+}
+
+void Discovery::BytesArrived() {
+    if (Hooks_.Received)
+        Hooks_.Received();
+    else
+        ReceiveWaiting();
 }
 
 void Discovery::PortLost() {

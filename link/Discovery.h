@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "FrameCodec.h"
+#include "PortAdvice.h"
 #include "PortList.h"
 #include "SerialPort.h"
 #include "TickTimer.h"
@@ -47,6 +50,11 @@ struct DiscoveryHooks {
     // The linked transceiver vanished. Its port is closed already; the window goes back to
     // searching. No message is shown for the loss.
     std::function<void()> Lost;
+    // Bytes arrived on the port: the window's receive handler (ComPortRxChar), which takes
+    // them with ReceiveWaiting. Without it discovery takes them itself.
+    std::function<void()> Received;
+    // The ports the search passed over changed (PassedOver()).
+    std::function<void(const std::vector<PassedOverPort>&)> ShowPassedOver;
 };
 
 class Discovery {
@@ -64,10 +72,13 @@ public:
     // LinkFound := false, switch the timer on, clear the decoder's escape state.
     void Scan();
     // One probe tick: link up if LinkFound, else probe the next port, or re-scan after the
-    // last one. Errors of the probe are swallowed; a probe that wrote its hello byte restarts
-    // the timer, so the port has a whole period to answer. A device closed less than
-    // ReopenGap ago is not opened: the same entry is tried again on a later tick.
-    // Throws PortError only when the link-up command cannot be written.
+    // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
+    // period to answer. A device closed less than ReopenGap ago is not opened: the same entry
+    // is tried again on a later tick.
+    // The port's own errors (PortError) pass the port over and are recorded in PassedOver().
+    // Any other error of a port's probe is recorded too, and is thrown the first time that
+    // port raises it, so that the window shows it once rather than at every round.
+    // Throws PortError when the link-up command cannot be written.
     void Timer1Find();
     // The test window's closing: close the port, then switch the timer off. No longer Linked.
     void Close();
@@ -75,25 +86,31 @@ public:
     // every other complete frame goes to onFrame. Bytes of a port that is not open never
     // reach the decoder.
     void ReceiveWaiting(const std::function<void(const ByteString&)>& onFrame = {});
+    // Forgets the frame being received and the escape state, as before a fresh start.
+    void ResetDecoder();
 
     [[nodiscard]] bool LinkFound() const { return LinkFound_; }
     // True from the link-up until the port is lost or a new scan starts.
     [[nodiscard]] bool Linked() const;
     [[nodiscard]] int PortIndex() const { return PortIndex_; }
     [[nodiscard]] const std::vector<std::string>& PortValueNames() const { return PortValueNames_; }
+    // The port names, in the list's order: the list the probe walks.
     [[nodiscard]] const std::vector<std::string>& PortNames() const { return PortNames_; }
-    // The list the probe walks (the hidden Ports box of the original design).
-    [[nodiscard]] const std::vector<std::string>& Ports() const { return Ports_; }
+    // The listed ports whose last probe failed, in the list's order, with why. A port leaves
+    // it when it opens at a later try, or when a scan no longer lists it.
+    [[nodiscard]] std::vector<PassedOverPort> PassedOver() const;
 
-    [[nodiscard]] ReplyDecoder& Decoder() { return Decoder_; }
     [[nodiscard]] const ReplyDecoder& Decoder() const { return Decoder_; }
-    [[nodiscard]] SerialPort& Port() { return Port_; }
 
 private:
     void ClosePort();
+    void BytesArrived();
     void PortLost();
     void RecordClosed();
     [[nodiscard]] bool TooSoonToReopen(const std::string& device) const;
+    // Notes how the probe of `name` ended: opened (no refusal), or passed over and why.
+    void RecordProbe(const std::string& name, std::optional<PortRefusal> refusal);
+    void ShowPassedOver();
 
     SerialPort& Port_;
     PortList& PortList_;
@@ -107,12 +124,17 @@ private:
     bool Linked_ = false;
     std::vector<std::string> PortValueNames_;
     std::vector<std::string> PortNames_;
-    std::vector<std::string> Ports_;
     ReplyDecoder Decoder_;
+    // Why each listed port was passed over at its last probe, by port name.
+    std::map<std::string, PortRefusal> Refused_;
+    // The ports whose probe threw an error that is not the port's own; each is thrown once.
+    std::set<std::string> Faulted_;
     // When each device was last closed: none is reopened sooner than 300 ms after.
     std::map<std::string, std::chrono::steady_clock::time_point> ClosedAt_;
     // The device name of the port opened last.
     std::string OpenDevice_;
+    // The port's events, which discovery alone receives; the first member to go.
+    PortListening Listening_;
 };
 
 }  // namespace pace

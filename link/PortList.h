@@ -20,6 +20,17 @@ public:
     [[nodiscard]] virtual std::vector<PortEntry> Read() = 0;
 };
 
+// The ports the user named, in the order given, in place of the system's list. A name the
+// system does not know is listed all the same; opening it tells.
+class NamedPortList : public PortList {
+public:
+    explicit NamedPortList(std::vector<std::string> names);
+    [[nodiscard]] std::vector<PortEntry> Read() override;
+
+private:
+    std::vector<std::string> Names_;
+};
+
 // The platform's list: the registry's serial-port key on Windows, QSerialPortInfo elsewhere.
 [[nodiscard]] std::unique_ptr<PortList> MakeSystemPortList();
 

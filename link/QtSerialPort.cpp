@@ -3,7 +3,36 @@
 
 #include <QDeadlineTimer>
 
+#include "PortAdvice.h"
+
 namespace pace {
+
+namespace {
+
+// Why an open failed, from Qt's error and, where Qt cannot tell, the device node.
+PortFault FaultOfOpen(QSerialPort::SerialPortError error, const std::string& deviceName) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return PortFault::Missing;
+        case QSerialPort::PermissionError:
+#ifdef _WIN32
+            // A serial port is opened exclusively: access is denied while another program
+            // holds it.
+            (void)deviceName;
+            return PortFault::Busy;
+#else
+            // Qt reports a lock file that another program holds and a terminal opened
+            // exclusively (EBUSY) as a permission error too. Only the node's access rights
+            // tell a refused user from a busy port.
+            return DeviceNodeRefusesUser(DeviceNodeFor(deviceName)) ? PortFault::Permission
+                                                                    : PortFault::Busy;
+#endif
+        default:
+            return PortFault::Other;
+    }
+}
+
+}  // namespace
 
 QtSerialPort::QtSerialPort() {
     Port_.setBaudRate(500000);
@@ -13,7 +42,7 @@ QtSerialPort::QtSerialPort() {
     Port_.setFlowControl(QSerialPort::NoFlowControl);
 
     QObject::connect(&Port_, &QSerialPort::readyRead, &Port_, [this] {
-        if (Port_.isOpen() && OnRxChar) OnRxChar();
+        if (Port_.isOpen()) RaiseRxChar();
     });
     QObject::connect(&Port_, &QSerialPort::errorOccurred, &Port_,
                      [this](QSerialPort::SerialPortError error) { ErrorOccurred(error); });
@@ -30,7 +59,12 @@ void QtSerialPort::Open(const std::string& deviceName) {
     Port_.setPortName(QString::fromStdString(deviceName));
     // QSerialPort opens the device exclusively: TIOCEXCL and a lock file elsewhere than
     // Windows, a share mode of none on Windows. The line settings are applied while opening.
-    if (!Port_.open(QIODevice::ReadWrite)) throw PortError(Port_.errorString().toStdString());
+    if (!Port_.open(QIODevice::ReadWrite)) {
+        const auto fault = FaultOfOpen(Port_.error(), deviceName);
+        const auto text = Port_.errorString().toStdString();
+        Port_.clearError();
+        throw PortError(text, fault);
+    }
     // Hold DTR and RTS inactive. Devices without modem lines (a pseudo-terminal) refuse both
     // calls; that does not make the port unusable.
     Port_.setDataTerminalReady(false);
@@ -116,7 +150,7 @@ void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
     if (Closing_ || !Port_.isOpen()) return;
     Port_.close();
     if (Writing_) LostDuringWrite_ = true;
-    if (OnLost) OnLost();
+    RaiseLost();
 }
 
 }  // namespace pace

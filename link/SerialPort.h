@@ -8,15 +8,64 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "FrameCodec.h"
 
 namespace pace {
 
+// Why a port could not be opened or used.
+enum class PortFault {
+    Permission,  // the user may not open the device
+    Busy,        // another program holds it
+    Missing,     // there is no such device
+    Other,       // anything else: the error's text tells
+};
+
 // An error of the serial port, with the system's text as message.
 class PortError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PortError(const std::string& text, PortFault fault = PortFault::Other)
+        : std::runtime_error(text), Fault_(fault) {}
+    [[nodiscard]] PortFault Fault() const noexcept { return Fault_; }
+
+private:
+    PortFault Fault_;
+};
+
+// What a port reports to the one that listens to it, on the user-interface thread.
+struct PortEvents {
+    // Bytes have arrived (BytesWaiting() >= 1).
+    std::function<void()> OnRxChar;
+    // The open port vanished (device unplugged, hang-up). Raised once; the port is closed
+    // already when this runs.
+    std::function<void()> OnLost;
+};
+
+class SerialPort;
+
+// The right to a port's events, held by their one listener; its end stops them.
+class PortListening {
+public:
+    PortListening() = default;
+    ~PortListening() { End(); }
+    PortListening(PortListening&& other) noexcept : Port_(other.Port_) { other.Port_ = nullptr; }
+    PortListening& operator=(PortListening&& other) noexcept {
+        if (this != &other) {
+            End();
+            Port_ = other.Port_;
+            other.Port_ = nullptr;
+        }
+        return *this;
+    }
+    PortListening(const PortListening&) = delete;
+    PortListening& operator=(const PortListening&) = delete;
+
+private:
+    friend class SerialPort;
+    explicit PortListening(SerialPort& port) : Port_(&port) {}
+    void End();
+    SerialPort* Port_ = nullptr;
 };
 
 class SerialPort {
@@ -24,7 +73,8 @@ public:
     virtual ~SerialPort() = default;
 
     // Opens the device exclusively with the line settings (500000 bit/s, 8N2, no flow control).
-    // Throws PortError on any failure and then leaves no port open.
+    // Throws PortError on any failure, with the fault when it is known, and then leaves no
+    // port open.
     virtual void Open(const std::string& deviceName) = 0;
     // Closes the port if one is open; never throws and never blocks. Bytes that arrived and
     // were not read are dropped and are never handed out afterwards.
@@ -44,11 +94,35 @@ public:
     // Takes the next waiting byte; false when none is waiting.
     virtual bool ReadByte(std::uint8_t& b) = 0;
 
-    // Raised on the user-interface thread when bytes have arrived (BytesWaiting() >= 1).
-    std::function<void()> OnRxChar;
-    // Raised once when the open port vanished (device unplugged, hang-up); the port is
-    // closed already when this runs.
-    std::function<void()> OnLost;
+    // Hands the port's events to their one listener until the returned PortListening ends.
+    // Throws std::logic_error while another one listens: nobody takes them over unnoticed.
+    [[nodiscard]] PortListening Listen(PortEvents events) {
+        if (Listened_) throw std::logic_error("the serial port has a listener already");
+        Events_ = std::move(events);
+        Listened_ = true;
+        return PortListening(*this);
+    }
+
+protected:
+    // For the ports themselves: report an event to the listener, if there is one.
+    void RaiseRxChar() {
+        if (Events_.OnRxChar) Events_.OnRxChar();
+    }
+    void RaiseLost() {
+        if (Events_.OnLost) Events_.OnLost();
+    }
+
+private:
+    friend class PortListening;
+    PortEvents Events_;
+    bool Listened_ = false;
 };
+
+inline void PortListening::End() {
+    if (Port_ == nullptr) return;
+    Port_->Events_ = {};
+    Port_->Listened_ = false;
+    Port_ = nullptr;
+}
 
 }  // namespace pace

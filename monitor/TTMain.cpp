@@ -66,10 +66,17 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
           {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
            pace::ReceiveRule::ReturnAfterHello},
           {
-              [this] { FormCreate(); },
-              [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
-              [this] { Start->setEnabled(true); },
-              [this] { pace::Guarded(Dialogs_, [this] { BackToDiscovery(); }); },
+              .Rescan = [this] { FormCreate(); },
+              .ShowPortName =
+                  [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
+              .LinkUp = [this] { Start->setEnabled(true); },
+              .Lost = [this] { pace::Guarded(Dialogs_, [this] { BackToDiscovery(); }); },
+              .Received = [this] { ComPortRxChar(); },
+              .ShowPassedOver =
+                  [this](const std::vector<pace::PassedOverPort>& ports) {
+                      CName->setToolTip(
+                          QString::fromStdString(pace::PassedOverText(ports, pace::PortNodeGroup)));
+                  },
           }) {
     BuildControls();
 
@@ -77,15 +84,11 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     RefreshTimer_.setInterval(RefreshIntervalMs);
     connect(&RefreshTimer_, &QTimer::timeout, this, &TForm1::RefreshDisplay);
 
-    Port_.OnRxChar = [this] { ComPortRxChar(); };
     Timer_.OnTick = [this] { OnTimer1(); };
     pace::Guarded(Dialogs_, [this] { FormCreate(); });
 }
 
-TForm1::~TForm1() {
-    Port_.OnRxChar = nullptr;
-    Timer_.OnTick = nullptr;
-}
+TForm1::~TForm1() { Timer_.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
@@ -180,8 +183,7 @@ void TForm1::StartClick() {
     pace::Guarded(Dialogs_, [this] {
         if (Start->text() == QLatin1String("Start")) {
             Start->setText(QStringLiteral("Close"));
-            Discovery_.Decoder().ClearEscape();
-            Discovery_.Decoder().ClearFrame();
+            Discovery_.ResetDecoder();
             Port_.DiscardQueues();
             const int entry = pace::EntryForText(IdEntries(), ID->currentText().toStdString());
             Monitor_.Start(pace::CarCodeFor(entry));

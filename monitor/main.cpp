@@ -13,12 +13,12 @@ int main(int argc, char** argv) {
                        "ports, and shows the throttle's live telemetry.")};
     pace::HandleInformationOptions(argc, argv, info);
     QApplication application(argc, argv);
-    pace::CheckCommandLine(info);
+    const pace::CommandLineOptions options = pace::CheckCommandLine(info);
     // The application title, the caption of the standard error box. The window's own caption
     // differs from it; the display name stays unset so that nothing is appended to captions.
     const QString title = QStringLiteral("Valdrenna Throttle Setup");
     QApplication::setApplicationName(title);
-    pace::Program<TTMain::TForm1> program(title);
+    pace::Program<TTMain::TForm1> program(title, pace::PortListFor(options));
     program.Show();
     return application.exec();
 }

@@ -101,10 +101,17 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
           pace::DiscoverySettings{pace::SetupLinkUpLastByte, pace::ScanTimerStart::KeepPeriod,
                                   pace::ReceiveRule::DecodeWholeEvent},
           pace::DiscoveryHooks{
-              [this] { FormCreate(); },
-              [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
-              [this] { LinkUp(); },
-              [this] { Lost(); },
+              .Rescan = [this] { FormCreate(); },
+              .ShowPortName =
+                  [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
+              .LinkUp = [this] { LinkUp(); },
+              .Lost = [this] { Lost(); },
+              .Received = [this] { ComPortRxChar(); },
+              .ShowPassedOver =
+                  [this](const std::vector<pace::PassedOverPort>& ports) {
+                      CName->setToolTip(
+                          QString::fromStdString(pace::PassedOverText(ports, pace::PortNodeGroup)));
+                  },
           }) {
     // A plain top-level window of fixed size with a close box only: it keeps its entry in
     // the task bar, which a tool window would lose.
@@ -118,15 +125,11 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     SetTabOrder();
     CarId->setFocus();
 
-    VaComm1.OnRxChar = [this] { ComPortRxChar(); };
     Timer1.OnTick = [this] { Timer1Find(); };
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    VaComm1.OnRxChar = nullptr;
-    Timer1.OnTick = nullptr;
-}
+TForm1::~TForm1() { Timer1.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     CName = new QLineEdit(this);

@@ -13,10 +13,11 @@ int main(int argc, char** argv) {
                        "curves, through the transceiver that it finds among the serial ports.")};
     pace::HandleInformationOptions(argc, argv, info);
     QApplication application(argc, argv);
-    pace::CheckCommandLine(info);
+    const pace::CommandLineOptions options = pace::CheckCommandLine(info);
     // The application title is the caption of the standard error box only; the window keeps
     // its own caption.
-    pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle));
+    pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle),
+                                              pace::PortListFor(options));
     program.Show();
     return application.exec();
 }

@@ -14,6 +14,7 @@ endif()
 add_executable(core_tests
   link/FrameCodecTest.cpp
   link/DiscoveryTest.cpp
+  link/PortAdviceTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/PayloadsTest.cpp

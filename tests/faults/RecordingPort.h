@@ -26,19 +26,13 @@ public:
         std::chrono::steady_clock::duration Took{};
     };
 
-    explicit RecordingPort(SerialPort& inner) : Inner_(inner) {
-        Inner_.OnRxChar = [this] {
-            if (OnRxChar) OnRxChar();
-        };
-        Inner_.OnLost = [this] {
-            ++Losses;
-            if (OnLost) OnLost();
-        };
-    }
-    ~RecordingPort() override {
-        Inner_.OnRxChar = nullptr;
-        Inner_.OnLost = nullptr;
-    }
+    explicit RecordingPort(SerialPort& inner)
+        : Inner_(inner),
+          InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); },
+                                      [this] {
+                                          ++Losses;
+                                          RaiseLost();
+                                      }})) {}
     RecordingPort(const RecordingPort&) = delete;
     RecordingPort& operator=(const RecordingPort&) = delete;
 
@@ -101,6 +95,7 @@ public:
 
 private:
     SerialPort& Inner_;
+    PortListening InnerEvents_;
 };
 
 }  // namespace pace::testing

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ports that cannot be opened: held by another program, a device node that is gone, a node
-// whose mode refuses the user. Each is passed over without a word, and the transceiver
-// listed after them is found. Every port that refuses is itself a working transceiver, so a
-// window that got through to one would link up with the wrong device.
+// whose mode refuses the user. Each is passed over without a box, and the transceiver listed
+// after them is found; the hint on the port name tells why each was passed over. Every port
+// that refuses is itself a working transceiver, so a window that got through to one would
+// link up with the wrong device.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ template <class Form>
 class Unopenable : public ::testing::Test {};
 TYPED_TEST_SUITE(Unopenable, BothWindows, WindowName);
 
-TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverSilently) {
+TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverWithTheirReasons) {
     SimTransceiver busy;
     HeldPort other(busy.SlavePath());
     ASSERT_TRUE(other.Held());
@@ -46,14 +48,30 @@ TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverSilently) {
     EXPECT_EQ(h.Window->CName->text().toStdString(), transceiver.SlavePath());
     EXPECT_EQ(busy.HelloCount(), 0);
     EXPECT_TRUE(h.Dialogs.Boxes.empty());
+
+    // Qt calls a port whose lock another program holds a permission error: it is busy.
+    const auto passed = h.Link().PassedOver();
+    ASSERT_EQ(passed.size(), 2u);
+    EXPECT_EQ(passed[0].PortName, busy.SlavePath());
+    EXPECT_EQ(passed[0].Refusal.Fault, PortFault::Busy) << passed[0].Refusal.Text;
+    EXPECT_EQ(passed[1].PortName, MissingDevice);
+    EXPECT_EQ(passed[1].Refusal.Fault, PortFault::Missing) << passed[1].Refusal.Text;
+    EXPECT_EQ(h.Window->CName->toolTip().toStdString(),
+              "Ports that could not be opened:\n" + busy.SlavePath() +
+                  ": in use by another program\n" + MissingDevice + ": no such device");
 }
 
 // The window runs in a process of its own as an unprivileged user (root, whom modes do not
-// refuse, is dropped there).
-TYPED_TEST(Unopenable, ANodeThatRefusesTheUserIsPassedOverSilently) {
+// refuse, is dropped there). The refused node belongs to the group dialout, as serial ports
+// do, and the user is not in it.
+TYPED_TEST(Unopenable, ANodeThatRefusesTheUserIsPassedOverWithAdvice) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand a node to the group dialout";
     SimTransceiver refused;
     SimTransceiver transceiver;
-    ASSERT_EQ(::chmod(refused.SlavePath().c_str(), 0), 0);
+    const group* dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr) << "no group dialout";
+    ASSERT_EQ(::chown(refused.SlavePath().c_str(), 0, dialout->gr_gid), 0);
+    ASSERT_EQ(::chmod(refused.SlavePath().c_str(), 0660), 0);
     ASSERT_EQ(::chmod(transceiver.SlavePath().c_str(), 0666), 0);
 
     const bool monitor = std::is_same_v<TypeParam, TTMain::TForm1>;
@@ -84,6 +102,10 @@ TYPED_TEST(Unopenable, ANodeThatRefusesTheUserIsPassedOverSilently) {
     };
     EXPECT_TRUE(has("direct " + r + " Permission denied")) << "the node did not refuse the user";
     EXPECT_TRUE(has("direct " + t + " ok"));
+    EXPECT_TRUE(has("hint Ports that could not be opened:"));
+    EXPECT_TRUE(has("hint " + r +
+                    ": permission denied. To use it, join the group dialout: sudo usermod -aG "
+                    "dialout $USER, then log out and in again."));
     ASSERT_GE(lines.size(), 5u);
     // Its search: the refused node fails to open, the transceiver opens, links, no box.
     const std::vector<std::string> search(lines.end() - 4, lines.end());

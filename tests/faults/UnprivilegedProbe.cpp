@@ -3,16 +3,19 @@
 // device modes refuse it the way they refuse a user's program (root is not refused by them).
 //
 //   pace_unprivileged_probe monitor|setup DEVICE... TRANSCEIVER
+//   pace_unprivileged_probe exec PROGRAM ARGUMENT...
 //
-// Drops root (to the user and group nobody, 65534) when it has it, then makes the window on
-// the real serial port with the devices as its port list, and steps the probe until it has
-// linked up with TRANSCEIVER. Prints what it saw, one fact a line:
+// Drops root (to the user and group nobody, 65534) when it has it. With monitor or setup it
+// then makes the window on the real serial port with the devices as its port list, and steps
+// the probe until it has linked up with TRANSCEIVER. Prints what it saw, one fact a line:
 //   user UID
 //   direct DEVICE ok|ERRNO-TEXT      (a plain open(2) of each device, as this user)
+//   hint LINE                        (each line of the hint on the port name)
 //   open DEVICE ok|failed TEXT       (each open the window's search made)
 //   linked yes|no
 //   boxes N
 // and then keeps the window, and its port, until its standard input closes.
+// With exec it runs PROGRAM with its arguments instead, as that user.
 #include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
@@ -45,6 +48,9 @@ int Search(const std::vector<std::string>& devices) {
     h.SetPorts(devices);
     h.Make();
     const bool linked = h.TickUntilLinked(devices.back(), static_cast<int>(devices.size()) + 3);
+    const QString hint = h.Window->CName->toolTip();
+    for (const auto& line : hint.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::printf("hint %s\n", qPrintable(line));
     for (const auto& o : h.Port.Opens)
         std::printf("open %s %s %s\n", o.Device.c_str(), o.Opened ? "ok" : "failed",
                     o.Error.c_str());
@@ -62,7 +68,10 @@ int Search(const std::vector<std::string>& devices) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s monitor|setup DEVICE... TRANSCEIVER\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s monitor|setup DEVICE... TRANSCEIVER\n"
+                     "       %s exec PROGRAM ARGUMENT...\n",
+                     argv[0], argv[0]);
         return 2;
     }
     if (!DropRoot()) {
@@ -70,8 +79,14 @@ int main(int argc, char** argv) {
         return 3;
     }
     std::printf("user %u\n", static_cast<unsigned>(::geteuid()));
+    std::fflush(stdout);
 
     const std::string kind = argv[1];
+    if (kind == "exec") {
+        ::execv(argv[2], argv + 2);
+        std::fprintf(stderr, "cannot run %s: %s\n", argv[2], std::strerror(errno));
+        return 4;
+    }
     const std::vector<std::string> devices(argv + 2, argv + argc);
     for (const auto& d : devices) {
         const int fd = ::open(d.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);

@@ -2,7 +2,10 @@
 // Discovery one tick at a time, on the in-memory port, port list, timer and clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,12 +49,18 @@ public:
             ++Losses;
             FormCreate();
         };
+        hooks.Received = [this] {
+            Link->ReceiveWaiting([this](const ByteString& frame) {
+                Frames.push_back(frame);
+                if (OnFrame) OnFrame();
+            });
+        };
+        hooks.ShowPassedOver = [this](const std::vector<PassedOverPort>& ports) {
+            PassedOverShown.push_back(ports);
+        };
         Link = std::make_unique<Discovery>(Port, List, Timer, Clock.AsFunction(), settings,
                                            std::move(hooks));
         Timer.OnTick = [this] { Link->Timer1Find(); };
-        Port.OnRxChar = [this] {
-            Link->ReceiveWaiting([this](const ByteString& frame) { Frames.push_back(frame); });
-        };
     }
 
     void FormCreate() { Link->Scan(); }
@@ -71,6 +80,10 @@ public:
     std::unique_ptr<Discovery> Link;
     Strings CName;
     std::vector<ByteString> Frames;
+    // Runs after each frame has been recorded.
+    std::function<void()> OnFrame;
+    // Each list of ports passed over that discovery asked to show.
+    std::vector<std::vector<PassedOverPort>> PassedOverShown;
     int Rescans = 0;
     int LinkUps = 0;
     int Losses = 0;
@@ -86,7 +99,6 @@ protected:
 TEST_F(DiscoveryTest, ProbesThePortsInListOrderAndLinksUpWithTheOneThatAnswers) {
     W.List.SetPorts({"COM1", "COM3"});
     W.FormCreate();
-    EXPECT_EQ(W.Link->Ports(), (Strings{"COM1", "COM3"}));
     EXPECT_EQ(W.Link->PortNames(), (Strings{"COM1", "COM3"}));
     EXPECT_EQ(W.Link->PortValueNames(), (Strings{"\\Device\\COM1", "\\Device\\COM3"}));
     EXPECT_EQ(W.Link->PortIndex(), -1);
@@ -162,7 +174,7 @@ TEST_F(DiscoveryTest, RescanAfterTheLastPortRebuildsTheList) {
     W.List.SetPorts({"COM7", "COM2"});
     W.Tick();
     EXPECT_EQ(W.Rescans, 1);
-    EXPECT_EQ(W.Link->Ports(), (Strings{"COM7", "COM2"}));
+    EXPECT_EQ(W.Link->PortNames(), (Strings{"COM7", "COM2"}));
     EXPECT_EQ(W.Link->PortIndex(), -1);
     // The port tried last stays open through the re-scan and can still answer.
     EXPECT_TRUE(W.Port.IsOpen());
@@ -309,13 +321,8 @@ TEST_F(DiscoveryTest, ReadsOnlyTheBytesWaitingWhenTheEventBegan) {
     W.List.SetPorts({"COM1"});
     W.FormCreate();
     W.Tick();
-    W.Port.OnRxChar = [this] {
-        W.Link->ReceiveWaiting([this](const ByteString& frame) {
-            W.Frames.push_back(frame);
-            // More bytes arrive while the frame is handled; they belong to the next event.
-            W.Port.Waiting.push_back('z');
-        });
-    };
+    // More bytes arrive while the frame is handled; they belong to the next event.
+    W.OnFrame = [this] { W.Port.Waiting.push_back('z'); };
     W.Port.Receive("a\r");
     EXPECT_EQ(W.Frames, std::vector<ByteString>{"a"});
     EXPECT_EQ(W.Port.BytesWaiting(), 1u);
@@ -326,12 +333,7 @@ TEST_F(DiscoveryTest, StopsReadingWhenTheQueueRunsDry) {
     W.List.SetPorts({"COM1"});
     W.FormCreate();
     W.Tick();
-    W.Port.OnRxChar = [this] {
-        W.Link->ReceiveWaiting([this](const ByteString& frame) {
-            W.Frames.push_back(frame);
-            W.Port.Waiting.clear();  // the queue was emptied meanwhile
-        });
-    };
+    W.OnFrame = [this] { W.Port.Waiting.clear(); };  // the queue was emptied meanwhile
     W.Port.Receive("a\rIWRX\r");
     EXPECT_EQ(W.Frames, std::vector<ByteString>{"a"});
     EXPECT_FALSE(W.Link->LinkFound());
@@ -486,7 +488,7 @@ TEST_F(DiscoveryTest, BytesOfAClosedPortAreNotDecoded) {
     W.Port.Close();
     // A receive event of the old port that was already on its way.
     W.Port.Waiting.assign(HelloReplyBytes.begin(), HelloReplyBytes.end());
-    W.Port.OnRxChar();
+    W.Port.RaiseReceiveEvent();
     EXPECT_FALSE(W.Link->LinkFound());
     EXPECT_TRUE(W.Link->Decoder().RxText().empty());
 }
@@ -547,6 +549,110 @@ TEST_F(DiscoveryTest, LossWhileProbingJustGoesOnWithTheNextPort) {
     W.Tick();  // COM1 again, 600 ms after the loss
     EXPECT_EQ(W.Port.Device, "COM1");
     EXPECT_TRUE(W.Port.IsOpen());
+}
+
+using Passed = std::vector<PassedOverPort>;
+
+// Each port passed over is kept with the port's own reason and text, in the list's order; the
+// window is told only when that changes.
+TEST_F(DiscoveryTest, RecordsWhyEachPortWasPassedOver) {
+    W.List.SetPorts({"COM1", "COM2", "COM3", "COM4", "COM5"});
+    W.Port.RefusingDevices = {{DeviceNameFor("COM4"), PortFault::Permission},
+                              {DeviceNameFor("COM1"), PortFault::Busy},
+                              {DeviceNameFor("COM3"), PortFault::Missing},
+                              {DeviceNameFor("COM5"), PortFault::Other}};
+    W.FormCreate();
+    W.Ticks(5);
+    const Passed expected{
+        {"COM1", {PortFault::Busy, "cannot open " + DeviceNameFor("COM1")}},
+        {"COM3", {PortFault::Missing, "cannot open " + DeviceNameFor("COM3")}},
+        {"COM4", {PortFault::Permission, "cannot open " + DeviceNameFor("COM4")}},
+        {"COM5", {PortFault::Other, "cannot open " + DeviceNameFor("COM5")}},
+    };
+    EXPECT_EQ(W.Link->PassedOver(), expected);
+    ASSERT_EQ(W.PassedOverShown.size(), 4u);
+    EXPECT_EQ(W.PassedOverShown.back(), expected);
+    EXPECT_EQ(W.Port.WrittenTo(DeviceNameFor("COM2")), Hello);
+
+    // The next round finds the same: nothing new to show.
+    W.Ticks(6);
+    EXPECT_EQ(W.Link->PassedOver(), expected);
+    EXPECT_EQ(W.PassedOverShown.size(), 4u);
+}
+
+TEST_F(DiscoveryTest, AnOpenThatFailsAfterItsPortOpenedIsRecordedToo) {
+    W.List.SetPorts({"COM1"});
+    W.Port.FailDiscard = true;
+    W.FormCreate();
+    W.Tick();
+    EXPECT_EQ(W.Link->PassedOver(), (Passed{{"COM1", {PortFault::Other, "discard failed"}}}));
+}
+
+// A port leaves the record when it opens at a later try (the user was given the permission)
+// or when a re-scan no longer lists it (unplugged).
+TEST_F(DiscoveryTest, APortLeavesThePassedOverRecordWhenItOpensOrIsNoLongerListed) {
+    W.List.SetPorts({"COM1", "COM2"});
+    W.Port.RefusingDevices = {{DeviceNameFor("COM1"), PortFault::Permission},
+                              {DeviceNameFor("COM2"), PortFault::Missing}};
+    W.FormCreate();
+    W.Ticks(2);
+    ASSERT_EQ(W.Link->PassedOver().size(), 2u);
+
+    W.Port.RefusingDevices.clear();
+    W.List.SetPorts({"COM1"});
+    W.Tick();  // re-scan
+    const Passed permission{
+        {"COM1", {PortFault::Permission, "cannot open " + DeviceNameFor("COM1")}}};
+    EXPECT_EQ(W.Link->PassedOver(), permission);
+    EXPECT_EQ(W.PassedOverShown.back(), permission);
+
+    W.Tick();
+    EXPECT_TRUE(W.Port.IsOpen());
+    EXPECT_TRUE(W.Link->PassedOver().empty());
+    ASSERT_FALSE(W.PassedOverShown.empty());
+    EXPECT_TRUE(W.PassedOverShown.back().empty());
+}
+
+// An error of the probe that is not the port's own is a fault of the program: the window hears
+// of it once, and the search goes on past that port without raising it again at every round.
+TEST_F(DiscoveryTest, AnErrorThatIsNotThePortsOwnReachesTheWindowOnceForEachPort) {
+    W.List.SetPorts({"COM1", "COM2"});
+    W.Port.ThrowingDevices.insert(DeviceNameFor("COM1"));
+    W.FormCreate();
+    EXPECT_THROW(W.Tick(), std::logic_error);
+    EXPECT_TRUE(W.Timer.IsOn());
+    const Passed broken{{"COM1", {PortFault::Other, "broken " + DeviceNameFor("COM1")}}};
+    EXPECT_EQ(W.Link->PassedOver(), broken);
+
+    // COM2, the re-scan, COM1 again, and COM2 again once it has rested.
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(W.Tick()) << "tick " << i;
+    EXPECT_EQ(std::count(W.Port.Log.begin(), W.Port.Log.end(), "open " + DeviceNameFor("COM1")), 2);
+    EXPECT_EQ(W.Port.WrittenTo(DeviceNameFor("COM2")), Hello + Hello);
+    EXPECT_EQ(W.Link->PassedOver(), broken);
+}
+
+// The port's events go to discovery alone: nobody else can take them over, silently or not,
+// while it listens; once it is gone, they are free again.
+TEST(DiscoveryEvents, ThePortsEventsHaveOneListener) {
+    FakeSerialPort port;
+    FakePortList list;
+    list.SetPorts({"COM1"});
+    FakeTickTimer timer;
+    FakeClock clock;
+    {
+        Discovery link(port, list, timer, clock.AsFunction(), SetupSettings, {});
+        EXPECT_THROW((void)port.Listen({}), std::logic_error);
+        EXPECT_THROW((Discovery(port, list, timer, clock.AsFunction(), SetupSettings, {})),
+                     std::logic_error);
+        link.Scan();
+        link.Timer1Find();
+        port.Receive(HelloReplyBytes);
+        EXPECT_TRUE(link.LinkFound());
+    }
+    int events = 0;
+    const auto listening = port.Listen({[&] { ++events; }, {}});
+    port.Receive("a");
+    EXPECT_EQ(events, 1);
 }
 
 }  // namespace

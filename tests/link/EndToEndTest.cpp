@@ -40,14 +40,19 @@ public:
             ++Losses;
             Link->Scan();
         };
+        hooks.Received = [this] {
+            if (!HoldReceiveEvents) ComPortRxChar();
+        };
         Link = std::make_unique<Discovery>(Port, List, Timer, Clock.AsFunction(), settings,
                                            std::move(hooks));
         Timer.OnTick = [this] { Link->Timer1Find(); };
-        Port.OnRxChar = [this] {
-            BytesTaken += Port.BytesWaiting();
-            Link->ReceiveWaiting([this](const ByteString& frame) { Frames.push_back(frame); });
-            LongestFrame = std::max(LongestFrame, Link->Decoder().RxText().size());
-        };
+    }
+
+    // The receive handler.
+    void ComPortRxChar() {
+        BytesTaken += Port.BytesWaiting();
+        Link->ReceiveWaiting([this](const ByteString& frame) { Frames.push_back(frame); });
+        LongestFrame = std::max(LongestFrame, Link->Decoder().RxText().size());
     }
 
     void Tick() {
@@ -71,6 +76,8 @@ public:
     std::unique_ptr<Discovery> Link;
     std::string CName;
     std::vector<ByteString> Frames;
+    // While set, receive events are not handled; the bytes stay queued.
+    bool HoldReceiveEvents = false;
     int LinkUps = 0;
     int Losses = 0;
     // The bytes handed to the receive handler, and the longest frame it left unfinished.
@@ -189,16 +196,15 @@ TEST(EndToEnd, AnAnswerLeftUnreadWhenItsPortClosesDoesNotLinkTheNextOne) {
     w.Tick();
     ASSERT_TRUE(PumpUntil([&] { return slow.HelloCount() == 1; }));
     // The answer arrives, but its receive event is not handled before the next tick.
-    const auto handler = w.Port.OnRxChar;
-    w.Port.OnRxChar = nullptr;
+    w.HoldReceiveEvents = true;
     slow.SendFrame("IWRX");
     ASSERT_TRUE(PumpUntil([&] { return w.Port.BytesWaiting() == 5; }));
-    w.Port.OnRxChar = handler;
+    w.HoldReceiveEvents = false;
 
     w.Tick();
     ASSERT_TRUE(PumpUntil([&] { return silent.HelloCount() == 1; }));
     // The late receive event now runs, with the next port open.
-    w.Port.OnRxChar();
+    w.ComPortRxChar();
     EXPECT_FALSE(w.Link->LinkFound());
     w.Tick();
     EXPECT_FALSE(w.Link->Linked());

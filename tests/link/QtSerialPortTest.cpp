@@ -24,13 +24,12 @@ using testing::SimTransceiver;
 
 class QtSerialPortTest : public ::testing::Test {
 protected:
-    QtSerialPortTest() {
-        Port.OnRxChar = [this] { ++RxEvents; };
-        Port.OnLost = [this] {
-            ++Losses;
-            OpenWhenLost = Port.IsOpen();
-        };
-    }
+    QtSerialPortTest()
+        : Events(Port.Listen({[this] { ++RxEvents; },
+                              [this] {
+                                  ++Losses;
+                                  OpenWhenLost = Port.IsOpen();
+                              }})) {}
 
     ByteString ReadAll() {
         ByteString bytes;
@@ -41,6 +40,7 @@ protected:
 
     SimTransceiver Sim;
     QtSerialPort Port;
+    PortListening Events;
     int RxEvents = 0;
     int Losses = 0;
     bool OpenWhenLost = true;

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,9 @@ public:
         Log.push_back("open " + deviceName);
         if (IsOpen_) throw PortError("port already open");
         if (FailingDevices.count(deviceName)) throw PortError("cannot open " + deviceName);
+        if (const auto it = RefusingDevices.find(deviceName); it != RefusingDevices.end())
+            throw PortError("cannot open " + deviceName, it->second);
+        if (ThrowingDevices.count(deviceName)) throw std::logic_error("broken " + deviceName);
         IsOpen_ = true;
         Device = deviceName;
         Waiting.clear();
@@ -66,15 +71,18 @@ public:
     void Receive(const ByteString& bytes) {
         if (!IsOpen_) return;
         for (char c : bytes) Waiting.push_back(static_cast<std::uint8_t>(c));
-        if (OnRxChar && !Waiting.empty()) OnRxChar();
+        if (!Waiting.empty()) RaiseRxChar();
     }
+    // A receive event for whatever is waiting now, also while the port is closed (one that
+    // was on its way when the port closed).
+    void RaiseReceiveEvent() { RaiseRxChar(); }
     // The device vanishes: the port closes itself and reports the loss once.
     void Lose() {
         if (!IsOpen_) return;
         Log.push_back("lost " + Device);
         IsOpen_ = false;
         Waiting.clear();
-        if (OnLost) OnLost();
+        RaiseLost();
     }
     // Everything written to `device`, concatenated.
     [[nodiscard]] ByteString WrittenTo(const std::string& device) const {
@@ -90,6 +98,10 @@ public:
     std::vector<struct Write> Writes;  // "struct": the member function Write hides the type
     std::vector<std::string> Log;
     std::set<std::string> FailingDevices;
+    // Devices whose open fails for a known reason.
+    std::map<std::string, PortFault> RefusingDevices;
+    // Devices whose open throws an error that is not the port's own.
+    std::set<std::string> ThrowingDevices;
     bool FailDiscard = false;
     bool FailWrite = false;
     bool WriteTimesOut = false;

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The programs run as a user runs them: --port probes only the ports named, in their order;
+// --list-ports prints one line a port and needs no display.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSerialPortInfo>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "FrameCodec.h"
+#include "HeldPort.h"
+#include "SimTransceiver.h"
+
+namespace pace::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string MissingDevice = "/dev/pace-app-no-such-port";
+
+struct Program {
+    const char* Name;
+    const char* Path;
+    std::uint8_t LinkUpLastByte;
+};
+
+const Program Programs[] = {{"pacecfg", PACE_PACECFG, SetupLinkUpLastByte},
+                            {"pacemon", PACE_PACEMON, MonitorLinkUpLastByte}};
+
+QStringList Arguments(const std::vector<std::string>& args) {
+    QStringList list;
+    for (const auto& a : args) list << QString::fromStdString(a);
+    return list;
+}
+
+// An environment without any display: a program that made its window here would fail.
+QProcessEnvironment WithoutDisplay() {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+struct Finished {
+    int ExitCode = -1;
+    std::vector<std::string> Lines;  // standard output, line by line
+    std::string Errors;
+};
+
+// Runs a program to its end; the simulated devices keep answering meanwhile.
+Finished RunToEnd(const QString& program, const QStringList& args,
+                  const QProcessEnvironment& env = WithoutDisplay()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    Finished result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        result.Errors = "did not finish";
+        return result;
+    }
+    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    for (const auto& line : QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n'))
+        if (!line.isEmpty()) result.Lines.push_back(line.toStdString());
+    result.Errors = process.readAllStandardError().toStdString();
+    return result;
+}
+
+TEST(PortOption, ProbesOnlyTheNamedPortsInTheOrderGiven) {
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        SimTransceiver listedLast;
+        SimTransceiver listedSecond;
+        QProcess process;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        // Neither device is in the system's list; a name that does not exist is passed over.
+        process.start(QString::fromLatin1(program.Path),
+                      Arguments({"--port", MissingDevice, "--port", listedSecond.SlavePath(),
+                                 "--port", listedLast.SlavePath()}));
+        ASSERT_TRUE(process.waitForStarted(10000));
+        const bool linked = PumpUntil([&] { return !listedSecond.LinkUps().empty(); }, 30s);
+        process.kill();
+        process.waitForFinished(10000);
+        ASSERT_TRUE(linked) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(listedSecond.LinkUps()[0], LinkUpCommand(program.LinkUpLastByte));
+        EXPECT_EQ(listedSecond.HelloCount(), 1);
+        // The one named after the transceiver was never reached.
+        EXPECT_EQ(listedLast.Received(), "");
+    }
+}
+
+TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--port", ""}, env);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_NE(
+            run.Errors.find(std::string(program.Name) + ": --port needs the name of a port\n"),
+            std::string::npos)
+            << run.Errors;
+    }
+}
+
+// The named ports in their order: one that opens, one that another program holds, one that
+// is not there. No window and no display are needed for it.
+TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
+    SimTransceiver free;
+    SimTransceiver busy;
+    HeldPort other(busy.SlavePath());
+    ASSERT_TRUE(other.Held());
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        const auto run = RunToEnd(QString::fromLatin1(program.Path),
+                                  Arguments({"--list-ports", "--port", busy.SlavePath(), "--port",
+                                             MissingDevice, "--port", free.SlavePath()}));
+        EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+        EXPECT_EQ(run.Lines, (std::vector<std::string>{
+                                 busy.SlavePath() + ": cannot be opened, in use by another program",
+                                 MissingDevice + ": cannot be opened, no such device",
+                                 free.SlavePath() + ": can be opened",
+                             }));
+        // Looking wrote nothing to the device.
+        EXPECT_EQ(free.Received(), "");
+    }
+}
+
+TEST(ListPorts, ListsEveryPortTheSystemLists) {
+    const auto ports = QSerialPortInfo::availablePorts();
+    const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    if (ports.isEmpty()) {
+        EXPECT_EQ(run.Lines, std::vector<std::string>{"No serial port found."});
+        return;
+    }
+    ASSERT_EQ(run.Lines.size(), static_cast<std::size_t>(ports.size()));
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const std::string name = ports[i].portName().toStdString();
+        const std::string& line = run.Lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line.rfind(name, 0), 0u) << line;
+        EXPECT_TRUE(line.find(": can be opened") != std::string::npos ||
+                    line.find(": cannot be opened, ") != std::string::npos)
+            << line;
+    }
+}
+
+// A user who lacks the permission is told which group to join and that it takes a new login.
+TEST(ListPorts, TellsAUserWhoLacksThePermissionWhatToDo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand a node to the group dialout";
+    SimTransceiver refused;
+    const group* dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr) << "no group dialout";
+    ASSERT_EQ(::chown(refused.SlavePath().c_str(), 0, dialout->gr_gid), 0);
+    ASSERT_EQ(::chmod(refused.SlavePath().c_str(), 0660), 0);
+
+    // The program runs as a user outside that group.
+    const auto run =
+        RunToEnd(QStringLiteral(PACE_UNPRIVILEGED_PROBE),
+                 Arguments({"exec", PACE_PACEMON, "--list-ports", "--port", refused.SlavePath()}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    ASSERT_EQ(run.Lines.size(), 2u) << run.Errors;
+    EXPECT_NE(run.Lines[0], "user 0");
+    EXPECT_EQ(run.Lines[1], refused.SlavePath() +
+                                ": cannot be opened, permission denied. To use it, join the group "
+                                "dialout: sudo usermod -aG dialout $USER, then log out and in "
+                                "again.");
+}
+
+}  // namespace
+}  // namespace pace::testing

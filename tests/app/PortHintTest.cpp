@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hint on the port name while a window searches: which ports could not be opened and
+// why, with what to do about a refused permission; nothing when every port opened.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Harness.h"
+
+namespace pace::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class Form>
+class PortHint : public ::testing::Test {
+protected:
+    void Make() {
+        Window = std::make_unique<Form>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            Clock.Advance(200ms);
+            Timer.Tick();
+        }
+    }
+    [[nodiscard]] std::string Hint() const { return Window->CName->toolTip().toStdString(); }
+
+    FakeSerialPort Port;
+    FakePortList Ports;
+    FakeTickTimer Timer;
+    FakeClock Clock;
+    RecordingDialogs Dialogs;
+    std::unique_ptr<Form> Window;
+};
+TYPED_TEST_SUITE(PortHint, BothWindows, WindowName);
+
+TYPED_TEST(PortHint, NamesEachPortPassedOverWithWhyAndTheAdviceForAPermission) {
+    // A device node of the group dialout, which refuses the user.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string refused = dir.filePath(QStringLiteral("ttyREFUSED")).toStdString();
+    std::ofstream(refused).put('\n');
+    const group* dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr) << "no group dialout";
+    if (::chown(refused.c_str(), 0, dialout->gr_gid) != 0)
+        GTEST_SKIP() << "needs root to give a node to the group dialout";
+
+    this->Ports.SetPorts({refused, "ttyBUSY", "ttyGONE", "ttyUSB0"});
+    this->Port.RefusingDevices = {{DeviceNameFor(refused), PortFault::Permission},
+                                  {DeviceNameFor("ttyBUSY"), PortFault::Busy},
+                                  {DeviceNameFor("ttyGONE"), PortFault::Missing}};
+    this->Make();
+    EXPECT_EQ(this->Hint(), "");
+    this->Ticks(4);
+    const std::string expected =
+        "Ports that could not be opened:\n" + refused +
+        ": permission denied. To use it, join the group dialout: sudo usermod -aG dialout "
+        "$USER, then log out and in again.\n"
+        "ttyBUSY: in use by another program\n"
+        "ttyGONE: no such device";
+    EXPECT_EQ(this->Hint(), expected);
+    EXPECT_TRUE(this->Dialogs.Boxes.empty());
+
+    // The transceiver found after them links up as before; the hint stays.
+    this->Port.Receive(ByteString("IWRX\r"));
+    this->Ticks(1);
+    EXPECT_TRUE(LinkedControlsEnabled(*this->Window));
+    EXPECT_EQ(this->Window->CName->text(), "ttyUSB0");
+    EXPECT_EQ(this->Hint(), expected);
+}
+
+// A port that opens at its next try leaves the hint, which is empty once every port opened.
+TYPED_TEST(PortHint, ClearsWhenTheRefusedPortOpensAtTheNextRound) {
+    this->Ports.SetPorts({"ttyS0", "ttyUSB0"});
+    this->Port.RefusingDevices = {{DeviceNameFor("ttyS0"), PortFault::Busy}};
+    this->Make();
+    this->Ticks(2);
+    EXPECT_EQ(this->Hint(), "Ports that could not be opened:\nttyS0: in use by another program");
+
+    this->Port.RefusingDevices.clear();  // the other program let go
+    this->Ticks(2);                      // the re-scan, then ttyS0 again
+    EXPECT_TRUE(this->Port.IsOpen());
+    EXPECT_EQ(this->Port.Device, DeviceNameFor("ttyS0"));
+    EXPECT_EQ(this->Hint(), "");
+}
+
+}  // namespace
+}  // namespace pace::testing

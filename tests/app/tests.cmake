@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The programs' command line, run as a user runs them, and the hint on the windows' port name.
+pace_add_tests(app_tests
+  app/CommandLineTest.cpp
+  app/PortHintTest.cpp
+)
+target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
+                           ${CMAKE_CURRENT_SOURCE_DIR}/link)
+target_link_libraries(app_tests PRIVATE pace_monitor pace_setup)
+target_compile_definitions(app_tests PRIVATE
+                           PACE_PACECFG="$<TARGET_FILE:pacecfg>"
+                           PACE_PACEMON="$<TARGET_FILE:pacemon>"
+                           PACE_PORT_HOLDER="$<TARGET_FILE:pace_port_holder>"
+                           PACE_UNPRIVILEGED_PROBE="$<TARGET_FILE:pace_unprivileged_probe>")
+add_dependencies(app_tests pacecfg pacemon pace_port_holder pace_unprivileged_probe)
