@@ -12,6 +12,7 @@ pace_add_tests(faults_tests
   faults/LossTest.cpp
   faults/StallTest.cpp
   faults/HangUpTest.cpp
+  faults/MidWriteTest.cpp
   faults/UnopenableTest.cpp
 )
 target_include_directories(faults_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
