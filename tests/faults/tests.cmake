@@ -14,6 +14,7 @@ pace_add_tests(faults_tests
   faults/HangUpTest.cpp
   faults/MidWriteTest.cpp
   faults/UnopenableTest.cpp
+  TIMED "*"
 )
 target_include_directories(faults_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
                            ${CMAKE_CURRENT_SOURCE_DIR}/link)

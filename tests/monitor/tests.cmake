@@ -4,5 +4,6 @@ pace_add_tests(monitor_tests
   monitor/WindowTest.cpp
   monitor/PtyTest.cpp
   monitor/PictureTest.cpp
+  TIMED "MonitorOnPty.*"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)

@@ -8,6 +8,7 @@ pace_add_tests(setup_tests
   setup/CurveTest.cpp
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
+  TIMED "SetupOnPty.*"
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)
 
