@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Harness.h"
+#include "QueueFiller.h"
 #include "Telemetry.h"
 
 namespace pace::testing {
@@ -39,27 +43,50 @@ void ExpectTheNextTickProbes(WindowOnPty<Form>& h, const SimTransceiver& other) 
 }
 
 TEST(MonitorHangUp, AtStartOrAtThePollIsQuietAndTheWindowSearches) {
-    enum class Step { StartsDiscard, FirstTicksPoll };
-    for (const Step step : {Step::StartsDiscard, Step::FirstTicksPoll}) {
-        SCOPED_TRACE(step == Step::StartsDiscard ? "hang-up at Start's discard"
-                                                 : "hang-up at the poll");
+    enum class Step { StartsDiscard, FirstTicksPoll, PollStuckOnAStalledDevice };
+    const struct {
+        Step At;
+        const char* Name;
+    } steps[] = {
+        {Step::StartsDiscard, "hang-up at Start's discard"},
+        {Step::FirstTicksPoll, "hang-up at the poll"},
+        {Step::PollStuckOnAStalledDevice, "hang-up while the poll waits on a stalled device"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
         SimTransceiver sim;
         SimTransceiver other;
         other.SetMode(SimTransceiver::Mode::Silent);
+        std::optional<QueueFiller> filler;
+        if (step.At == Step::PollStuckOnAStalledDevice) filler.emplace(sim.SlavePath());
         WindowOnPty<TTMain::TForm1> h;
         h.SetPorts({sim.SlavePath()});
         h.Make();
         h.LinkUpWith(sim);
         h.SetPorts({other.SlavePath()});
 
-        if (step == Step::StartsDiscard) {
+        if (step.At == Step::StartsDiscard) {
             sim.Vanish();
             h.Window->Start->click();
         } else {
+            if (filler) sim.SetMode(SimTransceiver::Mode::StopReading);
             h.Window->Start->click();
             ASSERT_TRUE(h.Window->Monitoring());
-            sim.Vanish();
+            std::thread device;
+            if (filler) {
+                ASSERT_GT(filler->FillUntilFull(), 0u);
+                // The device hangs up once the poll waits on it.
+                device = std::thread([&] {
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (!h.Port.Writing && std::chrono::steady_clock::now() < end)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    sim.Vanish();
+                });
+            } else {
+                sim.Vanish();
+            }
             h.Tick();
+            if (device.joinable()) device.join();
             ASSERT_FALSE(h.Port.Writes.empty());
             EXPECT_EQ(h.Port.Writes.back().Bytes, PollCommand(CarCodeFor(0)));
             EXPECT_FALSE(h.Port.Writes.back().Result);
