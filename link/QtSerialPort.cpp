@@ -32,6 +32,15 @@ PortFault FaultOfOpen(QSerialPort::SerialPortError error, const std::string& dev
     }
 }
 
+// After a failed call on a port that was open: true when the device vanished during the call.
+// Its loss has closed the port and been reported then; the failure is dropped, and the call
+// ends as on a closed port.
+bool LostDuringTheCall(QSerialPort& port, bool lostDuringWrite) {
+    if (port.isOpen() && !lostDuringWrite) return false;
+    port.clearError();
+    return true;
+}
+
 }  // namespace
 
 QtSerialPort::QtSerialPort() {
@@ -87,11 +96,11 @@ bool QtSerialPort::IsOpen() const { return Port_.isOpen(); }
 
 void QtSerialPort::DiscardQueues() {
     if (!Port_.isOpen()) return;
-    if (!Port_.clear(QSerialPort::AllDirections)) {
-        const auto text = Port_.errorString().toStdString();
-        Port_.clearError();
-        throw PortError(text);
-    }
+    if (Port_.clear(QSerialPort::AllDirections)) return;
+    if (LostDuringTheCall(Port_, false)) return;
+    const auto text = Port_.errorString().toStdString();
+    Port_.clearError();
+    throw PortError(text);
 }
 
 bool QtSerialPort::Write(const ByteString& bytes) {
@@ -107,7 +116,7 @@ bool QtSerialPort::Write(const ByteString& bytes) {
 
     const QDeadlineTimer deadline(WriteTimeoutMs);
     if (Port_.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
-        if (LostDuringWrite_) return false;
+        if (LostDuringTheCall(Port_, LostDuringWrite_)) return false;
         const auto text = Port_.errorString().toStdString();
         Port_.clearError();
         throw PortError(text);
@@ -116,7 +125,7 @@ bool QtSerialPort::Write(const ByteString& bytes) {
         const auto remaining = deadline.remainingTime();
         if (remaining <= 0) return false;
         if (Port_.waitForBytesWritten(static_cast<int>(remaining))) continue;
-        if (LostDuringWrite_ || !Port_.isOpen()) return false;
+        if (LostDuringTheCall(Port_, LostDuringWrite_)) return false;
         const auto error = Port_.error();
         if (error == QSerialPort::TimeoutError || error == QSerialPort::NoError) {
             Port_.clearError();

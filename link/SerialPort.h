@@ -86,8 +86,13 @@ public:
     // byte was written in time, false on the time-out; what had not gone out by then stays
     // queued and follows when the device reads again, so that no frame reaches it cut in two
     // and no earlier frame is thrown away. Does nothing and returns false while no port is
-    // open. Throws PortError when the write fails. A port that vanishes during the write is
-    // reported through OnLost, and the write then returns false.
+    // open. Throws PortError when the write fails on a port that is still there. A port that
+    // vanishes before or during the write is closed and reported through OnLost from inside
+    // the write, which then returns false and throws nothing, as on a closed port; what had
+    // not gone out is dropped and never reaches a device opened later.
+    // While the write waits, bytes that arrive are announced through OnRxChar from inside the
+    // write, as at any other time: the receive handler runs nested in the caller's step,
+    // before Write returns, and may read them then. Each byte is handed out once, in order.
     virtual bool Write(const ByteString& bytes) = 0;
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;

@@ -184,7 +184,11 @@ void TForm1::StartClick() {
         if (Start->text() == QLatin1String("Start")) {
             Start->setText(QStringLiteral("Close"));
             Discovery_.ResetDecoder();
+            const bool linked = Discovery_.Linked();
             Port_.DiscardQueues();
+            // The transceiver may vanish during the discard: its loss has sent the window back
+            // to searching then, and there is nothing to monitor.
+            if (linked && !Discovery_.Linked()) return;
             const int entry = pace::EntryForText(IdEntries(), ID->currentText().toStdString());
             Monitor_.Start(pace::CarCodeFor(entry));
             Timer1OnTimer_ = &TForm1::Timer1Timer;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port that passes every call to another one and notes what happened: each open
-// and how it ended, each write and how long it took, the closes and the losses reported.
+// and how it ended, each write and how long it took, the closes and the losses reported, and
+// the bytes read while a write was waiting.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -55,6 +57,11 @@ public:
     bool Write(const ByteString& bytes) override {
         WriteCall call{Inner_.IsOpen() ? Device : std::string(), bytes};
         const auto start = std::chrono::steady_clock::now();
+        struct WritingScope {
+            std::atomic<bool>& Flag;
+            ~WritingScope() { Flag = false; }
+        } scope{Writing};
+        Writing = true;
         try {
             call.Result = Inner_.Write(bytes);
         } catch (...) {
@@ -71,6 +78,7 @@ public:
     bool ReadByte(std::uint8_t& b) override {
         if (!Inner_.ReadByte(b)) return false;
         ++BytesRead;
+        if (Writing) ++BytesReadInWrites;
         return true;
     }
 
@@ -91,6 +99,9 @@ public:
     int Closes = 0;  // closes of an open port asked for by the program
     int Losses = 0;  // losses the port reported
     long long BytesRead = 0;
+    long long BytesReadInWrites = 0;  // read while a write of the port was waiting
+    // True while a write runs; may be looked at from any thread.
+    std::atomic<bool> Writing{false};
     std::string Device;
 
 private:

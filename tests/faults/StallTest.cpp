@@ -2,14 +2,13 @@
 // A transceiver that stops reading: once the terminal's queue towards it is full (about
 // 20 KB on Linux), a write waits for its time-out of a second and no longer, the setup window
 // says the frame was not taken, and both windows work on once the device reads again.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
 
 #include "Harness.h"
+#include "QueueFiller.h"
 #include "Telemetry.h"
 
 namespace pace::testing {
@@ -117,51 +116,6 @@ TEST_F(SetupStall, FramesReportedAsSentReachTheDeviceWholeAfterATimeOut) {
     EXPECT_TRUE(after == expected)
         << after.size() << " bytes came after the link-up, " << expected.size() << " were sent";
 }
-
-// Fills the terminal's queue towards the device through a descriptor of its own, opened
-// before the window holds the port exclusively.
-class QueueFiller {
-public:
-    explicit QueueFiller(const std::string& device)
-        : Fd_(::open(device.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {}
-    ~QueueFiller() {
-        if (Fd_ >= 0) ::close(Fd_);
-    }
-    QueueFiller(const QueueFiller&) = delete;
-    QueueFiller& operator=(const QueueFiller&) = delete;
-
-    [[nodiscard]] bool IsOpen() const { return Fd_ >= 0; }
-    // Writes until the terminal takes not one byte more; returns how much it took.
-    std::size_t Fill() {
-        const ByteString chunk(1024, 'x');
-        std::size_t taken = 0;
-        for (const std::size_t size : {chunk.size(), std::size_t{1}}) {
-            for (;;) {
-                const auto n = ::write(Fd_, chunk.data(), size);
-                if (n <= 0) break;
-                taken += static_cast<std::size_t>(n);
-            }
-        }
-        return taken;
-    }
-    // Fills again while the terminal moves bytes along its own queues, until it stays full.
-    std::size_t FillUntilFull() {
-        std::size_t taken = Fill();
-        int fullRounds = 0;
-        PumpUntil(
-            [&] {
-                const auto more = Fill();
-                taken += more;
-                fullRounds = more == 0 ? fullRounds + 1 : 0;
-                return fullRounds >= 10;
-            },
-            5s);
-        return taken;
-    }
-
-private:
-    int Fd_;
-};
 
 TEST(MonitorStall, ThePollWaitsAtMostTheTimeOutAndGoesOutOnceTheDeviceReads) {
     SimTransceiver sim;

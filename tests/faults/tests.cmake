@@ -11,7 +11,10 @@ pace_add_tests(faults_tests
   faults/FloodTest.cpp
   faults/LossTest.cpp
   faults/StallTest.cpp
+  faults/HangUpTest.cpp
+  faults/MidWriteTest.cpp
   faults/UnopenableTest.cpp
+  TIMED "*"
 )
 target_include_directories(faults_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
                            ${CMAKE_CURRENT_SOURCE_DIR}/link)

@@ -3,10 +3,17 @@
 // transceiver at the other end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <QSerialPortInfo>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "HeldPort.h"
 #include "PortList.h"
@@ -21,6 +28,51 @@ using namespace std::chrono_literals;
 using testing::HeldPort;
 using testing::PumpUntil;
 using testing::SimTransceiver;
+
+// A pseudo-terminal whose two ends the test holds. The master is the device; it reads only
+// when the test says so. The slave descriptor is opened before the port takes the terminal
+// exclusively, so the test can still look at the terminal through it.
+class HeldPty : public testing::RawPty {
+public:
+    HeldPty() : RawPty(testing::OpenRawPty()) {}
+    ~HeldPty() { HangUp(); }
+    HeldPty(const HeldPty&) = delete;
+    HeldPty& operator=(const HeldPty&) = delete;
+
+    // Closes both ends: the port's end hangs up, as a pulled-out dongle does.
+    void HangUp() {
+        if (Master >= 0) ::close(Master);
+        if (Slave >= 0) ::close(Slave);
+        Master = Slave = -1;
+    }
+    // Waits until the first bytes of the port's write reach the device. The device reads
+    // nothing, so a write far larger than the terminal's queues is then stuck until the device
+    // reads or hangs up. False when nothing came within `limit`.
+    [[nodiscard]] bool WaitForTheWrite(std::chrono::milliseconds limit) const {
+        pollfd p{Master, POLLIN, 0};
+        return ::poll(&p, 1, static_cast<int>(limit.count())) == 1 && (p.revents & POLLIN);
+    }
+    // The device sends `bytes` towards the port.
+    [[nodiscard]] bool Send(const ByteString& bytes) const {
+        return ::write(Master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    // The device reads until `count` bytes came, or `limit` passed.
+    [[nodiscard]] ByteString Read(std::size_t count, std::chrono::milliseconds limit) const {
+        ByteString bytes;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        char buffer[4096];
+        while (bytes.size() < count && std::chrono::steady_clock::now() < end) {
+            pollfd p{Master, POLLIN, 0};
+            if (::poll(&p, 1, 50) != 1) continue;
+            const auto n = ::read(Master, buffer, sizeof buffer);
+            if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+};
+
+// Far more than a terminal's queues hold, and little enough to go through at once.
+constexpr std::size_t BlockingWriteBytes = 256 << 10;
 
 class QtSerialPortTest : public ::testing::Test {
 protected:
@@ -47,15 +99,24 @@ protected:
 };
 
 TEST_F(QtSerialPortTest, OpensWithTheTransceiversLineSettings) {
-    ASSERT_NO_THROW(Port.Open(Sim.SlavePath()));
+    HeldPty pty;
+    // Start from settings unlike the transceiver's in every respect checked below, so that
+    // each of them must have been set by the open.
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.Slave, &before), 0);
+    ::cfsetispeed(&before, B9600);
+    ::cfsetospeed(&before, B9600);
+    before.c_cflag = (before.c_cflag & ~(CSIZE | CSTOPB)) | CS7 | PARENB | CRTSCTS;
+    before.c_iflag |= IXON | IXOFF | ICRNL | INLCR | ISTRIP;
+    before.c_lflag |= ICANON | ECHO | ISIG;
+    before.c_oflag |= OPOST;
+    ASSERT_EQ(::tcsetattr(pty.Slave, TCSANOW, &before), 0);
+
+    ASSERT_NO_THROW(Port.Open(pty.Path));
     ASSERT_TRUE(Port.IsOpen());
-    // Read the settings through a second descriptor of the same terminal. Only root gets past
-    // the terminal's exclusive mode.
-    const int fd = ::open(Sim.SlavePath().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) GTEST_SKIP() << "the terminal is held exclusively; needs root to look at it";
+    // The same terminal, through the descriptor the test opened before the port was taken.
     termios t{};
-    ASSERT_EQ(::tcgetattr(fd, &t), 0);
-    ::close(fd);
+    ASSERT_EQ(::tcgetattr(pty.Slave, &t), 0);
     EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B500000));
     EXPECT_EQ(::cfgetispeed(&t), static_cast<speed_t>(B500000));
     EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
@@ -151,6 +212,118 @@ TEST_F(QtSerialPortTest, AWriteToAStalledDeviceGivesUpAfterItsTimeOut) {
     EXPECT_TRUE(Port.IsOpen());
 }
 
+TEST_F(QtSerialPortTest, AHangUpWhileAWriteIsBlockedEndsItQuietlyAndNothingFollows) {
+    HeldPty pty;
+    ASSERT_NO_THROW(Port.Open(pty.Path));
+    bool lostDuringTheWrite = false;
+    bool writing = false;
+    Port.OnLost = [&] {
+        ++Losses;
+        lostDuringTheWrite = writing;
+    };
+    // The device reads nothing; once the port has begun a write far larger than the terminal
+    // takes, the device hangs up.
+    std::atomic<bool> wasStuck{false};
+    std::thread device([&] {
+        wasStuck = pty.WaitForTheWrite(std::chrono::seconds(10));
+        pty.HangUp();
+    });
+    bool written = true;
+    writing = true;
+    EXPECT_NO_THROW(written = Port.Write(ByteString(BlockingWriteBytes, 'x')));
+    writing = false;
+    device.join();
+    ASSERT_TRUE(wasStuck) << "the write never began";
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Losses, 1);
+    EXPECT_TRUE(lostDuringTheWrite);
+    EXPECT_FALSE(Port.IsOpen());
+    // From now on the port is closed: nothing is written, nothing fails.
+    EXPECT_NO_THROW(EXPECT_FALSE(Port.Write("N")));
+    EXPECT_NO_THROW(Port.DiscardQueues());
+    EXPECT_FALSE(PumpUntil([&] { return Losses > 1; }, 300ms));
+    // What the cut write left behind never reaches the next device.
+    SimTransceiver next;
+    ASSERT_NO_THROW(Port.Open(next.SlavePath()));
+    EXPECT_TRUE(Port.Write("N"));
+    ASSERT_TRUE(PumpUntil([&] { return next.HelloCount() == 1; }));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(next.Received(), "N");
+    EXPECT_EQ(Losses, 1);
+}
+
+// Qt hands bytes that arrive while a write waits to the receive handler from inside the
+// write. The device answers in pieces cut inside a frame and inside an escape pair, each
+// piece only after the last one was read.
+TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAndInOrder) {
+    HeldPty pty;
+    ASSERT_NO_THROW(Port.Open(pty.Path));
+    const std::vector<ByteString> frames = {
+        HelloReply,
+        ByteString("\x01\x02\x21\x0D\x80\x00\x01\x00\x0C\x1B", 10),
+        ByteString(),
+        ByteString("\x01\x02\x0D\x21\x7F\x10\x00\x00\x05\x00", 10),
+    };
+    ByteString wire;
+    for (const auto& f : frames) wire += testing::ReplyFrameOnWire(f);
+    // Cut after the first byte, between the escape byte and its partner, and before the end
+    // byte of the last frame.
+    const std::size_t escape = wire.find('\x21');
+    const std::vector<ByteString> pieces = {wire.substr(0, 1), wire.substr(1, escape),
+                                            wire.substr(escape + 1, wire.size() - escape - 2),
+                                            wire.substr(wire.size() - 1)};
+
+    ReplyDecoder decoder;
+    std::vector<ByteString> decoded;
+    int decodedOutsideTheWrite = 0;
+    bool writing = false;
+    std::atomic<std::size_t> taken{0};
+    Port.OnRxChar = [&] {
+        std::uint8_t b = 0;
+        while (Port.ReadByte(b)) {
+            ++taken;
+            if (auto frame = decoder.TakeByte(b)) {
+                decoded.push_back(*frame);
+                if (!writing) ++decodedOutsideTheWrite;
+            }
+        }
+    };
+    const ByteString sent(BlockingWriteBytes, 'x');
+    ByteString arrived;
+    std::atomic<bool> deviceDone{false};
+    std::thread device([&] {
+        [&] {
+            if (!pty.WaitForTheWrite(std::chrono::seconds(10))) return;
+            std::size_t total = 0;
+            for (const auto& piece : pieces) {
+                if (!pty.Send(piece)) return;
+                total += piece.size();
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (taken < total && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            arrived = pty.Read(sent.size(), std::chrono::seconds(20));
+        }();
+        deviceDone = true;
+    });
+    writing = true;
+    EXPECT_NO_THROW((void)Port.Write(sent));
+    writing = false;
+    // Had the write run into its time-out meanwhile, the rest goes out from the event loop.
+    PumpUntil([&] { return deviceDone.load(); }, std::chrono::seconds(40));
+    device.join();
+
+    EXPECT_EQ(decoded, frames);
+    EXPECT_EQ(decodedOutsideTheWrite, 0);
+    EXPECT_EQ(taken, wire.size());
+    EXPECT_TRUE(arrived == sent) << arrived.size() << " of " << sent.size() << " bytes came";
+    // Nothing is handed out a second time.
+    EXPECT_FALSE(PumpUntil([&] { return decoded.size() > frames.size(); }, 200ms));
+    EXPECT_TRUE(decoder.RxText().empty());
+    EXPECT_EQ(Losses, 0);
+}
+
 TEST_F(QtSerialPortTest, AHangUpClosesThePortAndIsReportedOnce) {
     Port.Open(Sim.SlavePath());
     Sim.SendRaw("unread");
@@ -196,15 +369,19 @@ TEST(QtTickTimerTest, TicksWhileOnAndStopsWhenSwitchedOff) {
     EXPECT_TRUE(timer.IsOn());
 }
 
-TEST(PortListTest, TheSystemListCanBeReadAndNamesOpenAsTheyAre) {
-    const auto list = MakeSystemPortList();
-    ASSERT_NE(list, nullptr);
-    for (const auto& entry : list->Read()) {
-        EXPECT_FALSE(entry.PortName.empty());
-        EXPECT_FALSE(entry.ValueName.empty());
+// Each listed port is a character device, and the name the window opens for it leads back
+// to that device. A system that lists no serial port leaves nothing to check.
+TEST(PortListTest, EachListedPortIsADeviceThatItsNameOpens) {
+    const auto entries = MakeSystemPortList()->Read();
+    if (entries.empty()) GTEST_SKIP() << "the system lists no serial port";
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.ValueName);
+        struct stat node {};
+        ASSERT_EQ(::stat(entry.ValueName.c_str(), &node), 0);
+        EXPECT_TRUE(S_ISCHR(node.st_mode));
+        const QSerialPortInfo opened(QString::fromStdString(DeviceNameFor(entry.PortName)));
+        EXPECT_EQ(opened.systemLocation().toStdString(), entry.ValueName);
     }
-    EXPECT_EQ(DeviceNameFor("ttyUSB0"), "ttyUSB0");
-    EXPECT_EQ(DeviceNameFor("/dev/pts/3"), "/dev/pts/3");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ pace_add_tests(link_tests
   link/QtSerialPortTest.cpp
   link/EndToEndTest.cpp
   link/QtTickTimerTest.cpp
+  TIMED "*"
 )
 target_compile_definitions(link_tests PRIVATE
                            PACE_PORT_HOLDER="$<TARGET_FILE:pace_port_holder>")
