@@ -34,9 +34,8 @@ public:
     template <class Form>
     AnswerDuringTheNextWrite(WindowOnPty<Form>& h, SimTransceiver& sim, std::vector<Piece> pieces,
                              std::function<void()> onRead = {})
-        : Base_(h.Port.BytesRead), Slot_(h.Port.OnRxChar), Handler_(h.Port.OnRxChar) {
-        Slot_ = [&port = h.Port, handler = Handler_, onRead, this] {
-            if (handler) handler();
+        : Base_(h.Port.BytesRead), Slot_(h.Port.AfterRxChar) {
+        Slot_ = [&port = h.Port, onRead, this] {
             if (onRead) onRead();
             Read_ = port.BytesRead - Base_;
         };
@@ -56,7 +55,7 @@ public:
     }
     ~AnswerDuringTheNextWrite() {
         Finish();
-        Slot_ = Handler_;
+        Slot_ = nullptr;
     }
     AnswerDuringTheNextWrite(const AnswerDuringTheNextWrite&) = delete;
     AnswerDuringTheNextWrite& operator=(const AnswerDuringTheNextWrite&) = delete;
@@ -79,7 +78,6 @@ private:
 
     long long Base_;
     std::function<void()>& Slot_;
-    std::function<void()> Handler_;
     std::atomic<long long> Read_{0};
     std::atomic<bool> Answered_{false};
     std::thread Thread_;

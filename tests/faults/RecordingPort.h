@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
 
     explicit RecordingPort(SerialPort& inner)
         : Inner_(inner),
-          InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); },
+          InnerEvents_(Inner_.Listen({[this] {
+                                          RaiseRxChar();
+                                          if (AfterRxChar) AfterRxChar();
+                                      },
                                       [this] {
                                           ++Losses;
                                           RaiseLost();
@@ -101,6 +105,8 @@ public:
     long long BytesRead = 0;
     long long BytesReadInWrites = 0;  // read while a write of the port was waiting
     // True while a write runs; may be looked at from any thread.
+    // Runs after each receive event has been handed to the listener.
+    std::function<void()> AfterRxChar;
     std::atomic<bool> Writing{false};
     std::string Device;
 

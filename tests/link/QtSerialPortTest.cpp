@@ -217,10 +217,11 @@ TEST_F(QtSerialPortTest, AHangUpWhileAWriteIsBlockedEndsItQuietlyAndNothingFollo
     ASSERT_NO_THROW(Port.Open(pty.Path));
     bool lostDuringTheWrite = false;
     bool writing = false;
-    Port.OnLost = [&] {
-        ++Losses;
-        lostDuringTheWrite = writing;
-    };
+    Events = PortListening();
+    const PortListening listening = Port.Listen({nullptr, [&] {
+                                                     ++Losses;
+                                                     lostDuringTheWrite = writing;
+                                                 }});
     // The device reads nothing; once the port has begun a write far larger than the terminal
     // takes, the device hangs up.
     std::atomic<bool> wasStuck{false};
@@ -279,16 +280,18 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
     int decodedOutsideTheWrite = 0;
     bool writing = false;
     std::atomic<std::size_t> taken{0};
-    Port.OnRxChar = [&] {
-        std::uint8_t b = 0;
-        while (Port.ReadByte(b)) {
-            ++taken;
-            if (auto frame = decoder.TakeByte(b)) {
-                decoded.push_back(*frame);
-                if (!writing) ++decodedOutsideTheWrite;
-            }
-        }
-    };
+    Events = PortListening();
+    const PortListening listening = Port.Listen({[&] {
+                                                     std::uint8_t b = 0;
+                                                     while (Port.ReadByte(b)) {
+                                                         ++taken;
+                                                         if (auto frame = decoder.TakeByte(b)) {
+                                                             decoded.push_back(*frame);
+                                                             if (!writing) ++decodedOutsideTheWrite;
+                                                         }
+                                                     }
+                                                 },
+                                                 nullptr});
     const ByteString sent(BlockingWriteBytes, 'x');
     ByteString arrived;
     std::atomic<bool> deviceDone{false};
