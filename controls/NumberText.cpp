@@ -10,10 +10,39 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace pace {
+
+// One unit in the last place of 1 is 2^-63 with a 64-bit significand; rounded to 53 bits the
+// sum is 1 again. The operands are volatile so that the sum is formed at run time.
+bool ExtendedPrecisionInForce() {
+    volatile Extended one = 1;
+    volatile Extended unit = 0x1p-63L;
+    const Extended sum = one + unit;
+    return sum != one;
+}
+
+bool UseFullExtendedPrecision() {
+    if (ExtendedPrecisionInForce()) return true;
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+    // Bits 8 and 9 of the x87 control word choose the precision; both set is the 64-bit
+    // significand. Set directly: the C runtime's _controlfp_s refuses the precision mask on
+    // x64 Windows.
+    std::uint16_t control = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(control));
+    control = static_cast<std::uint16_t>(control | 0x0300u);
+    __asm__ volatile("fldcw %0" : : "m"(control));
+#endif
+    if (ExtendedPrecisionInForce()) return true;
+    std::fputs(
+        "Extended arithmetic runs with fewer than 64 significand bits here; the curve "
+        "and number calculations would be inexact.\n",
+        stderr);
+    return false;
+}
 
 namespace {
 
