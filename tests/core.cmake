@@ -5,8 +5,10 @@ if(CMAKE_CROSSCOMPILING)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
+  if(NOT TARGET GTest::gtest_main)  # GoogleTest 1.11 and later name them so themselves
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -17,11 +19,20 @@ add_executable(core_tests
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/PayloadsTest.cpp
+  setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
 )
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_link_libraries(core_tests PRIVATE pace_core GTest::gtest_main)
-gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+if(CMAKE_CROSSCOMPILING)
+  # The list of tests comes from the program under the emulator when the tests run, so that
+  # building needs no Wine.
+  set(PACE_DISCOVERY_MODE PRE_TEST)
+else()
+  set(PACE_DISCOVERY_MODE POST_BUILD)
+endif()
+gtest_discover_tests(core_tests DISCOVERY_MODE ${PACE_DISCOVERY_MODE} DISCOVERY_TIMEOUT 60
+                     PROPERTIES TIMEOUT 120)
 
 if(NOT CMAKE_CROSSCOMPILING)
   # The number tests once more with a locale whose decimal separator is a comma, compiled into
