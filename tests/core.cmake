@@ -22,6 +22,10 @@ add_executable(core_tests
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
 )
+if(WIN32)
+  # The parts only Windows has: the ANSI code page and the registry's port list.
+  target_sources(core_tests PRIVATE setup/CodePageWin32Test.cpp)
+endif()
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_link_libraries(core_tests PRIVATE pace_core GTest::gtest_main)
 if(CMAKE_CROSSCOMPILING)
