@@ -16,6 +16,7 @@ endif()
 add_executable(core_tests
   link/FrameCodecTest.cpp
   link/DiscoveryTest.cpp
+  link/PortListTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/PayloadsTest.cpp
@@ -24,7 +25,7 @@ add_executable(core_tests
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.
-  target_sources(core_tests PRIVATE setup/CodePageWin32Test.cpp)
+  target_sources(core_tests PRIVATE setup/CodePageWin32Test.cpp link/RegistryPortListTest.cpp)
 endif()
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_link_libraries(core_tests PRIVATE pace_core GTest::gtest_main)
