@@ -3,7 +3,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. a short, fixed run of each libFuzzer target on its seed corpus (clang);
 #   2. all tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the normal build and all tests.
+#   3. the normal build and all tests;
+#   4. the core and its tests built for Windows and run under Wine (scripts/windows-tests.sh).
 # fuzz/README.md tells how to fuzz for long.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,3 +18,6 @@ for preset in fuzz asan default; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
+
+echo "== windows: configure, build, test under Wine"
+scripts/windows-tests.sh "$jobs"

@@ -36,18 +36,27 @@ if(CMAKE_CROSSCOMPILING)
 else()
   set(PACE_DISCOVERY_MODE POST_BUILD)
 endif()
+# The locale test belongs to the decimal-comma run below.
 gtest_discover_tests(core_tests DISCOVERY_MODE ${PACE_DISCOVERY_MODE} DISCOVERY_TIMEOUT 60
-                     PROPERTIES TIMEOUT 120)
+                     TEST_FILTER "-NumberTextLocale.*" PROPERTIES TIMEOUT 120)
 
+# The number tests once more under a C library locale whose decimal separator is a comma
+# (they set it from the environment and the locale test makes sure that it is in force).
 if(NOT CMAKE_CROSSCOMPILING)
-  # The number tests once more with a locale whose decimal separator is a comma, compiled into
-  # the build tree so that no system locale needs to be installed.
+  # Compiled into the build tree, so that no system locale needs to be installed.
   set(PACE_COMMA_LOCALES ${CMAKE_BINARY_DIR}/locale)
   add_test(NAME make_comma_locale
            COMMAND sh -c "mkdir -p '${PACE_COMMA_LOCALES}' && localedef -c -i de_DE -f UTF-8 '${PACE_COMMA_LOCALES}/de_DE.UTF-8' || test -d '${PACE_COMMA_LOCALES}/de_DE.UTF-8'")
   set_tests_properties(make_comma_locale PROPERTIES FIXTURES_SETUP comma_locale)
   set(PACE_COMMA_ENVIRONMENT "LOCPATH=${PACE_COMMA_LOCALES};LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
-  add_test(NAME core_tests_decimal_comma COMMAND core_tests --gtest_filter=NumberText*)
-  set_tests_properties(core_tests_decimal_comma PROPERTIES
-    FIXTURES_REQUIRED comma_locale ENVIRONMENT "${PACE_COMMA_ENVIRONMENT}" TIMEOUT 120)
+else()
+  # Wine takes the Windows user locale from the same variables: German_Germany.1252.
+  set(PACE_COMMA_ENVIRONMENT "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
+endif()
+add_test(NAME core_tests_decimal_comma
+         COMMAND core_tests "--gtest_filter=*FormatNumber*:*ParseNumber*:NumberTextLocale.*")
+set_tests_properties(core_tests_decimal_comma PROPERTIES
+  ENVIRONMENT "${PACE_COMMA_ENVIRONMENT};PACE_EXPECT_DECIMAL_COMMA=1" TIMEOUT 120)
+if(NOT CMAKE_CROSSCOMPILING)
+  set_tests_properties(core_tests_decimal_comma PROPERTIES FIXTURES_REQUIRED comma_locale)
 endif()

@@ -426,27 +426,44 @@ TEST(ParseNumberRange, NulInsideTheTextIsNotANumber) {
     EXPECT_FALSE(ParseNumber(std::string_view("1\0", 2), '.').has_value());
 }
 
-// Both conversions must ignore the C library's locale, which a Qt application sets from the
-// environment and which may use a comma.
+// Both conversions ignore the C library's locale, which a Qt application sets from the
+// environment and which may use a comma. The decimal-comma run of the number tests
+// (tests/core.cmake) names such a locale in the environment (LC_ALL, under Wine the Windows
+// user locale it leads to) and sets PACE_EXPECT_DECIMAL_COMMA: there every number test runs
+// under it, and this one makes sure that it is in force.
+class EnvironmentLocale : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (std::getenv("PACE_EXPECT_DECIMAL_COMMA") != nullptr) std::setlocale(LC_ALL, "");
+    }
+};
+const ::testing::Environment* const kEnvironmentLocale =
+    ::testing::AddGlobalTestEnvironment(new EnvironmentLocale);
+
 TEST(NumberTextLocale, IgnoresTheCLibraryNumericLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            commaLocale = name;
-            break;
-        }
-    }
-    if (commaLocale == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const char* name = std::setlocale(LC_NUMERIC, "");
+    const std::string point = std::localeconv()->decimal_point;
     const std::string format = FormatNumber(2.25, 15, 2, '.');
-    const std::optional<Extended> point = ParseNumber("2.25", '.');
+    const std::optional<Extended> withPoint = ParseNumber("2.25", '.');
+    const std::optional<Extended> tenth = ParseNumber("0.1", '.');
+    const std::optional<Extended> withComma = ParseNumber("2,25", ',');
+    const std::optional<Extended> commaForPoint = ParseNumber("2,25", '.');
     const std::optional<Extended> denormal = ParseNumber("1.5e-4940", '.');
     std::setlocale(LC_NUMERIC, previous.c_str());
+
+    if (std::getenv("PACE_EXPECT_DECIMAL_COMMA") != nullptr) {
+        ASSERT_EQ(point, ",") << "the C library's locale from the environment, "
+                              << (name != nullptr ? name : "(none)") << ", has no decimal comma";
+    }
     EXPECT_EQ(format, "2.25");
-    ASSERT_TRUE(point.has_value());
-    EXPECT_EQ(*point, 2.25L);
+    EXPECT_EQ(withPoint, 2.25L);
+    EXPECT_EQ(tenth, 0.1L);
+    EXPECT_EQ(withComma, 2.25L);
+    EXPECT_FALSE(commaForPoint.has_value());
     ASSERT_TRUE(denormal.has_value());
     EXPECT_GT(*denormal, 1e-4940L);
+    EXPECT_LT(*denormal, 2e-4940L);
 }
 
 }  // namespace

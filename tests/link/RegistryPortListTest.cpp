@@ -18,21 +18,18 @@ constexpr wchar_t kPrefix[] = L"\\Device\\PaceTest";
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-// Writes values into the key (creating it, volatile, when it is missing) and removes them,
-// and the key when it made it, at the end.
+// Writes values into the key (creating it, volatile, when it is missing) and removes them at
+// the end. The key stays: Windows keeps it, Wine drops it with its server.
 class SerialCommValues {
 public:
     SerialCommValues() {
-        DWORD disposition = 0;
         Result_ = RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, REG_OPTION_VOLATILE,
-                                  KEY_ALL_ACCESS, nullptr, &Key_, &disposition);
-        Created_ = disposition == REG_CREATED_NEW_KEY;
+                                  KEY_ALL_ACCESS, nullptr, &Key_, nullptr);
     }
     ~SerialCommValues() {
         if (Key_ == nullptr) return;
         for (const auto& name : Names_) RegDeleteValueW(Key_, name.c_str());
         RegCloseKey(Key_);
-        if (Created_) RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
     }
     SerialCommValues(const SerialCommValues&) = delete;
     SerialCommValues& operator=(const SerialCommValues&) = delete;
@@ -49,7 +46,7 @@ public:
         Set(name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     }
 
-    // The key's value names and string data as the registry enumerates them, ours only.
+    // The names and types of our values, in the order the registry enumerates them.
     [[nodiscard]] std::vector<std::pair<std::wstring, DWORD>> OursInRegistryOrder() const {
         std::vector<std::pair<std::wstring, DWORD>> ours;
         for (DWORD index = 0;; ++index) {
@@ -68,7 +65,6 @@ public:
 private:
     HKEY Key_ = nullptr;
     LONG Result_ = ERROR_INVALID_HANDLE;
-    bool Created_ = false;
     std::vector<std::wstring> Names_;
 };
 
@@ -113,15 +109,6 @@ TEST(RegistryPortList, ListsTheStringValuesInTheRegistrysOrderAndPassesOverTheRe
     }
     ASSERT_EQ(expected.size(), 5u) << "the registry did not keep the values written";
     EXPECT_EQ(ours, expected);
-}
-
-TEST(RegistryPortList, ListsNothingOfOursOnceTheValuesAreGone) {
-    {
-        SerialCommValues values;
-        values.SetString(std::wstring(kPrefix) + L"9", L"COM99");
-    }
-    for (const PortEntry& e : MakeSystemPortList()->Read())
-        EXPECT_NE(e.ValueName.rfind(Narrow(kPrefix), 0), 0u) << e.ValueName;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows stage of ./test.sh: builds the core and its tests with MinGW-w64 (the windows
+# preset, linked statically) and runs them with CTest under Wine, in a fresh Wine prefix
+# inside the build folder, without a display.
+# Usage: scripts/windows-tests.sh [jobs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${1:-$(nproc)}
+start=$SECONDS
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs"
+
+# The 64-bit loader, as the toolchain file finds it.
+wine=$(command -v /usr/lib/wine/wine64 wine64 wine | head -n 1)
+export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+# A server left over from an interrupted run, and its prefix, go first.
+wineserver -k >/dev/null 2>&1 || true
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+# One Wine server for the whole run (without it every test process pays Wine's start-up),
+# stopped at the end whatever happens.
+wineserver -p >/dev/null 2>&1 </dev/null
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+"$wine" wineboot --init >/dev/null 2>&1
+
+ctest --preset windows -j"$jobs"
+echo "== windows: $((SECONDS - start)) s"
