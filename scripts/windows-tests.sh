@@ -18,14 +18,18 @@ export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDE
 unset DISPLAY WAYLAND_DISPLAY
 
 # A server left over from an interrupted run, and its prefix, go first.
-wineserver -k >/dev/null 2>&1 || true
-rm -rf "$WINEPREFIX"
+if [ -d "$WINEPREFIX" ]; then
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+fi
 mkdir -p "$WINEPREFIX"
 # One Wine server for the whole run (without it every test process pays Wine's start-up),
-# stopped at the end whatever happens.
-wineserver -p >/dev/null 2>&1 </dev/null
+# stopped at the end whatever happens. It keeps running in the background: its output goes
+# nowhere, so that it holds no pipe of the caller open.
+wineserver -p >/dev/null 2>&1 </dev/null || { echo "wineserver did not start" >&2; exit 1; }
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-"$wine" wineboot --init >/dev/null 2>&1
+"$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot could not make the Wine prefix" >&2; exit 1; }
 
 ctest --preset windows -j"$jobs"
 echo "== windows: $((SECONDS - start)) s"

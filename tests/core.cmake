@@ -42,7 +42,7 @@ gtest_discover_tests(core_tests DISCOVERY_MODE ${PACE_DISCOVERY_MODE} DISCOVERY_
 
 # The number tests once more under a C library locale whose decimal separator is a comma
 # (they set it from the environment and the locale test makes sure that it is in force).
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT WIN32)
   # Compiled into the build tree, so that no system locale needs to be installed.
   set(PACE_COMMA_LOCALES ${CMAKE_BINARY_DIR}/locale)
   add_test(NAME make_comma_locale
@@ -50,13 +50,14 @@ if(NOT CMAKE_CROSSCOMPILING)
   set_tests_properties(make_comma_locale PROPERTIES FIXTURES_SETUP comma_locale)
   set(PACE_COMMA_ENVIRONMENT "LOCPATH=${PACE_COMMA_LOCALES};LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
 else()
-  # Wine takes the Windows user locale from the same variables: German_Germany.1252.
+  # Wine takes the Windows user locale from the same variables: German_Germany.1252 (on
+  # Windows itself the test takes that locale by name).
   set(PACE_COMMA_ENVIRONMENT "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
 endif()
 add_test(NAME core_tests_decimal_comma
          COMMAND core_tests "--gtest_filter=*FormatNumber*:*ParseNumber*:NumberTextLocale.*")
 set_tests_properties(core_tests_decimal_comma PROPERTIES
   ENVIRONMENT "${PACE_COMMA_ENVIRONMENT};PACE_EXPECT_DECIMAL_COMMA=1" TIMEOUT 120)
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT WIN32)
   set_tests_properties(core_tests_decimal_comma PROPERTIES FIXTURES_REQUIRED comma_locale)
 endif()

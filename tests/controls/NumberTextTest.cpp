@@ -428,13 +428,23 @@ TEST(ParseNumberRange, NulInsideTheTextIsNotANumber) {
 
 // Both conversions ignore the C library's locale, which a Qt application sets from the
 // environment and which may use a comma. The decimal-comma run of the number tests
-// (tests/core.cmake) names such a locale in the environment (LC_ALL, under Wine the Windows
+// (tests/core.cmake) names such a locale in the environment (LC_ALL; under Wine the Windows
 // user locale it leads to) and sets PACE_EXPECT_DECIMAL_COMMA: there every number test runs
-// under it, and this one makes sure that it is in force.
+// under it, and the locale test makes sure that it is in force.
+const char* UseTheEnvironmentsNumericLocale() {
+    const char* name = std::setlocale(LC_NUMERIC, "");
+#ifdef _WIN32
+    // On a Windows whose own regional settings have a point: a German locale by its Windows name.
+    if (std::string(std::localeconv()->decimal_point) != ",")
+        name = std::setlocale(LC_NUMERIC, "German_Germany.1252");
+#endif
+    return name;
+}
+
 class EnvironmentLocale : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (std::getenv("PACE_EXPECT_DECIMAL_COMMA") != nullptr) std::setlocale(LC_ALL, "");
+        if (std::getenv("PACE_EXPECT_DECIMAL_COMMA") != nullptr) UseTheEnvironmentsNumericLocale();
     }
 };
 const ::testing::Environment* const kEnvironmentLocale =
@@ -442,7 +452,7 @@ const ::testing::Environment* const kEnvironmentLocale =
 
 TEST(NumberTextLocale, IgnoresTheCLibraryNumericLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    const char* name = std::setlocale(LC_NUMERIC, "");
+    const char* name = UseTheEnvironmentsNumericLocale();
     const std::string point = std::localeconv()->decimal_point;
     const std::string format = FormatNumber(2.25, 15, 2, '.');
     const std::optional<Extended> withPoint = ParseNumber("2.25", '.');
