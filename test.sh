@@ -4,7 +4,8 @@
 #   1. a short, fixed run of each libFuzzer target on its seed corpus (clang);
 #   2. all tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the normal build and all tests;
-#   4. the Debian package, made by CPack from a release build and checked (scripts/check-package.sh).
+#   4. the Debian package, made by CPack from a release build and checked (scripts/check-package.sh);
+#   5. the core and its tests built for Windows and run under Wine (scripts/windows-tests.sh).
 # fuzz/README.md tells how to fuzz for long.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,3 +25,6 @@ cmake --preset package >/dev/null
 cmake --build --preset package -j"$jobs"
 (cd build-package && cpack -G DEB)
 scripts/check-package.sh build-package
+
+echo "== windows: configure, build, test under Wine"
+scripts/windows-tests.sh "$jobs"

@@ -5,7 +5,11 @@ namespace pace {
 
 std::string DeviceNameFor(const std::string& portName) {
 #ifdef _WIN32
-    return "\\\\.\\" + portName;
+    // The Win32 device namespace: needed from COM10 on, harmless below. A name already in it
+    // stays as it is.
+    const std::string prefix = "\\\\.\\";
+    if (portName.compare(0, prefix.size(), prefix) == 0) return portName;
+    return prefix + portName;
 #else
     return portName;
 #endif

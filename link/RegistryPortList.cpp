@@ -2,6 +2,7 @@
 // The serial ports as the registry lists them under HKEY_LOCAL_MACHINE. Windows only.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ std::vector<std::wstring> ValueNames(HKEY key) {
     return names;
 }
 
-// The value as a string; a value that vanished meanwhile, or holds no string, reads as empty.
-std::string StringValue(HKEY key, const std::wstring& name) {
+// The value as a string (REG_SZ or REG_EXPAND_SZ, as stored); a value that vanished meanwhile
+// or cannot be read reads as empty. Nothing for a value of another type, which names no port.
+std::optional<std::string> StringValue(HKEY key, const std::wstring& name) {
     for (DWORD size = 64 * sizeof(wchar_t);;) {
         std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
         DWORD type = 0;
@@ -68,9 +70,16 @@ std::string StringValue(HKEY key, const std::wstring& name) {
             size = bytes;
             continue;
         }
-        if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
+        if (result != ERROR_SUCCESS) return std::string();
+        if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+        // The data need not end in a terminating NUL; stop at the first one when it does.
         int length = static_cast<int>(bytes / sizeof(wchar_t));
-        while (length > 0 && data[static_cast<std::size_t>(length) - 1] == L'\0') --length;
+        for (int i = 0; i < length; ++i) {
+            if (data[static_cast<std::size_t>(i)] == L'\0') {
+                length = i;
+                break;
+            }
+        }
         return ToUtf8(data.data(), length);
     }
 }
@@ -86,9 +95,11 @@ public:
         const RegistryKey key(handle);
         const auto names = ValueNames(key.Get());
         entries.reserve(names.size());
-        for (const auto& name : names)
-            entries.push_back(
-                {ToUtf8(name.data(), static_cast<int>(name.size())), StringValue(key.Get(), name)});
+        for (const auto& name : names) {
+            std::optional<std::string> port = StringValue(key.Get(), name);
+            if (!port) continue;  // not a string: passed over, nothing to open
+            entries.push_back({ToUtf8(name.data(), static_cast<int>(name.size())), *port});
+        }
         return entries;
     }
 };

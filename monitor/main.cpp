@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "NumberText.h"
 #include "Program.h"
 #include "TTMain.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // differs from it; the display name stays unset so that nothing is appended to captions.
     const QString title = QStringLiteral("Valdrenna Throttle Setup");
     QApplication::setApplicationName(title);
+    if (!pace::UseFullExtendedPrecision()) return 1;
     pace::Program<TTMain::TForm1> program(title, pace::PortListFor(options));
     program.Show();
     return application.exec();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 8-bit code page on Windows: the system's ANSI code page.
+// The 8-bit code page on Windows: the system's ANSI code page when it is a single-byte one,
+// otherwise Windows-1252, as elsewhere.
 #ifdef _WIN32
 
 #include <windows.h>
@@ -11,22 +12,47 @@
 
 namespace pace {
 
-std::string ToAnsiCodePage(std::string_view utf8) {
+unsigned DriverNameCodePage(unsigned ansiCodePage) {
+    CPINFO info{};
+    if (GetCPInfo(ansiCodePage, &info) && info.MaxCharSize == 1) return ansiCodePage;
+    // UTF-8 (65001) or a double-byte code page (932, 936, 949, 950 ...): their characters take
+    // more than one byte, or cannot be converted without best-fit guesses at all.
+    return 1252;
+}
+
+std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage) {
     if (utf8.empty()) return {};
     const int inLength = static_cast<int>(utf8.size());
     const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), inLength, nullptr, 0);
     if (wideLength <= 0) throw std::runtime_error("Code page conversion failed");
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), inLength, wide.data(), wideLength);
-    // No best-fit mapping: a character the code page lacks becomes its default character
-    // instead of a look-alike.
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                                           nullptr, 0, nullptr, nullptr);
+
+    // A character beyond the 16-bit range is a surrogate pair: one '?' for it, not two.
+    std::wstring characters;
+    characters.reserve(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const wchar_t c = wide[i];
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() &&
+                          wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
+        characters.push_back(pair || (c >= 0xD800 && c <= 0xDFFF) ? L'?' : c);
+        if (pair) ++i;
+    }
+
+    // No best-fit mapping: a character the code page lacks becomes '?' rather than a
+    // look-alike. (Multi-byte code pages refuse this flag; they never get here.)
+    const int charactersLength = static_cast<int>(characters.size());
+    const int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters.data(),
+                                           charactersLength, nullptr, 0, "?", nullptr);
     if (length <= 0) throw std::runtime_error("Code page conversion failed");
     std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, out.data(), length,
-                        nullptr, nullptr);
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters.data(), charactersLength,
+                        out.data(), length, "?", nullptr);
     return out;
+}
+
+std::string ToAnsiCodePage(std::string_view utf8) {
+    return ToSingleByteCodePage(utf8, DriverNameCodePage(GetACP()));
 }
 
 }  // namespace pace

@@ -28,8 +28,20 @@ inline constexpr int HighestPin = 9999;
 [[nodiscard]] std::uint8_t CarByteFor(std::string_view text,
                                       const std::vector<std::string>& entries);
 
-// The driver name (UTF-8) in the system's 8-bit ANSI code page; a character the code page
-// cannot hold becomes its default character '?'.
+// The driver name (UTF-8) in one byte a character: on Windows in the system's ANSI code page
+// when that is a single-byte one, else (UTF-8, double-byte code pages) and on other systems in
+// Windows-1252. A character the code page cannot hold, also one beyond the 16-bit range,
+// becomes one '?'.
 [[nodiscard]] std::string ToAnsiCodePage(std::string_view utf8);
+
+#ifdef _WIN32
+// The code page ToAnsiCodePage uses when the system's ANSI code page is `ansiCodePage`: that
+// one when it is single-byte, else 1252.
+[[nodiscard]] unsigned DriverNameCodePage(unsigned ansiCodePage);
+
+// The UTF-8 text in the single-byte Windows code page `codePage`, one '?' for each character
+// it cannot hold (no best-fit look-alikes).
+[[nodiscard]] std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage);
+#endif
 
 }  // namespace pace

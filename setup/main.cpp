@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     pace::HandleInformationOptions(argc, argv, info);
     QApplication application(argc, argv);
     const pace::CommandLineOptions options = pace::CheckCommandLine(info);
+    if (!pace::UseFullExtendedPrecision()) return 1;
     // The application title is the caption of the standard error box only; the window keeps
     // its own caption.
     pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle),

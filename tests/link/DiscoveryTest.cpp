@@ -23,6 +23,9 @@ using testing::FakeSerialPort;
 using testing::FakeTickTimer;
 using Strings = std::vector<std::string>;
 
+// The device that discovery opens for a listed port on this platform (\\.\COM1 on Windows).
+std::string Dev(const std::string& port) { return DeviceNameFor(port); }
+
 const DiscoverySettings SetupSettings{SetupLinkUpLastByte, ScanTimerStart::KeepPeriod,
                                       ReceiveRule::DecodeWholeEvent};
 const DiscoverySettings MonitorSettings{MonitorLinkUpLastByte, ScanTimerStart::RestartPeriod,
@@ -106,7 +109,7 @@ TEST_F(DiscoveryTest, ProbesThePortsInListOrderAndLinksUpWithTheOneThatAnswers) 
 
     W.Tick();
     EXPECT_EQ(W.CName, (Strings{"COM1"}));
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello);
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello);
 
     W.Tick();
     W.Port.Receive(HelloReplyBytes);
@@ -118,14 +121,15 @@ TEST_F(DiscoveryTest, ProbesThePortsInListOrderAndLinksUpWithTheOneThatAnswers) 
     EXPECT_EQ(W.CName, (Strings{"COM1", "COM3"}));
     // The queues are discarded before the hello byte, and each port is closed before the next.
     EXPECT_EQ(W.Port.Log,
-              (Strings{"open COM1", "discard COM1", "close COM1", "open COM3", "discard COM3"}));
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello);
-    EXPECT_EQ(W.Port.WrittenTo("COM3"), Hello + LinkUpCommand(SetupLinkUpLastByte));
+              (Strings{"open " + Dev("COM1"), "discard " + Dev("COM1"), "close " + Dev("COM1"),
+                       "open " + Dev("COM3"), "discard " + Dev("COM3")}));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello);
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM3")), Hello + LinkUpCommand(SetupLinkUpLastByte));
     EXPECT_EQ(W.LinkUps, 1);
     EXPECT_TRUE(W.Link->Linked());
     EXPECT_FALSE(W.Timer.IsOn());
     EXPECT_TRUE(W.Port.IsOpen());
-    EXPECT_EQ(W.Port.Device, "COM3");
+    EXPECT_EQ(W.Port.Device, Dev("COM3"));
     EXPECT_EQ(W.Link->PortIndex(), 1);
     EXPECT_TRUE(W.Link->LinkFound());
 }
@@ -148,7 +152,7 @@ TEST_P(EachProgram, WritesItsLinkUpCommandOnceOnTheAnsweringPort) {
     w.Ticks(3);  // the timer is off: further ticks do nothing
     const ByteString expected{
         'Z', 'S', '\0', 'E', '\0', 'P', static_cast<char>(GetParam().LastByte)};
-    EXPECT_EQ(w.Port.WrittenTo("COM4"), Hello + expected);
+    EXPECT_EQ(w.Port.WrittenTo(Dev("COM4")), Hello + expected);
     EXPECT_EQ(w.LinkUps, 1);
 }
 
@@ -178,13 +182,13 @@ TEST_F(DiscoveryTest, RescanAfterTheLastPortRebuildsTheList) {
     EXPECT_EQ(W.Link->PortIndex(), -1);
     // The port tried last stays open through the re-scan and can still answer.
     EXPECT_TRUE(W.Port.IsOpen());
-    EXPECT_EQ(W.Port.Device, "COM2");
+    EXPECT_EQ(W.Port.Device, Dev("COM2"));
     EXPECT_EQ(W.CName, (Strings{"COM1", "COM2"}));
 
     W.Tick();
     EXPECT_EQ(W.CName.back(), "COM7");
-    EXPECT_EQ(W.Port.Device, "COM7");
-    EXPECT_EQ(W.Port.Log.back(), "discard COM7");
+    EXPECT_EQ(W.Port.Device, Dev("COM7"));
+    EXPECT_EQ(W.Port.Log.back(), "discard " + Dev("COM7"));
 }
 
 TEST_F(DiscoveryTest, ALateAnswerOfTheLastPortStillCountsAfterTheRescan) {
@@ -193,7 +197,7 @@ TEST_F(DiscoveryTest, ALateAnswerOfTheLastPortStillCountsAfterTheRescan) {
     W.Ticks(3);  // COM1, COM2, re-scan
     W.Port.Receive(HelloReplyBytes);
     W.Tick();
-    EXPECT_EQ(W.Port.WrittenTo("COM2"), Hello + LinkUpCommand(SetupLinkUpLastByte));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM2")), Hello + LinkUpCommand(SetupLinkUpLastByte));
     EXPECT_EQ(W.LinkUps, 1);
 }
 
@@ -232,14 +236,15 @@ TEST_P(ProbeFaults, AreSwallowedAndTheNextTickTriesTheNextPort) {
     w.Port.FailWrite = false;
     w.Tick();
     EXPECT_EQ(w.CName, (Strings{"COM1", "COM2"}));
-    EXPECT_EQ(w.Port.Device, "COM2");
-    EXPECT_EQ(w.Port.WrittenTo("COM2"), Hello);
+    EXPECT_EQ(w.Port.Device, Dev("COM2"));
+    EXPECT_EQ(w.Port.WrittenTo(Dev("COM2")), Hello);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ProbeFaults,
     ::testing::Values(
-        ProbeFault{"OpenFails", [](FakeSerialPort& p) { p.FailingDevices.insert("COM1"); }, false},
+        ProbeFault{"OpenFails", [](FakeSerialPort& p) { p.FailingDevices.insert(Dev("COM1")); },
+                   false},
         ProbeFault{"DiscardFails", [](FakeSerialPort& p) { p.FailDiscard = true; }, true},
         ProbeFault{"HelloWriteFails", [](FakeSerialPort& p) { p.FailWrite = true; }, true}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -368,7 +373,7 @@ TEST_F(DiscoveryTest, ALinkUpWriteErrorReachesTheWindowAndTheNextTickTriesAgain)
 
     W.Port.FailWrite = false;
     W.Tick();
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello + LinkUpCommand(SetupLinkUpLastByte));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello + LinkUpCommand(SetupLinkUpLastByte));
     EXPECT_EQ(W.LinkUps, 1);
 }
 
@@ -398,7 +403,7 @@ TEST(DiscoveryLoss, DuringTheLinkUpWriteLeavesTheWindowSearching) {
     EXPECT_FALSE(w.Port.IsOpen());
     w.Tick();
     EXPECT_TRUE(w.Port.IsOpen());
-    EXPECT_EQ(w.Port.Device, "COM1");
+    EXPECT_EQ(w.Port.Device, Dev("COM1"));
 }
 
 // Every probed port gets a whole period to answer, without any pause on the thread.
@@ -419,15 +424,16 @@ TEST_F(DiscoveryTest, AOnePortListReopensItsPortOnlyAfterTheRest) {
     W.Tick();  // t = 200: open
     W.Tick();  // t = 400: re-scan, still open
     W.Tick();  // t = 600: closed, not reopened yet
-    EXPECT_EQ(W.Port.Log, (Strings{"open COM1", "discard COM1", "close COM1"}));
+    EXPECT_EQ(W.Port.Log,
+              (Strings{"open " + Dev("COM1"), "discard " + Dev("COM1"), "close " + Dev("COM1")}));
     EXPECT_FALSE(W.Port.IsOpen());
     W.Tick();  // t = 800: 200 ms after the close
     EXPECT_FALSE(W.Port.IsOpen());
     EXPECT_EQ(W.Port.Log.size(), 3u);
     W.Tick();  // t = 1000: 400 ms after the close
     EXPECT_TRUE(W.Port.IsOpen());
-    EXPECT_EQ(W.Port.Log.back(), "discard COM1");
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello + Hello);
+    EXPECT_EQ(W.Port.Log.back(), "discard " + Dev("COM1"));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello + Hello);
     EXPECT_EQ(W.Link->PortIndex(), 0);
     EXPECT_EQ(W.Rescans, 1);
 }
@@ -448,7 +454,7 @@ TEST_F(DiscoveryTest, ClosingOnePortDoesNotDelayOpeningAnother) {
     W.List.SetPorts({"COM1", "COM2"});
     W.FormCreate();
     W.Ticks(2);
-    EXPECT_EQ(W.Port.Device, "COM2");
+    EXPECT_EQ(W.Port.Device, Dev("COM2"));
     EXPECT_TRUE(W.Port.IsOpen());
 }
 
@@ -474,8 +480,8 @@ TEST_F(MonitorReceive, AfterCloseTheSamePortIsProbedOnlyAfterItsRest) {
     W.Port.Receive(HelloReplyBytes);
     W.Tick();
     EXPECT_EQ(W.LinkUps, 2);
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello + LinkUpCommand(MonitorLinkUpLastByte) + Hello +
-                                            LinkUpCommand(MonitorLinkUpLastByte));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello + LinkUpCommand(MonitorLinkUpLastByte) + Hello +
+                                                 LinkUpCommand(MonitorLinkUpLastByte));
 }
 
 // Bytes of a port that is closed never reach the decoder: a late answer cannot link the
@@ -529,7 +535,7 @@ TEST_F(DiscoveryTest, LossAfterTheAnswerBeforeTheLinkUpSearchesAgainWithoutLinki
     EXPECT_EQ(W.Losses, 1);
     W.Tick();
     EXPECT_EQ(W.LinkUps, 0);
-    EXPECT_EQ(W.Port.WrittenTo("COM1"), Hello);
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello);
     EXPECT_EQ(W.CName.back(), "COM1");
 }
 
@@ -542,12 +548,12 @@ TEST_F(DiscoveryTest, LossWhileProbingJustGoesOnWithTheNextPort) {
     EXPECT_EQ(W.Rescans, 0);
     EXPECT_TRUE(W.Timer.IsOn());
     W.Tick();
-    EXPECT_EQ(W.Port.Device, "COM2");
+    EXPECT_EQ(W.Port.Device, Dev("COM2"));
     EXPECT_TRUE(W.Port.IsOpen());
     // The lost device rests like a closed one.
     W.Tick();  // re-scan
     W.Tick();  // COM1 again, 600 ms after the loss
-    EXPECT_EQ(W.Port.Device, "COM1");
+    EXPECT_EQ(W.Port.Device, Dev("COM1"));
     EXPECT_TRUE(W.Port.IsOpen());
 }
 

@@ -75,7 +75,15 @@ TEST(ToAnsiCodePage, WritesWindows1252AndAQuestionMarkForWhatItCannotHold) {
          "?\xF3"
          "d?"},  // Łódź: no look-alike letters
     };
-    for (const auto& [utf8, ansi] : cases) EXPECT_EQ(ToAnsiCodePage(utf8), ansi) << utf8;
+    for (const auto& [utf8, ansi] : cases) {
+#ifdef _WIN32
+        // Windows: the code page the system's ANSI code page leads to (CodePageWin32Test.cpp);
+        // here the one other systems always use.
+        EXPECT_EQ(ToSingleByteCodePage(utf8, 1252), ansi) << utf8;
+#else
+        EXPECT_EQ(ToAnsiCodePage(utf8), ansi) << utf8;
+#endif
+    }
 }
 
 }  // namespace

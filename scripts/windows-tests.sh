@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows stage of ./test.sh: builds the core and its tests with MinGW-w64 (the windows
+# preset, linked statically) and runs them with CTest under Wine, in a fresh Wine prefix
+# inside the build folder, without a display.
+# Usage: scripts/windows-tests.sh [jobs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${1:-$(nproc)}
+start=$SECONDS
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs"
+
+# The 64-bit loader, as the toolchain file finds it.
+wine=$(command -v /usr/lib/wine/wine64 wine64 wine | head -n 1)
+export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+# A server left over from an interrupted run, and its prefix, go first.
+if [ -d "$WINEPREFIX" ]; then
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+fi
+mkdir -p "$WINEPREFIX"
+# One Wine server for the whole run (without it every test process pays Wine's start-up),
+# stopped at the end whatever happens. It keeps running in the background: its output goes
+# nowhere, so that it holds no pipe of the caller open.
+wineserver -p >/dev/null 2>&1 </dev/null || { echo "wineserver did not start" >&2; exit 1; }
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+"$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot could not make the Wine prefix" >&2; exit 1; }
+
+ctest --preset windows -j"$jobs"
+echo "== windows: $((SECONDS - start)) s"

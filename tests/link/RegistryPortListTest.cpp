@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The registry's port list: values of its own under HKLM\HARDWARE\DEVICEMAP\SERIALCOMM
+// (a volatile key, as the whole of HARDWARE is), read back through MakeSystemPortList().
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PortList.h"
+
+namespace pace {
+namespace {
+
+constexpr wchar_t kKey[] = L"HARDWARE\\DEVICEMAP\\SERIALCOMM";
+constexpr wchar_t kPrefix[] = L"\\Device\\PaceTest";
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// Writes values into the key (creating it, volatile, when it is missing) and removes them at
+// the end. The key stays: Windows keeps it, Wine drops it with its server.
+class SerialCommValues {
+public:
+    SerialCommValues() {
+        Result_ = RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, &Key_, nullptr);
+    }
+    ~SerialCommValues() {
+        if (Key_ == nullptr) return;
+        for (const auto& name : Names_) RegDeleteValueW(Key_, name.c_str());
+        RegCloseKey(Key_);
+    }
+    SerialCommValues(const SerialCommValues&) = delete;
+    SerialCommValues& operator=(const SerialCommValues&) = delete;
+
+    [[nodiscard]] bool Opened() const { return Result_ == ERROR_SUCCESS; }
+
+    void Set(const std::wstring& name, DWORD type, const void* data, DWORD bytes) {
+        Names_.push_back(name);
+        ASSERT_EQ(
+            RegSetValueExW(Key_, name.c_str(), 0, type, static_cast<const BYTE*>(data), bytes),
+            ERROR_SUCCESS);
+    }
+    void SetString(const std::wstring& name, const std::wstring& text, DWORD type = REG_SZ) {
+        Set(name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+
+    // The names and types of our values, in the order the registry enumerates them.
+    [[nodiscard]] std::vector<std::pair<std::wstring, DWORD>> OursInRegistryOrder() const {
+        std::vector<std::pair<std::wstring, DWORD>> ours;
+        for (DWORD index = 0;; ++index) {
+            wchar_t name[256];
+            DWORD length = 256;
+            DWORD type = 0;
+            if (RegEnumValueW(Key_, index, name, &length, nullptr, &type, nullptr, nullptr) !=
+                ERROR_SUCCESS)
+                break;
+            const std::wstring value(name, length);
+            if (value.rfind(kPrefix, 0) == 0) ours.emplace_back(value, type);
+        }
+        return ours;
+    }
+
+private:
+    HKEY Key_ = nullptr;
+    LONG Result_ = ERROR_INVALID_HANDLE;
+    std::vector<std::wstring> Names_;
+};
+
+TEST(RegistryPortList, ListsTheStringValuesInTheRegistrysOrderAndPassesOverTheRest) {
+    SerialCommValues values;
+    ASSERT_TRUE(values.Opened()) << "cannot write HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM";
+
+    // Written in an order other than that of their names; the registry decides the order.
+    const std::wstring longName(300, L'7');
+    values.SetString(std::wstring(kPrefix) + L"3", L"COM12");
+    values.SetString(std::wstring(kPrefix) + L"1", L"COM3");
+    values.SetString(std::wstring(kPrefix) + L"5", L"COM" + longName);  // longer than 64
+    values.SetString(std::wstring(kPrefix) + L"2", L"COM21", REG_EXPAND_SZ);
+    const DWORD number = 4;
+    values.Set(std::wstring(kPrefix) + L"4", REG_DWORD, &number, sizeof number);
+    const BYTE binary[] = {'C', 0, 'O', 0, 'M', 0, '9', 0};
+    values.Set(std::wstring(kPrefix) + L"6", REG_BINARY, binary, sizeof binary);
+    const wchar_t multi[] = L"COM8\0COM9\0";
+    values.Set(std::wstring(kPrefix) + L"7", REG_MULTI_SZ, multi, sizeof multi);
+    // No terminating NUL stored.
+    values.Set(std::wstring(kPrefix) + L"8", REG_SZ, L"COM30", 5 * sizeof(wchar_t));
+
+    const std::vector<PortEntry> entries = MakeSystemPortList()->Read();
+    std::vector<std::string> ours;
+    for (const PortEntry& e : entries) {
+        if (e.ValueName.rfind(Narrow(kPrefix), 0) == 0)
+            ours.push_back(e.ValueName + "=" + e.PortName);
+    }
+
+    const std::string prefix = Narrow(kPrefix);
+    std::vector<std::string> expected;
+    for (const auto& [name, type] : values.OursInRegistryOrder()) {
+        const std::string n = Narrow(name);
+        const char digit = n.back();
+        const std::string port = digit == '1'   ? "COM3"
+                                 : digit == '2' ? "COM21"
+                                 : digit == '3' ? "COM12"
+                                 : digit == '5' ? "COM" + Narrow(longName)
+                                 : digit == '8' ? "COM30"
+                                                : "";
+        if (!port.empty()) expected.push_back(n + "=" + port);
+    }
+    ASSERT_EQ(expected.size(), 5u) << "the registry did not keep the values written";
+    EXPECT_EQ(ours, expected);
+}
+
+}  // namespace
+}  // namespace pace
