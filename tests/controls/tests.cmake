@@ -2,6 +2,7 @@
 pace_add_tests(controls_tests
   controls/NumEditTest.cpp
   controls/DialogsTest.cpp
+  OTHER_RUN "NumEditLocale.*"
 )
 # The same program once more under the decimal-comma locale of the core's tests; with
 # PACE_EXPECT_DECIMAL_COMMA the tests expect the comma and fail when the locale is not in force.
