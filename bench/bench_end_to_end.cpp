@@ -490,7 +490,8 @@ int main(int argc, char** argv) {
         const double active = pace::bench::Seconds(lastApplied - start);
         const auto applied = static_cast<long long>(applyDelays.size());
         const double appliedBytesPerSecond =
-            active > 0 ? static_cast<double>(offered.Bytes) * applied / offered.Frames / active : 0;
+            active > 0 ? static_cast<double>(offered.Bytes) * static_cast<double>(applied) /
+                                    static_cast<double>(offered.Frames) / active : 0;
 
         char label[16];
         if (fraction > 0)
@@ -499,8 +500,8 @@ int main(int argc, char** argv) {
             std::snprintf(label, sizeof label, "flat out");
         std::printf(
             "%-10s %9.0f %9.0f %9lld %8lld %7.2f %6.1f%% %7.1fus %8.0fus %8.0fus %7.1fms %7.1fms\n",
-            label, offered.Bytes / pace::bench::Seconds(offered.Took),
-            offered.Frames / pace::bench::Seconds(offered.Took), applied, offered.Frames - applied,
+            label, static_cast<double>(offered.Bytes) / pace::bench::Seconds(offered.Took),
+            static_cast<double>(offered.Frames) / pace::bench::Seconds(offered.Took), applied, offered.Frames - applied,
             appliedBytesPerSecond / pace::bench::LineBytesPerSecond,
             100.0 * cpu / pace::bench::Seconds(wall),
             applied > 0 ? 1e6 * cpu / static_cast<double>(applied) : 0.0,

@@ -115,8 +115,9 @@ std::string FormatNumber(Extended x, int precision, int decimals, char separator
     if (keep < 0) {
         digits.clear();
     } else if (keep < kSignificantDigits) {
-        const bool up = digits[keep] >= '5';
-        digits.resize(keep);
+        const auto at = static_cast<std::size_t>(keep);
+        const bool up = digits[at] >= '5';
+        digits.resize(at);
         if (up && IncrementDigits(digits)) {
             digits.insert(digits.begin(), '1');
             ++value.PointPos;
@@ -129,7 +130,7 @@ std::string FormatNumber(Extended x, int precision, int decimals, char separator
         text = "0";
         if (d > 0) {
             text.push_back(separator);
-            text.append(d, '0');
+            text.append(static_cast<std::size_t>(d), '0');
         }
         return text;
     }
@@ -147,7 +148,7 @@ std::string FormatNumber(Extended x, int precision, int decimals, char separator
     }
 
     const int size = static_cast<int>(digits.size());
-    auto digitAt = [&](int index) { return index >= 0 && index < size ? digits[index] : '0'; };
+    auto digitAt = [&](int index) { return index >= 0 && index < size ? digits[static_cast<std::size_t>(index)] : '0'; };
     if (value.PointPos <= 0) {
         text.push_back('0');
     } else {

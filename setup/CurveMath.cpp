@@ -71,8 +71,8 @@ std::int64_t RoundHalfEven(Extended v) {
 std::int64_t CurvePoint(int column, double min, double max, double shape) {
     const Extended base = Checked(1.0L - Divide(static_cast<Extended>(column), 10.0L));
     const Extended a = Power(base, shape);
-    const Extended lo = min;
-    const Extended hi = max;
+    const auto lo = static_cast<Extended>(min);
+    const auto hi = static_cast<Extended>(max);
     const Extended v = Checked(lo + Checked(Checked(1.0L - a) * Checked(hi - lo)));
     return RoundHalfEven(v);
 }

@@ -225,9 +225,12 @@ const ParseCase kParseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberTable, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A 128-bit whole number, which GCC and clang have as an extension.
+__extension__ using Uint128 = unsigned __int128;
+
 // The exact decimal expansion of m * 2^power as "<digits>e<exponent>", by schoolbook
 // arithmetic in base 10^9, apart from the parser's own binary arithmetic.
-std::string ExactDecimal(unsigned __int128 m, int power) {
+std::string ExactDecimal(Uint128 m, int power) {
     std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
     for (; m != 0; m /= 1000000000) chunks.push_back(static_cast<std::uint32_t>(m % 1000000000));
     auto multiply = [&](std::uint32_t factor) {
@@ -259,7 +262,7 @@ std::string ExactDecimal(unsigned __int128 m, int power) {
 
 // A finite x >= 0 as n * 2^power with the power of its unit in the last place.
 struct Scaled {
-    unsigned __int128 N;
+    Uint128 N;
     int Power;
 };
 Scaled InUnitsOfTheLastPlace(Extended x) {
@@ -267,7 +270,7 @@ Scaled InUnitsOfTheLastPlace(Extended x) {
     const Extended unit = std::isinf(up) ? x - std::nextafter(x, Extended{0}) : up - x;
     int exponent = 0;
     std::frexp(unit, &exponent);  // unit = 0.5 * 2^exponent
-    return {static_cast<unsigned __int128>(std::ldexp(x, 1 - exponent)), exponent - 1};
+    return {static_cast<Uint128>(std::ldexp(x, 1 - exponent)), exponent - 1};
 }
 
 // The same digits one unit lower or higher in a far place: "<digits>e<exp>" with the last
