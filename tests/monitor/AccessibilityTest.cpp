@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "AccessibleName.h"
 #include "Fakes.h"
 #include "Frames.h"
 #include "TTMain.h"
@@ -27,19 +28,11 @@ struct Spoken {
     QString Description;
 };
 
-// The name a screen reader gives a control: that of the label it is labelled by, where there is
-// one (on Unix the toolkit names a combo box by its text and leaves its name to that relation),
-// else its own.
-QString NameOf(QAccessibleInterface* a) {
-    const auto labels = a->relations(QAccessible::Label);
-    if (!labels.isEmpty()) return labels.first().first->text(QAccessible::Name);
-    return a->text(QAccessible::Name);
-}
-
 Spoken Speak(QWidget* control) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
     if (!a) return {QStringLiteral("<no interface>"), QAccessible::NoRole, {}, {}};
-    return {NameOf(a), a->role(), a->text(QAccessible::Value), a->text(QAccessible::Description)};
+    return {AccessibleNameOf(a), a->role(), a->text(QAccessible::Value),
+            a->text(QAccessible::Description)};
 }
 
 struct Reading {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "AccessibleName.h"
 #include "CurveGrid.h"
 #include "WindowFixture.h"
 
@@ -17,15 +18,6 @@ namespace pace::testing {
 namespace {
 
 using SetupWindowAccessibility = SetupWindowTest;
-
-// The name a screen reader gives a control: that of the label it is labelled by, where there is
-// one (on Unix the toolkit names a combo box by its text and leaves its name to that relation),
-// else its own.
-QString NameOf(QAccessibleInterface* a) {
-    const auto labels = a->relations(QAccessible::Label);
-    if (!labels.isEmpty()) return labels.first().first->text(QAccessible::Name);
-    return a->text(QAccessible::Name);
-}
 
 TEST_F(SetupWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
     Form->show();
@@ -53,7 +45,7 @@ TEST_F(SetupWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
         SCOPED_TRACE(c.Name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.Control);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(NameOf(a).toStdString(), c.Name);
+        EXPECT_EQ(AccessibleNameOf(a).toStdString(), c.Name);
         EXPECT_EQ(a->role(), c.Role);
         if (c.Value) {
             EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.Value);
