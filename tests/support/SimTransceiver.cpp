@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <random>
 #include <stdexcept>
 
 namespace pace::testing {
@@ -23,11 +22,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t LinkUpLength = 7;
-// Bytes queued towards the program beyond which telemetry and garbage are skipped, as a
+// Bytes queued towards the program beyond which telemetry is skipped, as a
 // device with a full output queue would.
 constexpr std::size_t MaxPendingOut = 4096;
-constexpr auto GarbagePeriod = std::chrono::milliseconds(20);
-constexpr std::size_t GarbageChunk = 32;
 // The program writes each command in one go; a pause this long inside one means the rest was
 // lost (a probe that closed the port), so the next byte starts a new command.
 constexpr auto CommandGap = std::chrono::milliseconds(100);
@@ -64,8 +61,6 @@ struct SimTransceiver::Impl {
     ByteString Command;  // the command being received
     Clock::time_point LastByteAt{};
     Clock::time_point NextTelemetry{};
-    Clock::time_point NextGarbage{};
-    std::mt19937 Random{12345};
 
     void Wake() const {
         const char c = 0;
@@ -128,20 +123,6 @@ struct SimTransceiver::Impl {
                     (now - NextTelemetry > period) ? now + period : NextTelemetry + period;
             }
             next = std::min(next, NextTelemetry);
-        }
-        if (CurrentMode == Mode::Garbage) {
-            if (now >= NextGarbage) {
-                if (Out.size() < MaxPendingOut) {
-                    for (std::size_t i = 0; i < GarbageChunk; ++i) {
-                        auto b = static_cast<std::uint8_t>(Random() & 0xFF);
-                        // Never 'X' nor its escaped form, so no hello reply can appear.
-                        if (b == 'X' || b == static_cast<std::uint8_t>('X' ^ 0xFF)) b = '?';
-                        Out.push_back(static_cast<char>(b));
-                    }
-                }
-                NextGarbage = now + GarbagePeriod;
-            }
-            next = std::min(next, NextGarbage);
         }
         if (next == Clock::time_point::max()) return -1;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
@@ -242,7 +223,6 @@ void SimTransceiver::SetMode(Mode mode) {
         std::lock_guard lock(Impl_->Mutex);
         Impl_->CurrentMode = mode;
         if (mode != Mode::Normal) Impl_->IsStreaming = false;
-        Impl_->NextGarbage = Clock::now();
     }
     Impl_->Wake();
 }

@@ -26,7 +26,6 @@ public:
     enum class Mode {
         Normal,       // answers and streams as the real transceiver does
         Silent,       // reads and records, answers nothing
-        Garbage,      // sends a steady stream of random bytes instead of answers
         StopReading,  // stops reading: the other side's writes stall once the queues fill
     };
 
