@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSerialPortInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -164,10 +166,23 @@ TEST(ListPorts, TellsAUserWhoLacksThePermissionWhatToDo) {
     ASSERT_EQ(::chown(refused.SlavePath().c_str(), 0, dialout->gr_gid), 0);
     ASSERT_EQ(::chmod(refused.SlavePath().c_str(), 0660), 0);
 
-    // The program runs as a user outside that group.
-    const auto run =
-        RunToEnd(QStringLiteral(PACE_UNPRIVILEGED_PROBE),
-                 Arguments({"exec", PACE_PACEMON, "--list-ports", "--port", refused.SlavePath()}));
+    // The program runs as a user outside that group, from a copy that user can reach (the
+    // build may lie in root's home). Files only root may read, such as a sanitizer's
+    // suppression list, stay out of its way.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString program = folder.filePath(QStringLiteral("pacemon"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PACE_PACEMON), program));
+    ASSERT_TRUE(QFile::setPermissions(
+        program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    auto env = WithoutDisplay();
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    const auto run = RunToEnd(
+        QStringLiteral(PACE_UNPRIVILEGED_PROBE),
+        Arguments({"exec", program.toStdString(), "--list-ports", "--port", refused.SlavePath()}),
+        env);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     ASSERT_EQ(run.Lines.size(), 2u) << run.Errors;
     EXPECT_NE(run.Lines[0], "user 0");

@@ -75,6 +75,12 @@ TEST_F(SetupWindowAccessibility, TheCurveGridsColumnsAreTheThrottlePositions) {
         const auto headers = point->columnHeaderCells();
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->text(QAccessible::Name).toStdString(), position);
+        // A header cell that the toolkit did not register in its cache (Qt 6.4 makes a new
+        // one for every call) belongs to the caller.
+        for (QAccessibleInterface* header : headers)
+            if (QAccessible::uniqueId(header) == 0)
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(header));
     }
 }
 
