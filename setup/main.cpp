@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "CurveSelfTest.h"
 #include "Program.h"
 #include "TSetupMain.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Sends a throttle its car ID and PIN, its driver name and its throttle "
                        "curves, through the transceiver that it finds among the serial ports.")};
     pace::HandleInformationOptions(argc, argv, info);
+    // --self-test FILE: the curve maths at full precision, on this thread and a second one.
+    if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacecfg"); code >= 0)
+        return code;
     QApplication application(argc, argv);
     pace::CheckCommandLine(info);
     // The application title is the caption of the standard error box only; the window keeps

@@ -16,6 +16,7 @@ add_executable(core_tests
   link/DiscoveryTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
+  setup/CurveSelfTestTest.cpp
   setup/PayloadsTest.cpp
   monitor/TelemetryTest.cpp
 )
