@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number format and the number parsing. Both are independent of the process's C locale:
-// the digits come from std::to_chars and the values from std::from_chars (or strtold_l with
-// an explicit "C" locale), never from printf/strtod, which follow LC_NUMERIC.
+// the digits come from std::to_chars, never from printf, and the parser converts decimal to
+// binary itself, exactly, never through strtod or strtold, which follow LC_NUMERIC (and, in
+// some C libraries, read long double only to double precision).
 #include "NumberText.h"
 
-#include <locale.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <bit>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace pace {
 
@@ -135,17 +135,217 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A value that std::from_chars reports out of range: an overflow (not a number) or an
-// underflow to a denormal or zero (a number). strtold_l with the "C" locale tells them apart
-// and gives the denormal. `normalized` is "[-]digits.digitse[-]digits".
-std::optional<Extended> OutOfRangeValue(const std::string& normalized) {
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale == nullptr) return std::nullopt;
-    errno = 0;
-    const Extended value = strtold_l(normalized.c_str(), nullptr, cLocale);
-    freelocale(cLocale);
-    if (std::isinf(value)) return std::nullopt;
+// A natural number of any size for the exact conversion: 32-bit limbs, least significant
+// first, no zero limb on top (zero has none).
+class BigNatural {
+public:
+    explicit BigNatural(std::uint32_t value = 0) {
+        if (value != 0) Limbs_.push_back(value);
+    }
+
+    // this = this * factor + addend; factor is not 0.
+    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+        std::uint64_t carry = addend;
+        for (std::uint32_t& limb : Limbs_) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) Limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+
+    void MultiplyByPowerOfFive(std::int64_t n) {
+        constexpr std::uint32_t FiveToThe13 = 1220703125;  // the largest power of 5 below 2^32
+        for (; n >= 13; n -= 13) MultiplyAdd(FiveToThe13, 0);
+        std::uint32_t rest = 1;
+        for (; n > 0; --n) rest *= 5;
+        MultiplyAdd(rest, 0);
+    }
+
+    void ShiftLeft(std::int64_t bits) {
+        if (Limbs_.empty() || bits <= 0) return;
+        const int part = static_cast<int>(bits % 32);
+        if (part != 0) {
+            std::uint32_t carry = 0;
+            for (std::uint32_t& limb : Limbs_) {
+                const std::uint32_t out = limb >> (32 - part);
+                limb = (limb << part) | carry;
+                carry = out;
+            }
+            if (carry != 0) Limbs_.push_back(carry);
+        }
+        Limbs_.insert(Limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+    }
+
+    void ShiftRightOne() {
+        std::uint32_t carry = 0;
+        for (auto it = Limbs_.rbegin(); it != Limbs_.rend(); ++it) {
+            const std::uint32_t out = *it & 1u;
+            *it = (*it >> 1) | (carry << 31);
+            carry = out;
+        }
+        if (!Limbs_.empty() && Limbs_.back() == 0) Limbs_.pop_back();
+    }
+
+    [[nodiscard]] std::int64_t BitLength() const {
+        if (Limbs_.empty()) return 0;
+        return 32 * static_cast<std::int64_t>(Limbs_.size() - 1) + std::bit_width(Limbs_.back());
+    }
+
+    // Negative, zero or positive as this is less than, equal to or greater than `other`.
+    [[nodiscard]] int Compare(const BigNatural& other) const {
+        if (Limbs_.size() != other.Limbs_.size())
+            return Limbs_.size() < other.Limbs_.size() ? -1 : 1;
+        for (std::size_t i = Limbs_.size(); i-- > 0;) {
+            if (Limbs_[i] != other.Limbs_[i]) return Limbs_[i] < other.Limbs_[i] ? -1 : 1;
+        }
+        return 0;
+    }
+
+    // this = this - other; `other` is not greater than this.
+    void Subtract(const BigNatural& other) {
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < Limbs_.size(); ++i) {
+            const std::uint64_t subtrahend =
+                (i < other.Limbs_.size() ? other.Limbs_[i] : 0u) + borrow;
+            borrow = Limbs_[i] < subtrahend ? 1 : 0;
+            Limbs_[i] = static_cast<std::uint32_t>(std::uint64_t{Limbs_[i]} - subtrahend);
+        }
+        while (!Limbs_.empty() && Limbs_.back() == 0) Limbs_.pop_back();
+    }
+
+private:
+    std::vector<std::uint32_t> Limbs_;
+};
+
+// The double-extended format as it lies in memory: the 64-bit significand with its integer
+// bit, then the sign and the 15-bit biased exponent, little-endian.
+static_assert(std::endian::native == std::endian::little && sizeof(Extended) >= 10 &&
+                  std::numeric_limits<Extended>::max_exponent == 16384 &&
+                  std::numeric_limits<Extended>::min_exponent == -16381,
+              "long double must be the x87 double-extended format");
+constexpr int ExponentBias = 16383;
+constexpr int LargestExponent = 16383;  // of the finite values, unbiased
+constexpr int SmallestNormalExponent = -16382;
+constexpr int DenormalScale = 16445;  // the smallest denormal is 2^-16445
+
+// Built from its bits, so that the value does not pass through the floating-point unit and
+// its precision control.
+Extended FromParts(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    const auto signAndExponent =
+        static_cast<std::uint16_t>(biasedExponent | (negative ? 0x8000u : 0u));
+    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+    Extended value;
+    std::memcpy(&value, bytes, sizeof value);
     return value;
+}
+
+// The value boundaries that rounding to the extended format cares about (the halves between
+// neighbouring values, the overflow threshold) have at most 11515 significant decimal digits
+// (the longest: odd multiples of 2^-16446 below 2^-16381). Digits beyond these many can only
+// tell whether the number lies above the digits kept, which one more digit 1 says as well.
+constexpr std::size_t KeptDigits = 11600;
+
+// digits * 10^exponent, correctly rounded to the extended format (to nearest, ties to even);
+// `digits` are decimal digits. Nothing when the value lies beyond the largest extended one.
+std::optional<Extended> DecimalToExtended(bool negative, std::string_view digits,
+                                          std::int64_t exponent) {
+    // Leading zeros say nothing; trailing zeros move the exponent.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) return FromParts(negative, 0, 0);
+    const std::size_t last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits = digits.substr(first, last - first + 1);
+
+    // The value lies in [10^(count - 1 + exponent), 10^(count + exponent)). From 10^4933 on it is
+    // beyond the largest extended value (1.19e4932); up to 10^-4952 it is less than half the
+    // smallest denormal (3.65e-4951) and rounds to zero.
+    const auto count = static_cast<std::int64_t>(digits.size());
+    if (count - 1 + exponent >= 4933) return std::nullopt;
+    if (count + exponent <= -4952) return FromParts(negative, 0, 0);
+
+    BigNatural numerator;
+    const std::size_t kept = std::min(digits.size(), KeptDigits);
+    for (std::size_t i = 0; i < kept; i += 9) {
+        const std::size_t length = std::min<std::size_t>(9, kept - i);
+        std::uint32_t chunk = 0;
+        std::uint32_t scale = 1;
+        for (std::size_t j = i; j < i + length; ++j) {
+            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[j] - '0');
+            scale *= 10;
+        }
+        numerator.MultiplyAdd(scale, chunk);
+    }
+    if (kept < digits.size()) {
+        // The digits dropped are not all zeros (trailing zeros are gone): one more digit 1.
+        numerator.MultiplyAdd(10, 1);
+        exponent += count - static_cast<std::int64_t>(kept) - 1;
+    }
+
+    // value = numerator / denominator * 2^exponent.
+    BigNatural denominator(1);
+    if (exponent >= 0) {
+        numerator.MultiplyByPowerOfFive(exponent);
+    } else {
+        denominator.MultiplyByPowerOfFive(-exponent);
+    }
+
+    // The shift k that puts numerator * 2^k / denominator into [2^63, 2^64): the quotient is
+    // then the 64-bit significand, and the value's binary exponent is 63 + exponent - k.
+    const std::int64_t lengths = numerator.BitLength() - denominator.BitLength();
+    std::int64_t shift = 0;
+    {
+        BigNatural a = numerator;
+        BigNatural b = denominator;
+        if (lengths >= 0) {
+            b.ShiftLeft(lengths);
+        } else {
+            a.ShiftLeft(-lengths);
+        }
+        shift = a.Compare(b) >= 0 ? 63 - lengths : 64 - lengths;
+    }
+    std::int64_t binaryExponent = 63 + exponent - shift;
+    const bool denormal = binaryExponent < SmallestNormalExponent;
+    if (denormal) {
+        // Fewer significant bits: the significand counts units of 2^-16445.
+        shift = exponent + DenormalScale;
+        binaryExponent = SmallestNormalExponent;
+    }
+    if (binaryExponent > LargestExponent) return std::nullopt;
+    if (shift >= 0) {
+        numerator.ShiftLeft(shift);
+    } else {
+        denominator.ShiftLeft(-shift);
+    }
+
+    // The quotient, one bit at a time; the numerator keeps the remainder.
+    std::uint64_t significand = 0;
+    BigNatural divisor = denominator;
+    divisor.ShiftLeft(63);
+    for (int bit = 63; bit >= 0; --bit) {
+        if (numerator.Compare(divisor) >= 0) {
+            numerator.Subtract(divisor);
+            significand |= std::uint64_t{1} << bit;
+        }
+        divisor.ShiftRightOne();
+    }
+
+    // To nearest, an exact half to the even neighbour.
+    numerator.ShiftLeft(1);
+    const int half = numerator.Compare(denominator);
+    if (half > 0 || (half == 0 && (significand & 1u) != 0)) {
+        ++significand;
+        if (significand == 0) {
+            significand = std::uint64_t{1} << 63;
+            if (++binaryExponent > LargestExponent) return std::nullopt;
+        }
+    }
+    const bool integerBit = (significand >> 63) != 0;
+    if (denormal && !integerBit) return FromParts(negative, 0, significand);
+    return FromParts(negative, static_cast<std::uint16_t>(binaryExponent + ExponentBias),
+                     significand);
 }
 
 }  // namespace
@@ -155,9 +355,10 @@ std::optional<Extended> OutOfRangeValue(const std::string& normalized) {
 //   before, among or after them (at least one digit or the separator: "." alone is 0),
 //   optionally 'E' or 'e' with an optional sign and any number of digits (none means an
 //   exponent of 0, so "1E" and "1e+" are 1), spaces.
-// The value is converted to the extended format with rounding to nearest. Beyond its range
-// the text is not a number; a value too small for it becomes a denormal or a signed zero and
-// is a number. The separator is expected to be none of ' ', '+', '-', 'E', 'e' or a digit.
+// The value is converted to the extended format with rounding to nearest, ties to even, from
+// all of its digits. Beyond its range the text is not a number; a value too small for it
+// becomes a denormal or a signed zero and is a number. The separator is expected to be none
+// of ' ', '+', '-', 'E', 'e' or a digit.
 std::optional<Extended> ParseNumber(std::string_view text, char separator) {
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -166,14 +367,15 @@ std::optional<Extended> ParseNumber(std::string_view text, char separator) {
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    std::string integerDigits;
-    std::string fractionDigits;
+    std::string digits;
+    std::int64_t fractionDigits = 0;
     bool seenSeparator = false;
     bool seenAny = false;
     for (; i < n; ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            (seenSeparator ? fractionDigits : integerDigits).push_back(c);
+            digits.push_back(c);
+            if (seenSeparator) ++fractionDigits;
         } else if (c == separator && !seenSeparator) {
             seenSeparator = true;
         } else {
@@ -183,35 +385,23 @@ std::optional<Extended> ParseNumber(std::string_view text, char separator) {
     }
     if (!seenAny) return std::nullopt;
 
+    // Exponents beyond this cap give an overflow or zero whatever the digits are.
+    constexpr std::int64_t ExponentCap = 1'000'000'000'000'000;
     bool negativeExponent = false;
-    std::string exponentDigits;
+    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        while (i < n && IsDigit(text[i])) exponentDigits.push_back(text[i++]);
+        for (; i < n && IsDigit(text[i]); ++i) {
+            if (exponent < ExponentCap) exponent = exponent * 10 + (text[i] - '0');
+        }
     }
 
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
-    // A form std::from_chars takes as it is: no '+', digits on both sides of a '.'.
-    std::string normalized;
-    normalized.reserve(integerDigits.size() + fractionDigits.size() + exponentDigits.size() + 8);
-    if (negative) normalized.push_back('-');
-    normalized += integerDigits.empty() ? "0" : integerDigits;
-    normalized.push_back('.');
-    normalized += fractionDigits.empty() ? "0" : fractionDigits;
-    normalized.push_back('e');
-    if (negativeExponent) normalized.push_back('-');
-    normalized += exponentDigits.empty() ? "0" : exponentDigits;
-
-    Extended value = 0;
-    const char* first = normalized.data();
-    const char* last = first + normalized.size();
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) return OutOfRangeValue(normalized);
-    if (result.ec != std::errc{} || result.ptr != last) return std::nullopt;
-    return value;
+    return DecimalToExtended(negative, digits,
+                             (negativeExponent ? -exponent : exponent) - fractionDigits);
 }
 
 }  // namespace pace

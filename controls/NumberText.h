@@ -21,7 +21,8 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 [[nodiscard]] std::string FormatNumber(Extended x, int precision, int decimals, char separator);
 
 // Parses spaces, an optional sign, digits with at most one separator, an optional exponent and
-// spaces. Returns nothing when the text is not a number or lies beyond the extended range.
+// spaces into the correctly rounded extended value, whatever the C library's locale. Returns
+// nothing when the text is not a number or lies beyond the extended range.
 [[nodiscard]] std::optional<Extended> ParseNumber(std::string_view text, char separator);
 
 }  // namespace pace

@@ -2,13 +2,23 @@
 // The number format and the number parsing, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 #include "NumberText.h"
 
@@ -170,6 +180,11 @@ const ParseCase kParseCases[] = {
     {"comma_separator", "1,5", ',', 1.5L},
     {"comma_separator_exponent", "-2,5E1", ',', -25.0L},
     {"extended_precision", "0.1", '.', 0.1L},
+    {"extended_precision_negative_exponent", "1e-1", '.', 0.1L},
+    {"extended_precision_comma", "0,3", ',', 0.3L},
+    {"integer_beyond_double_precision", "9223372036854775809", '.', 9223372036854775809.0L},
+    {"many_fraction_digits", "3.14159265358979323846264338327950288419716939937510582097494459",
+     '.', 3.14159265358979323846264338327950288419716939937510582097494459L},
     {"beyond_double_within_extended", "1e400", '.', 1e400L},
     {"largest_extended", "1.18973149535723176502e4932", '.', LDBL_MAX},
     {"underflow_to_zero", "1e-5000", '.', 0.0L},
@@ -209,6 +224,195 @@ const ParseCase kParseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberTable, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The exact decimal expansion of m * 2^power as "<digits>e<exponent>", by schoolbook
+// arithmetic in base 10^9, apart from the parser's own binary arithmetic.
+std::string ExactDecimal(unsigned __int128 m, int power) {
+    std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
+    for (; m != 0; m /= 1000000000) chunks.push_back(static_cast<std::uint32_t>(m % 1000000000));
+    auto multiply = [&](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (auto& c : chunks) {
+            const std::uint64_t v = std::uint64_t{c} * factor + carry;
+            c = static_cast<std::uint32_t>(v % 1000000000);
+            carry = v / 1000000000;
+        }
+        for (; carry != 0; carry /= 1000000000)
+            chunks.push_back(static_cast<std::uint32_t>(carry % 1000000000));
+    };
+    // m * 2^power = m * 2^power (power >= 0) or m * 5^-power * 10^power.
+    const std::uint32_t base = power >= 0 ? 2 : 5;
+    const int step = power >= 0 ? 29 : 13;  // 2^29 and 5^13 stay below 2^32
+    std::uint32_t bigStep = 1;
+    for (int i = 0; i < step; ++i) bigStep *= base;
+    int left = std::abs(power);
+    for (; left >= step; left -= step) multiply(bigStep);
+    for (; left > 0; --left) multiply(base);
+    if (chunks.empty()) return "0";
+    std::string digits = std::to_string(chunks.back());
+    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+        const std::string part = std::to_string(chunks[i]);
+        digits += std::string(9 - part.size(), '0') + part;
+    }
+    return digits + "e" + std::to_string(power >= 0 ? 0 : power);
+}
+
+// A finite x >= 0 as n * 2^power with the power of its unit in the last place.
+struct Scaled {
+    unsigned __int128 N;
+    int Power;
+};
+Scaled InUnitsOfTheLastPlace(Extended x) {
+    const Extended up = std::nextafter(x, std::numeric_limits<Extended>::infinity());
+    const Extended unit = std::isinf(up) ? x - std::nextafter(x, Extended{0}) : up - x;
+    int exponent = 0;
+    std::frexp(unit, &exponent);  // unit = 0.5 * 2^exponent
+    return {static_cast<unsigned __int128>(std::ldexp(x, 1 - exponent)), exponent - 1};
+}
+
+// The same digits one unit lower or higher in a far place: "<digits>e<exp>" with the last
+// digit of the digits lowered and nines appended, or zeros and a 1 appended.
+std::string JustBelowText(const std::string& exact) {
+    const std::size_t e = exact.find('e');
+    std::string digits = exact.substr(0, e);
+    std::int64_t exponent = std::stoll(exact.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    --digits.back();  // never 0: trailing zeros are gone
+    return digits + "999" + "e" + std::to_string(exponent - 3);
+}
+std::string JustAboveText(const std::string& exact, std::size_t zeros) {
+    const std::size_t e = exact.find('e');
+    const std::int64_t exponent = std::stoll(exact.substr(e + 1));
+    return exact.substr(0, e) + std::string(zeros, '0') + "1e" +
+           std::to_string(exponent - static_cast<std::int64_t>(zeros) - 1);
+}
+
+// A long text cut short for a message: its start, its length and its end.
+std::string Shown(const std::string& text) {
+    if (text.size() <= 60) return text;
+    return text.substr(0, 30) + "...(" + std::to_string(text.size()) + " characters)..." +
+           text.substr(text.size() - 20);
+}
+
+// Values whose double and extended readings differ, the ends of the range and the denormals.
+const Extended kExactValues[] = {
+    0.1L,
+    1.0L / 3,
+    1.0L,
+    0.3L,
+    9223372036854775809.0L,  // 2^63 + 1
+    123456.789L,
+    2.718281828459045235360287471352662498L,
+    1e300L * 1e300L,
+    LDBL_MAX,
+    LDBL_MIN,
+    std::nextafter(LDBL_MIN, Extended{0}),  // the largest denormal
+    std::numeric_limits<Extended>::denorm_min(),
+    3 * std::numeric_limits<Extended>::denorm_min(),
+    0.0L,
+};
+
+// For every value: its exact decimal expansion reads as the value itself; the half-way point
+// to its upper neighbour reads as the one of the two whose significand is even; just below
+// the half it reads as the value, just above it as the neighbour, also when the digit that
+// decides lies thousands of places after all that can matter.
+TEST(ParseNumberRounding, ReadsExactValuesAndRoundsHalvesToEven) {
+    for (const Extended x : kExactValues) {
+        SCOPED_TRACE(::testing::Message() << std::hexfloat << x);
+        const Scaled s = InUnitsOfTheLastPlace(x);
+        const Extended up = std::nextafter(x, std::numeric_limits<Extended>::infinity());
+        const std::optional<Extended> upper =
+            std::isinf(up) ? std::nullopt : std::optional<Extended>(up);
+        const std::optional<Extended> even = (s.N % 2 == 0) ? std::optional<Extended>(x) : upper;
+        const std::string exact = ExactDecimal(s.N, s.Power);
+        const std::string half = ExactDecimal(2 * s.N + 1, s.Power - 1);
+        const struct {
+            std::string Text;
+            std::optional<Extended> Expected;
+        } cases[] = {
+            {exact, x},
+            {half, even},
+            {JustBelowText(half), x},
+            {JustAboveText(half, 3), upper},
+            {JustAboveText(half, 20000), upper},
+        };
+        for (const auto& c : cases) {
+            for (const bool negative : {false, true}) {
+                const std::string text = (negative ? "-" : "") + c.Text;
+                const std::optional<Extended> parsed = ParseNumber(text, '.');
+                ASSERT_EQ(parsed.has_value(), c.Expected.has_value()) << Shown(text);
+                if (!parsed) continue;
+                const Extended expected = negative ? -*c.Expected : *c.Expected;
+                EXPECT_EQ(*parsed, expected)
+                    << Shown(text) << " gives " << std::hexfloat << *parsed << ", not " << expected;
+                EXPECT_EQ(std::signbit(*parsed), negative) << Shown(text);
+            }
+        }
+    }
+}
+
+// The same digits with a separator inside them and the exponent moved to match.
+TEST(ParseNumberRounding, ReadsTheSameValueWhereverTheSeparatorStands) {
+    const std::string digits = "1000000000000000000054210108624275221700372640043497085571289062";
+    const Extended justAboveOne = std::nextafter(1.0L, 2.0L);
+    for (const char separator : {'.', ','}) {
+        for (std::size_t point = 0; point <= digits.size(); ++point) {
+            std::string text = digits;
+            text.insert(point, 1, separator);
+            text += "6e" + std::to_string(1 - static_cast<long>(point));
+            // 1 + 2^-64 and a little: the upper neighbour of 1.
+            EXPECT_EQ(ParseNumber(text, separator), justAboveOne) << text;
+        }
+    }
+}
+
+// A second opinion on random texts: the C library's own conversion, which reads long double
+// exactly (glibc; MinGW-w64's strtold) but follows the C library's decimal point.
+std::optional<Extended> LibraryReading(std::string text) {
+#ifdef _WIN32
+    const char point = *std::localeconv()->decimal_point;
+    for (char& c : text)
+        if (c == '.') c = point;
+    errno = 0;
+    const Extended value = std::strtold(text.c_str(), nullptr);
+#else
+    const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    errno = 0;
+    const Extended value = strtold_l(text.c_str(), nullptr, c);
+    freelocale(c);
+#endif
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+TEST(ParseNumberRounding, AgreesWithTheCLibraryOnRandomTexts) {
+    std::mt19937_64 random(20240611);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = below(2) ? "-" : "";
+        const int count = 1 + below(below(4) == 0 ? 120 : 25);
+        std::string digits;
+        for (int i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + below(10)));
+        if (below(3) == 0) digits.insert(0, std::string(below(8), '0'));
+        digits.insert(static_cast<std::size_t>(below(static_cast<int>(digits.size()) + 1)), ".");
+        text += digits;
+        const int range = below(4);
+        const int exponent = range == 0 ? below(9900) - 4960 : range == 1 ? below(80) - 40 : 0;
+        if (exponent != 0 || below(2)) text += "e" + std::to_string(exponent);
+        if (text == "." || text == "-.") continue;
+        const std::optional<Extended> parsed = ParseNumber(text, '.');
+        const std::optional<Extended> reference = LibraryReading(text);
+        ASSERT_EQ(parsed.has_value(), reference.has_value()) << text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, *reference)
+                << text << ": " << std::hexfloat << *parsed << " vs " << *reference;
+            EXPECT_EQ(std::signbit(*parsed), std::signbit(*reference)) << text;
+        }
+    }
+}
 
 TEST(ParseNumberRange, ValueBelowTheNormalRangeIsADenormal) {
     const std::optional<Extended> parsed = ParseNumber("1e-4940", '.');
