@@ -39,6 +39,12 @@ public:
     // open. Throws PortError when the write fails. A port that vanishes during the write is
     // reported through OnLost, and the write then returns false.
     virtual bool Write(const ByteString& bytes) = 0;
+    // Hands the bytes to the port to go out as soon as the device takes them, and returns
+    // without waiting for that: the probe's hello byte, whose outcome nobody looks at, so that
+    // a device that never takes a byte cannot hold up the user-interface thread. Returns false
+    // while no port is open. Throws PortError when the port refuses the bytes at once. A port
+    // that cannot queue bytes may wait as Write does, which is what this default does.
+    virtual bool Send(const ByteString& bytes) { return Write(bytes); }
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;
     // Takes the next waiting byte; false when none is waiting.

@@ -6,6 +6,7 @@ target_link_libraries(pace_port_holder PRIVATE Qt6::Core Qt6::SerialPort)
 pace_add_tests(link_tests
   link/QtSerialPortTest.cpp
   link/EndToEndTest.cpp
+  link/HelloWithoutWaitTest.cpp
 )
 target_compile_definitions(link_tests PRIVATE
                            PACE_PORT_HOLDER="$<TARGET_FILE:pace_port_holder>")
