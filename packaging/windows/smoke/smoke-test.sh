@@ -235,6 +235,22 @@ start_program() {  # start_program PROGRAM CAPTION
   xwininfo -id "$wid" | tr -d '\r'
 }
 
+# The window has been painted: its picture has more than a handful of colours.
+check_painted() {  # check_painted PROGRAM
+  local wid
+  wid=$(head -n1 "$work/state/$1.wid")
+  local colours=0 shot_file="$work/shots/$1-window.png"
+  local until=$((SECONDS + 10))
+  while [ $SECONDS -lt $until ]; do
+    shot "$wid" "$shot_file" && colours=$(convert "$shot_file" -format %k info:)
+    [ "$colours" -gt 8 ] && break
+    sleep 0.5
+  done
+  echo "$colours colours in $shot_file"
+  [ "$colours" -gt 8 ] || { echo "the window was not painted"; return 1; }
+  note "$1: window painted ($colours colours), shot in $shot_file"
+}
+
 # Checks the transceiver's bytes after a program's start: the hello byte, then the link-up
 # command with the program's last byte, soon after the window appeared.
 check_link() {  # check_link PROGRAM LAST-BYTE-HEX
@@ -260,10 +276,11 @@ check_link() {  # check_link PROGRAM LAST-BYTE-HEX
   received=$(status received)
   echo "$received" | grep -q "4e" || { echo "no hello byte 4e among the received bytes"; return 1; }
   echo "$received" | grep -q "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
-  # COM1 never takes a byte and is probed first: it must not hold up the probe of COM5. One
-  # period per port (200 ms each) and a generous allowance for Wine; a probe that waited
-  # for COM1's write (1000 ms) would miss it.
-  [ "$to_hello" -le 900 ] ||
+  # COM1 never takes a byte and is probed first: it must not hold up the probe of COM5. The
+  # timer starts before the window shows, and COM5 is the third port listed (COM1, COM2,
+  # COM5: 200 ms each), so its hello comes a few hundred ms after the window appeared; a
+  # probe that waited for COM1's write (1000 ms) would bring it later than this.
+  [ "$to_hello" -le 1000 ] ||
     { echo "the hello byte reached COM5 only ${to_hello} ms after the window appeared: COM1 held up the probe"; return 1; }
   [ "$(status stalled-received)" = 0 ]
   note "$program: hello byte and link-up command $expected byte for byte; hello on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared (COM1, which never takes a byte, probed first)"
@@ -364,9 +381,11 @@ step "pacecfg --self-test" self_test pacecfg
 step "pacemon --self-test" self_test pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
+step "pacecfg's window is painted" check_painted pacecfg
 step "Close pacecfg" stop_program pacecfg
 step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
 step "pacemon finds the transceiver through the registry's port list" check_link pacemon 0a
+step "pacemon's window is painted" check_painted pacemon
 step "pacemon: Start, poll, telemetry in the bars" check_telemetry
 step "Close pacemon" stop_program pacemon
 step "Uninstall" uninstall_package
