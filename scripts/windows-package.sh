@@ -158,6 +158,20 @@ unpack_module() {  # unpack_module NAME
   top=$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d | head -n1)
   [ -n "$top" ] || { echo "empty tarball"; return 1; }
   mv "$top" "$dir"; rm -rf "$dir.tmp"
+  # Our own fixes of the module, from packaging/windows/qt-patches/NAME-*.patch.
+  local patch
+  for patch in "$here/packaging/windows/qt-patches/$name"-*.patch; do
+    [ -f "$patch" ] || continue
+    echo "applying $(basename "$patch")"
+    patch -d "$dir" -p1 --forward --batch < "$patch"
+  done
+}
+
+# A module's stamp names its patches' checksum, so that a changed patch builds it again.
+module_stamp() {
+  local sum
+  sum=$(cat "$here/packaging/windows/qt-patches/$1"-*.patch 2>/dev/null | sha256sum | cut -c1-12)
+  echo "$cache/stamps/$1-$sum"
 }
 
 configure_qtbase() {
@@ -196,12 +210,14 @@ build_qt() {
   exec 9>"$cache/.lock"
   flock -n 9 || { echo "windows-package: another run holds $cache/.lock; waiting"; flock 9; }
   local stamps="$cache/stamps"; mkdir -p "$stamps"
-  if [ -f "$stamps/qt-complete" ]; then
+  local m complete=1
+  for m in qtserialport qtcharts; do [ -f "$(module_stamp "$m")" ] || complete=0; done
+  if [ -f "$stamps/qtbase" ] && [ "$complete" = 1 ]; then
     skip "Qt $qt_version for MinGW-w64" "built before in $qt_prefix"
     return
   fi
   step "Debian packages for the cross build" "$logs/packages.log" \
-    need_packages dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev-tools xz-utils
+    need_packages dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev-tools xz-utils patch
   step "Checksums of the Qt module sources in $qt_modules_dir" "$logs/verify.log" verify_modules
   if [ -f "$stamps/qtbase-src" ]; then skip "qtbase source" "fetched before"; else
     step "deb-src entry for Debian's source packages" "$logs/deb-src.log" ensure_deb_src
@@ -217,15 +233,13 @@ build_qt() {
       build_install "$qt_work/qtbase-build"
     touch "$stamps/qtbase"
   fi
-  local m
   for m in qtserialport qtcharts; do
-    if [ -f "$stamps/$m" ]; then skip "$m" "built before"; continue; fi
-    step "Unpack $m" "$logs/$m-unpack.log" unpack_module "$m"
+    if [ -f "$(module_stamp "$m")" ]; then skip "$m" "built before"; continue; fi
+    step "Unpack $m (and apply our patches)" "$logs/$m-unpack.log" unpack_module "$m"
     step "Configure $m" "$logs/$m-configure.log" configure_module "$m"
     step "Build $m" "$logs/$m-build.log" build_install "$qt_work/$m-build"
-    touch "$stamps/$m"
+    touch "$(module_stamp "$m")"
   done
-  touch "$stamps/qt-complete"
 }
 
 # ---------------------------------------------------------------------------------------------
