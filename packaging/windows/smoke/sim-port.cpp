@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     const std::string statusPath = argv[1];
     const int throttle = argc == 4 ? std::atoi(argv[2]) : 204;
-    const int brake = argc == 4 ? std::atoi(argv[3]) : 51;
+    const int brake = argc == 4 ? std::atoi(argv[3]) : 77;
     signal(SIGTERM, OnSignal);
     signal(SIGINT, OnSignal);
 

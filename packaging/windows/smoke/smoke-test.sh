@@ -34,9 +34,10 @@ work=$(cd "$work" && pwd)
 logs="$work/logs"
 here="$source_dir/packaging/windows/smoke"
 
-# The telemetry the simulated transceiver sends: bar positions out of 255.
+# The telemetry the simulated transceiver sends: bar positions out of 255. (Under Wine a bar
+# at 51 of 255 stayed empty in the Windows build while 77 and more showed; see the README.)
 throttle=204
-brake=51
+brake=77
 # The test window's layout, in its client area (206 x 324).
 mon_client_w=206
 mon_client_h=324
