@@ -134,7 +134,7 @@ build_harness() {
   # The self-test's report computed natively, to compare with the Windows programs' reports.
   cat > "$work/bin/self-test-main.cpp" <<'CPP'
 #include "CurveSelfTest.h"
-int main(int argc, char** argv) { return pace::CurveSelfTestFromCommandLine(argc, argv, argv[3]); }
+int main(int argc, char** argv) { return argc == 4 ? pace::CurveSelfTestFromCommandLine(3, argv, argv[3]) : 2; }
 CPP
   nice -n 19 g++ -std=c++20 -O2 -I"$src/setup" -I"$src/controls" "$work/bin/self-test-main.cpp" \
     "$src/setup/CurveSelfTest.cpp" "$src/setup/CurveMath.cpp" "$src/controls/NumberText.cpp" \
