@@ -266,8 +266,13 @@ build_programs() {
     exe=$(find "$out/build" -name "$p.exe" -type f | head -n1)
     [ -n "$exe" ] || { echo "no $p.exe was built"; return 1; }
     # A Windows GUI program: subsystem 2 in the PE header.
-    "$triple-objdump" -p "$exe" | grep -q '^Subsystem.*00000002' ||
-      { echo "$p.exe is not a Windows GUI program:"; "$triple-objdump" -p "$exe" | grep Subsystem; return 1; }
+    local subsystem
+    subsystem=$("$triple-objdump" -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
+    echo "$p.exe: subsystem $subsystem"
+    case "$subsystem" in
+      00000002*) ;;
+      *) echo "$p.exe is not a Windows GUI program"; return 1 ;;
+    esac
   done
 }
 
