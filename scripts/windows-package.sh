@@ -16,7 +16,7 @@
 #   -j N              parallel jobs (default 2); every build runs under nice -n 19
 #
 # The first run builds Qt (qtbase, Qt Serial Port, Qt Charts) for MinGW-w64 into the cache:
-# about an hour on two cores. Later runs reuse each finished step.
+# 45 to 80 minutes on two cores. Later runs reuse each finished step.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -252,7 +252,6 @@ mingw_dll_dirs=("/usr/lib/gcc/$triple/$(ls /usr/lib/gcc/$triple 2>/dev/null | gr
                 "/usr/$triple/lib" "$qt_prefix/bin")
 
 configure_programs() {
-  rm -rf "$out/build"
   niced "$qt_prefix/bin/qt-cmake" -S "$here" -B "$out/build" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DPACE_BUILD_TESTS=OFF
