@@ -344,13 +344,18 @@ check_telemetry() {
   note "pacemon: poll 43 $poll after the click on Start; Throttle bar $t of its height (sent $want_t), Brake $b (sent $want_b)"
 }
 
-stop_program() {  # stop_program PROGRAM
-  local wid
-  wid=$(head -n1 "$work/state/$1.wid")
-  xdotool windowclose "$wid" 2>/dev/null || true
+stop_program() {  # stop_program PROGRAM CAPTION
+  # taskkill without /f asks the window to close (WM_CLOSE), as its close button does.
+  wine taskkill /im "$1.exe" || true
   local pid
   pid=$(cat "$work/state/$1.pid")
-  wait_for 15 sh -c "! kill -0 $pid 2>/dev/null" || kill "$pid" 2>/dev/null || true
+  if ! wait_for 15 sh -c "! kill -0 $pid 2>/dev/null"; then
+    kill "$pid" 2>/dev/null || true
+    echo "$1 did not close when asked"
+    return 1
+  fi
+  ! xdotool search --name "^$2\$" >/dev/null 2>&1 || { echo "the window is still there"; return 1; }
+  note "$1: closed when asked"
 }
 
 uninstall_package() {
@@ -383,11 +388,11 @@ step "pacemon --self-test" self_test pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
 step "pacecfg's window is painted" check_painted pacecfg
-step "Close pacecfg" stop_program pacecfg
+step "Close pacecfg" stop_program pacecfg "$setup_caption"
 step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
 step "pacemon finds the transceiver through the registry's port list" check_link pacemon 0a
 step "pacemon's window is painted" check_painted pacemon
 step "pacemon: Start, poll, telemetry in the bars" check_telemetry
-step "Close pacemon" stop_program pacemon
+step "Close pacemon" stop_program pacemon "$test_caption"
 step "Uninstall" uninstall_package
 echo "smoke test passed"
