@@ -111,7 +111,7 @@ wait_for() {
 # ---------------------------------------------------------------------------------------------
 prepare() {
   local missing=() p
-  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation x11-utils g++ qt6-base-dev; do
+  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -127,6 +127,8 @@ build_harness() {
   local src=$source_dir
   # The shim that gives pseudo-terminals the modem status Wine's serial wait needs.
   gcc -O2 -Wall -Wextra -shared -fPIC -o "$work/bin/pty-modem-shim.so" "$here/pty-modem-shim.c" -ldl
+  # Closes a window as its close button does.
+  x86_64-w64-mingw32-gcc -O2 -Wall -municode -o "$work/bin/close-window.exe" "$here/close-window.c"
   # The simulated transceiver and the stalled port.
   nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
     $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
@@ -345,8 +347,8 @@ check_telemetry() {
 }
 
 stop_program() {  # stop_program PROGRAM CAPTION
-  # taskkill without /f asks the window to close (WM_CLOSE), as its close button does.
-  wine taskkill /im "$1.exe" || true
+  # WM_CLOSE to the program's window, as its close button sends.
+  wine "$work/bin/close-window.exe" "$2"
   local pid
   pid=$(cat "$work/state/$1.pid")
   if ! wait_for 15 sh -c "! kill -0 $pid 2>/dev/null"; then
