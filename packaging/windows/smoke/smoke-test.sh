@@ -331,18 +331,24 @@ check_telemetry() {
   echo "poll: 43 $poll"
   wait_for 15 sh -c "[ \$(sed -n 's/^telemetry //p' '$work/state/sim-status') -ge 20 ]" ||
     { echo "the transceiver sent no telemetry"; return 1; }
-  sleep 1
-  shot "$wid" "$work/shots/pacemon-telemetry.png"
-  local t b
-  t=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${throttle_bar[@]}" "$dx" "$dy")
-  b=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${brake_bar[@]}" "$dx" "$dy")
-  local want_t want_b
+  local t b want_t want_b shown=0
   want_t=$(awk -v v="$throttle" 'BEGIN {printf "%.3f", v / 255}')
   want_b=$(awk -v v="$brake" 'BEGIN {printf "%.3f", v / 255}')
-  echo "Throttle bar filled $t (sent $throttle/255 = $want_t), Brake bar $b (sent $brake/255 = $want_b)"
-  awk -v t="$t" -v wt="$want_t" -v b="$b" -v wb="$want_b" \
-    'BEGIN {d1 = t - wt; d2 = b - wb; if (d1 < 0) d1 = -d1; if (d2 < 0) d2 = -d2; exit !(d1 <= 0.05 && d2 <= 0.05)}' ||
-    { echo "the bars do not show the telemetry"; return 1; }
+  # Screenshots every half second, for at most 8 s, until the bars show what was sent.
+  local until=$((SECONDS + 8))
+  while [ $SECONDS -lt $until ]; do
+    sleep 0.5
+    shot "$wid" "$work/shots/pacemon-telemetry.png"
+    t=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${throttle_bar[@]}" "$dx" "$dy")
+    b=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${brake_bar[@]}" "$dx" "$dy")
+    echo "$(date +%T.%N | cut -c1-12) telemetry frames $(status telemetry): Throttle bar filled $t (sent $throttle/255 = $want_t), Brake bar $b (sent $brake/255 = $want_b)"
+    if awk -v t="$t" -v wt="$want_t" -v b="$b" -v wb="$want_b" \
+         'BEGIN {d1 = t - wt; d2 = b - wb; if (d1 < 0) d1 = -d1; if (d2 < 0) d2 = -d2; exit !(d1 <= 0.05 && d2 <= 0.05)}'; then
+      shown=1
+      break
+    fi
+  done
+  [ "$shown" = 1 ] || { echo "the bars do not show the telemetry"; return 1; }
   note "pacemon: poll 43 $poll after the click on Start; Throttle bar $t of its height (sent $want_t), Brake $b (sent $want_b)"
 }
 
