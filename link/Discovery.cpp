@@ -81,7 +81,9 @@ void Discovery::Timer1Find() {
         Port_.Open(device);
         OpenDevice_ = device;
         Port_.DiscardQueues();
-        Port_.Write(ByteString(1, static_cast<char>(HelloByte)));
+        // Without waiting for the device: one that never takes a byte must not hold up the
+        // window. An answer can come only after the byte went out, in a later event.
+        Port_.Send(ByteString(1, static_cast<char>(HelloByte)));
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
     } catch (const PortError& e) {

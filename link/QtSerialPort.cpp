@@ -138,6 +138,19 @@ bool QtSerialPort::Write(const ByteString& bytes) {
     return Port_.isOpen() && !LostDuringWrite_;
 }
 
+bool QtSerialPort::Send(const ByteString& bytes) {
+    if (!Port_.isOpen()) return false;
+    if (bytes.empty()) return true;
+    // QSerialPort queues the bytes and writes them from the event loop when the device can
+    // take them; nothing here waits for the device.
+    if (Port_.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+        const auto text = Port_.errorString().toStdString();
+        Port_.clearError();
+        throw PortError(text);
+    }
+    return true;
+}
+
 std::size_t QtSerialPort::BytesWaiting() const {
     if (!Port_.isOpen()) return 0;
     return static_cast<std::size_t>(Port_.bytesAvailable());

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool IsOpen() const override;
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
+    bool Send(const ByteString& bytes) override;
     [[nodiscard]] std::size_t BytesWaiting() const override;
     bool ReadByte(std::uint8_t& b) override;
 

@@ -94,6 +94,12 @@ public:
     // write, as at any other time: the receive handler runs nested in the caller's step,
     // before Write returns, and may read them then. Each byte is handed out once, in order.
     virtual bool Write(const ByteString& bytes) = 0;
+    // Hands the bytes to the port to go out as soon as the device takes them, and returns
+    // without waiting for that: the probe's hello byte, whose outcome nobody looks at, so that
+    // a device that never takes a byte cannot hold up the user-interface thread. Returns false
+    // while no port is open. Throws PortError when the port refuses the bytes at once. A port
+    // that cannot queue bytes may wait as Write does, which is what this default does.
+    virtual bool Send(const ByteString& bytes) { return Write(bytes); }
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;
     // Takes the next waiting byte; false when none is waiting.

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "CurveSelfTest.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TTMain.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Polls one car through the transceiver that it finds among the serial "
                        "ports, and shows the throttle's live telemetry.")};
     pace::HandleInformationOptions(argc, argv, info);
+    // --self-test FILE: the curve maths at full precision, on this thread and a second one.
+    if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacemon"); code >= 0)
+        return code;
     QApplication application(argc, argv);
     const pace::CommandLineOptions options = pace::CheckCommandLine(info);
     // The application title, the caption of the standard error box. The window's own caption

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "CurveSelfTest.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Sends a throttle its car ID and PIN, its driver name and its throttle "
                        "curves, through the transceiver that it finds among the serial ports.")};
     pace::HandleInformationOptions(argc, argv, info);
+    // --self-test FILE: the curve maths at full precision, on this thread and a second one.
+    if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacecfg"); code >= 0)
+        return code;
     QApplication application(argc, argv);
     const pace::CommandLineOptions options = pace::CheckCommandLine(info);
     if (!pace::UseFullExtendedPrecision()) return 1;

@@ -20,6 +20,7 @@ add_executable(core_tests
   link/PortListTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
+  setup/CurveSelfTestTest.cpp
   setup/PayloadsTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp

@@ -7,6 +7,7 @@ pace_add_tests(link_tests
   link/QtSerialPortTest.cpp
   link/EndToEndTest.cpp
   link/QtTickTimerTest.cpp
+  link/HelloWithoutWaitTest.cpp
   TIMED "*"
 )
 target_compile_definitions(link_tests PRIVATE

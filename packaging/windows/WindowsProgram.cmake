@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Windows only: makes a program a GUI program (no console window), with a version resource and
+# an icon (IDI_ICON1, which Qt gives its windows too). The icon is drawn at build time by
+# make-icon.sh (ImageMagick's convert, on a Unix-like build host); without it the program has
+# the version resource alone.
+#   pace_windows_program(TARGET "description")
+set(PACE_WINDOWS_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(pace_windows_program target description)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+
+  set(PACE_RC_ICON_LINE "")
+  find_program(PACE_CONVERT convert)
+  if(PACE_CONVERT AND CMAKE_HOST_UNIX)
+    set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
+    add_custom_command(
+      OUTPUT ${icon}
+      COMMAND sh ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh ${target} ${icon}
+      DEPENDS ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh
+      COMMENT "Drawing the icon of ${target}")
+    add_custom_target(${target}_icon DEPENDS ${icon})
+    add_dependencies(${target} ${target}_icon)
+    set(PACE_RC_ICON_LINE "IDI_ICON1 ICON \"${target}.ico\"")
+  endif()
+
+  set(PACE_RC_TARGET ${target})
+  set(PACE_RC_DESCRIPTION "${description}")
+  string(REPLACE "." "," PACE_RC_VERSION_COMMAS "${PROJECT_VERSION}.0")
+  configure_file(${PACE_WINDOWS_PACKAGING_DIR}/program.rc.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  if(PACE_RC_ICON_LINE)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES
+                                OBJECT_DEPENDS ${icon})
+  endif()
+endfunction()

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The smoke test's serial devices, on the Linux side of Wine: the project's simulated
+// transceiver on one pseudo-terminal, and on a second one a port that never takes a byte (its
+// output is stopped, so a write to it never completes). Writes the two device paths, then
+// keeps a status file up to date with what the transceiver received, until SIGTERM or SIGINT.
+//
+//   sim-port STATUS-FILE [THROTTLE BRAKE]
+//
+// STATUS-FILE lines: "transceiver /dev/pts/N", "stalled /dev/pts/M", "hellos N",
+// "linkup <hex>" per link-up command, "poll <hex>" per polled car code, "telemetry N" (frames
+// sent), "stalled-received N" (always 0: nothing gets through), "received <hex>" (all bytes).
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "SimTransceiver.h"
+
+namespace {
+
+volatile sig_atomic_t Stop = 0;
+void OnSignal(int) { Stop = 1; }
+
+std::string Hex(const pace::ByteString& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+// The telemetry frame's content: PIN 4321, the two bar positions, the lane-change button
+// released, version 12, a battery reading.
+pace::ByteString Telemetry(int throttle, int brake) {
+    pace::ByteString t(10, '\0');
+    t[0] = 0x01;
+    t[1] = 0x02;
+    t[2] = static_cast<char>(4321 % 100);
+    t[3] = static_cast<char>(4321 / 100);
+    t[4] = static_cast<char>(throttle);
+    t[5] = static_cast<char>(brake);
+    t[6] = 0;
+    t[7] = 0;
+    t[8] = 12;
+    t[9] = 0x1B;
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: sim-port STATUS-FILE [THROTTLE BRAKE]\n");
+        return 2;
+    }
+    const std::string statusPath = argv[1];
+    const int throttle = argc == 4 ? std::atoi(argv[2]) : 204;
+    const int brake = argc == 4 ? std::atoi(argv[3]) : 77;
+    signal(SIGTERM, OnSignal);
+    signal(SIGINT, OnSignal);
+
+    pace::testing::SimTransceiver sim;
+    sim.SetTelemetry(Telemetry(throttle, brake));
+    sim.SetRate(20);
+
+    // The port that never takes a byte: output stopped on the side the program opens. The
+    // master side is never read, so nothing would get through anyway.
+    pace::testing::RawPty stalled = pace::testing::OpenRawPty();
+    if (tcflow(stalled.Slave, TCOOFF) != 0) {
+        std::perror("sim-port: tcflow");
+        return 1;
+    }
+
+    while (!Stop) {
+        std::ostringstream s;
+        s << "transceiver " << sim.SlavePath() << "\n";
+        s << "stalled " << stalled.Path << "\n";
+        s << "hellos " << sim.HelloCount() << "\n";
+        for (const auto& l : sim.LinkUps()) s << "linkup " << Hex(l) << "\n";
+        for (auto c : sim.PollCarCodes()) s << "poll " << Hex(pace::ByteString(1, static_cast<char>(c))) << "\n";
+        s << "telemetry " << sim.TelemetryFramesSent() << "\n";
+        int waiting = 0;
+        char drain[256];
+        // Whatever might have got through to the stalled port's master side.
+        for (ssize_t n; (n = ::read(stalled.Master, drain, sizeof drain)) > 0;) waiting += static_cast<int>(n);
+        s << "stalled-received " << waiting << "\n";
+        s << "received " << Hex(sim.Received()) << "\n";
+        const std::string tmp = statusPath + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            out << s.str();
+        }
+        std::rename(tmp.c_str(), statusPath.c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+}

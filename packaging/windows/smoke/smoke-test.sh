@@ -1,0 +1,406 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows package's smoke test under Wine, run by scripts/windows-package.sh.
+#
+#   smoke-test.sh --msi FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#
+# In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
+# simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
+# both pseudo-terminals registered the Wine way; runs each program's self-test; starts each
+# program and checks from outside that its window appears, that the transceiver is found
+# through the registry's port list and gets the hello byte and the link-up command byte for
+# byte, soon, whatever COM1 does; clicks Start in the test window and checks that the poll
+# goes out and that the telemetry shows in the bars of a screenshot; uninstalls and checks
+# that the programs are gone.
+set -euo pipefail
+
+msi=""
+work=""
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+step_no=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --msi) msi=$(realpath "$2"); shift 2 ;;
+    --work) work=$2; shift 2 ;;
+    --source) source_dir=$(cd "$2" && pwd); shift 2 ;;
+    --step-base) step_no=$2; shift 2 ;;
+    *) echo "smoke-test: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+[ -n "$msi" ] && [ -f "$msi" ] || { echo "smoke-test: give --msi FILE" >&2; exit 2; }
+[ -n "$work" ] || work="$(dirname "$msi")/smoke"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+logs="$work/logs"
+here="$source_dir/packaging/windows/smoke"
+
+# The telemetry the simulated transceiver sends: bar positions out of 255. (Under Wine a bar
+# at 51 of 255 stayed empty in the Windows build while 77 and more showed; see the README.)
+throttle=204
+brake=77
+# The test window's layout, in its client area (206 x 324).
+mon_client_w=206
+mon_client_h=324
+start_x=44; start_y=81                   # the middle of Start
+throttle_bar=(118 68 22 214)             # x y w h
+brake_bar=(163 68 22 213)
+
+setup_caption="Valdrena Throttle Setup V4.1"
+test_caption="Valdrenna Throttle Test V1.1"
+install_dir_win='C:\Program Files\Throttle Setup and Test'
+
+export WINEPREFIX="$work/prefix"
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko prompts in a fresh prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# ---------------------------------------------------------------------------------------------
+# Background processes started by the steps leave their ids in $work/state/*.bgpid.
+cleanup() {
+  local f p
+  for f in "$work"/state/*.bgpid; do
+    [ -f "$f" ] || continue
+    p=$(cat "$f")
+    kill "$p" 2>/dev/null || true
+  done
+  wineserver -k 2>/dev/null || true
+}
+background() {  # background NAME: records the id of the last background process
+  echo $! > "$work/state/$1.bgpid"
+}
+trap cleanup EXIT
+
+step() {  # step NAME COMMAND...: runs in this shell (steps share state), output to a log
+  local name=$1; shift
+  step_no=$((step_no + 1))
+  local log
+  log="$logs/$(printf '%02d' "$step_no")-$(echo "$name" | tr -c 'A-Za-z0-9\n' '-' | cut -c1-40).log"
+  printf '[%2d] smoke: %s ... ' "$step_no" "$name"
+  local t0=$SECONDS rc=0
+  set +e
+  ( set -e; "$@" ) >"$log" 2>&1
+  rc=$?
+  set -e
+  if [ "$rc" -eq 0 ]; then
+    printf 'ok (%ds)\n' $((SECONDS - t0))
+    # A step may leave a line for the summary.
+    [ -s "$work/note" ] && { sed 's/^/       /' "$work/note"; : > "$work/note"; }
+    return 0
+  fi
+  printf 'FAILED (%ds)\n' $((SECONDS - t0))
+  echo "smoke-test: step $step_no \"$name\" failed. Last lines of $log:" >&2
+  tail -n 25 "$log" | sed 's/^/    /' >&2
+  exit 1
+}
+note() { echo "$*" >> "$work/note"; }
+# Steps run in subshells: what they find for later steps goes to files in $work/state.
+put() { echo "$2" > "$work/state/$1"; }
+get() { cat "$work/state/$1"; }
+
+# Waits until the command succeeds, at most SECONDS; polls every 0.1 s.
+wait_for() {
+  local limit=$1; shift
+  local until=$((SECONDS + limit))
+  while ! "$@"; do
+    [ $SECONDS -ge $until ] && return 1
+    sleep 0.1
+  done
+}
+
+# ---------------------------------------------------------------------------------------------
+prepare() {
+  local missing=() p
+  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin"
+  mkdir -p "$work/state" "$work/shots" "$work/bin"
+}
+
+build_harness() {
+  local src=$source_dir
+  # The shim that gives pseudo-terminals the modem status Wine's serial wait needs.
+  gcc -O2 -Wall -Wextra -shared -fPIC -o "$work/bin/pty-modem-shim.so" "$here/pty-modem-shim.c" -ldl
+  # Closes a window as its close button does.
+  x86_64-w64-mingw32-gcc -O2 -Wall -municode -o "$work/bin/close-window.exe" "$here/close-window.c"
+  # The simulated transceiver and the stalled port.
+  nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
+    $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
+    "$src/link/FrameCodec.cpp" -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
+  # The self-test's report computed natively, to compare with the Windows programs' reports.
+  cat > "$work/bin/self-test-main.cpp" <<'CPP'
+#include "CurveSelfTest.h"
+int main(int argc, char** argv) { return argc == 4 ? pace::CurveSelfTestFromCommandLine(3, argv, argv[3]) : 2; }
+CPP
+  nice -n 19 g++ -std=c++20 -O2 -I"$src/setup" -I"$src/controls" "$work/bin/self-test-main.cpp" \
+    "$src/setup/CurveSelfTest.cpp" "$src/setup/CurveMath.cpp" "$src/controls/NumberText.cpp" \
+    -pthread -o "$work/bin/self-test"
+}
+
+start_display() {
+  local fd_file="$work/state/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >"$logs/xvfb.log" 2>&1 &
+  background xvfb
+  wait_for 20 test -s "$fd_file"
+}
+
+make_prefix() {
+  wineboot -i
+  wineserver -w
+  # Wine's own fallback font lacks some capitals: bring Liberation Sans for the dialog fonts.
+  cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  local f
+  for f in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI" "Arial" "Microsoft Sans Serif"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$f" /t REG_SZ /d "Liberation Sans" /f
+  done
+  wineserver -w
+}
+
+start_devices() {
+  "$work/bin/sim-port" "$work/state/sim-status" "$throttle" "$brake" >"$logs/sim-port.log" 2>&1 &
+  background sim-port
+  wait_for 10 grep -q '^stalled /dev/' "$work/state/sim-status"
+  local transceiver stalled
+  transceiver=$(sed -n 's/^transceiver //p' "$work/state/sim-status")
+  stalled=$(sed -n 's/^stalled //p' "$work/state/sim-status")
+  echo "transceiver on $transceiver, stalled port on $stalled"
+  wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /t REG_SZ /d "$transceiver" /f
+  wine reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d "$stalled" /f
+  # The port list is made when the Wine server starts.
+  wineserver -k
+  wineserver -w || true
+  local list
+  list=$(wine reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' | tr -d '\r')
+  echo "$list"
+  echo "$list" | grep -q 'REG_SZ *COM1$' || { echo "COM1 is not in the registry's port list"; return 1; }
+  echo "$list" | grep -q 'REG_SZ *COM5$' || { echo "COM5 is not in the registry's port list"; return 1; }
+  note "registry port list: $(echo "$list" | sed -n 's/.*REG_SZ *//p' | tr '\n' ' ')"
+}
+
+install_package() {
+  wine msiexec /i "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-install.txt")"
+  wineserver -w || true
+  local dir
+  dir=$(winepath -u "$install_dir_win")
+  ls -la "$dir"
+  test -f "$dir/pacecfg.exe" && test -f "$dir/pacemon.exe" && test -f "$dir/platforms/qwindows.dll"
+  local links
+  links=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Throttle *.lnk')
+  echo "$links"
+  echo "$links" | grep -q 'Throttle Setup.lnk$' && echo "$links" | grep -q 'Throttle Test.lnk$'
+  put install_dir "$dir"
+  note "installed in $install_dir_win, Start menu: $(echo "$links" | xargs -d '\n' -n1 basename | tr '\n' ' ')"
+}
+
+self_test() {  # self_test PROGRAM
+  local program=$1 report_win='C:\self-test-'$1'.txt'
+  local report
+  report=$(winepath -u "$report_win")
+  rm -f "$report"
+  local rc=0
+  wine "$install_dir_win\\$program.exe" --self-test "$report_win" || rc=$?
+  cat "$report" | tr -d '\r' > "$work/state/self-test-$program.txt"
+  cat "$work/state/self-test-$program.txt"
+  "$work/bin/self-test" --self-test "$work/state/self-test-native.txt" "$program"
+  [ "$rc" -eq 0 ] || { echo "$program --self-test exited with $rc"; return 1; }
+  grep -q '^self-test passed$' "$work/state/self-test-$program.txt"
+  diff -u "$work/state/self-test-native.txt" "$work/state/self-test-$program.txt"
+  note "$program: $(grep 'x87 precision' "$work/state/self-test-$program.txt" | tr '\n' ';') same tables as on Linux"
+}
+
+status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
+linkup_seen() { status linkup | grep -qx "$1"; }
+
+# Starts a program and waits for its window; leaves its pid, window id and the times.
+start_program() {  # start_program PROGRAM CAPTION
+  local program=$1 caption=$2
+  local hellos_before
+  hellos_before=$(status hellos)
+  put hellos_before "$hellos_before"
+  wine "$install_dir_win\\$program.exe" >"$logs/$program.out" 2>&1 &
+  background "$program"
+  echo $! > "$work/state/$program.pid"
+  local t0
+  t0=$(date +%s%N)
+  local wid=""
+  wait_for 60 sh -c "xdotool search --name '^$caption\$' > '$work/state/$program.wid' 2>/dev/null"
+  wid=$(head -n1 "$work/state/$program.wid")
+  local t1
+  t1=$(date +%s%N)
+  put "$program.shown_ns" "$t1"
+  echo "window $wid \"$(xdotool getwindowname "$wid")\" after $(((t1 - t0) / 1000000)) ms"
+  xwininfo -id "$wid" | tr -d '\r'
+}
+
+# The window has been painted: its picture has more than a handful of colours.
+check_painted() {  # check_painted PROGRAM
+  local wid
+  wid=$(head -n1 "$work/state/$1.wid")
+  local colours=0 shot_file="$work/shots/$1-window.png"
+  local until=$((SECONDS + 10))
+  while [ $SECONDS -lt $until ]; do
+    shot "$wid" "$shot_file" && colours=$(convert "$shot_file" -format %k info:)
+    [ "$colours" -gt 8 ] && break
+    sleep 0.5
+  done
+  echo "$colours colours in $shot_file"
+  [ "$colours" -gt 8 ] || { echo "the window was not painted"; return 1; }
+  note "$1: window painted ($colours colours), shot in $shot_file"
+}
+
+# Checks the transceiver's bytes after a program's start: the hello byte, then the link-up
+# command with the program's last byte, soon after the window appeared.
+check_link() {  # check_link PROGRAM LAST-BYTE-HEX
+  local program=$1 last=$2
+  local expected="5a5300450050${last}"
+  local before
+  before=$(get hellos_before)
+  wait_for 30 sh -c "[ \"\$(sed -n 's/^hellos //p' '$work/state/sim-status')\" -gt $before ]" ||
+    { echo "the transceiver never got the hello byte"; cat "$work/state/sim-status"; return 1; }
+  local t_hello
+  t_hello=$(date +%s%N)
+  wait_for 30 linkup_seen "$expected" ||
+    { echo "no link-up command $expected"; cat "$work/state/sim-status"; return 1; }
+  local t_link
+  t_link=$(date +%s%N)
+  local shown
+  shown=$(get "$program.shown_ns")
+  local to_hello=$(((t_hello - shown) / 1000000)) to_link=$(((t_link - shown) / 1000000))
+  echo "hello byte on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared"
+  cat "$work/state/sim-status"
+  # The received bytes: every hello is a lone 'N'; the link-up command exactly once per program.
+  local received
+  received=$(status received)
+  echo "$received" | grep -q "4e" || { echo "no hello byte 4e among the received bytes"; return 1; }
+  echo "$received" | grep -q "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
+  # COM1 never takes a byte and is probed first: it must not hold up the probe of COM5. The
+  # timer starts before the window shows, and COM5 is the third port listed (COM1, COM2,
+  # COM5: 200 ms each), so its hello comes a few hundred ms after the window appeared; a
+  # probe that waited for COM1's write (1000 ms) would bring it later than this.
+  [ "$to_hello" -le 1000 ] ||
+    { echo "the hello byte reached COM5 only ${to_hello} ms after the window appeared: COM1 held up the probe"; return 1; }
+  [ "$(status stalled-received)" = 0 ]
+  note "$program: hello byte and link-up command $expected byte for byte; hello on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared (COM1, which never takes a byte, probed first)"
+}
+
+# The client area's origin inside the program's X window: without a window manager Wine draws
+# the frame itself (equal borders left, right and below, the caption above).
+client_origin() {  # client_origin WID CLIENT-W CLIENT-H -> "dx dy"
+  local wid=$1 cw=$2 ch=$3 w h
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  w=$WIDTH; h=$HEIGHT
+  local dx=$(((w - cw) / 2))
+  local dy=$((h - ch - dx))
+  echo "$dx $dy"
+}
+
+shot() {  # shot WID FILE
+  import -display "$DISPLAY" -window "$1" "$2"
+}
+
+# How much of a vertical bar has changed between two screenshots: the fraction of its inner
+# rows (in its middle column) whose colour differs.
+bar_fill() {  # bar_fill BEFORE AFTER X Y W H DX DY
+  local before=$1 after=$2 x=$3 y=$4 w=$5 h=$6 dx=$7 dy=$8
+  local cx=$((dx + x + w / 2)) top=$((dy + y + 2)) rows=$((h - 4))
+  local a b
+  a=$(convert "$before" -crop "1x${rows}+${cx}+${top}" +repage -depth 8 txt:- | sed -n '2,$s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+  b=$(convert "$after" -crop "1x${rows}+${cx}+${top}" +repage -depth 8 txt:- | sed -n '2,$s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+  paste <(echo "$a") <(echo "$b") | awk -v rows="$rows" '$1 != $2 {n++} END {printf "%.3f\n", n / rows}'
+}
+
+check_telemetry() {
+  local wid
+  wid=$(head -n1 "$work/state/pacemon.wid")
+  read -r dx dy < <(client_origin "$wid" "$mon_client_w" "$mon_client_h")
+  echo "client area at +$dx+$dy in the window"
+  shot "$wid" "$work/shots/pacemon-before-start.png"
+  local polls_before
+  polls_before=$(status poll | wc -l)
+  xdotool mousemove --window "$wid" $((dx + start_x)) $((dy + start_y)) click 1
+  wait_for 15 sh -c "[ \$(sed -n 's/^poll //p' '$work/state/sim-status' | wc -l) -gt $polls_before ]" ||
+    { echo "no poll command after the click on Start"; cat "$work/state/sim-status"; return 1; }
+  local poll
+  poll=$(status poll | tail -n1)
+  echo "poll: 43 $poll"
+  wait_for 15 sh -c "[ \$(sed -n 's/^telemetry //p' '$work/state/sim-status') -ge 20 ]" ||
+    { echo "the transceiver sent no telemetry"; return 1; }
+  local t b want_t want_b shown=0
+  want_t=$(awk -v v="$throttle" 'BEGIN {printf "%.3f", v / 255}')
+  want_b=$(awk -v v="$brake" 'BEGIN {printf "%.3f", v / 255}')
+  # Screenshots every half second, for at most 8 s, until the bars show what was sent.
+  local until=$((SECONDS + 8))
+  while [ $SECONDS -lt $until ]; do
+    sleep 0.5
+    shot "$wid" "$work/shots/pacemon-telemetry.png"
+    t=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${throttle_bar[@]}" "$dx" "$dy")
+    b=$(bar_fill "$work/shots/pacemon-before-start.png" "$work/shots/pacemon-telemetry.png" "${brake_bar[@]}" "$dx" "$dy")
+    echo "$(date +%T.%N | cut -c1-12) telemetry frames $(status telemetry): Throttle bar filled $t (sent $throttle/255 = $want_t), Brake bar $b (sent $brake/255 = $want_b)"
+    if awk -v t="$t" -v wt="$want_t" -v b="$b" -v wb="$want_b" \
+         'BEGIN {d1 = t - wt; d2 = b - wb; if (d1 < 0) d1 = -d1; if (d2 < 0) d2 = -d2; exit !(d1 <= 0.05 && d2 <= 0.05)}'; then
+      shown=1
+      break
+    fi
+  done
+  [ "$shown" = 1 ] || { echo "the bars do not show the telemetry"; return 1; }
+  note "pacemon: poll 43 $poll after the click on Start; Throttle bar $t of its height (sent $want_t), Brake $b (sent $want_b)"
+}
+
+stop_program() {  # stop_program PROGRAM CAPTION
+  # WM_CLOSE to the program's window, as its close button sends.
+  wine "$work/bin/close-window.exe" "$2"
+  local pid
+  pid=$(cat "$work/state/$1.pid")
+  if ! wait_for 15 sh -c "! kill -0 $pid 2>/dev/null"; then
+    kill "$pid" 2>/dev/null || true
+    echo "$1 did not close when asked"
+    return 1
+  fi
+  ! xdotool search --name "^$2\$" >/dev/null 2>&1 || { echo "the window is still there"; return 1; }
+  note "$1: closed when asked"
+}
+
+uninstall_package() {
+  wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
+  wineserver -w || true
+  local dir
+  dir=$(get install_dir)
+  if [ -e "$dir" ]; then echo "still there: $dir"; find "$dir"; return 1; fi
+  if find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Throttle *.lnk' | grep -q .; then
+    echo "Start-menu shortcuts left behind"; return 1
+  fi
+  note "uninstalled: program folder and Start-menu shortcuts gone"
+}
+
+# ---------------------------------------------------------------------------------------------
+mkdir -p "$logs"
+: > "$work/note"
+step "Prepare (packages, a fresh folder)" prepare
+step "Build the test harness (transceiver, stalled port, modem shim)" build_harness
+step "Virtual display (Xvfb)" start_display
+export DISPLAY=":$(cat "$work/state/display")"
+echo "       display $DISPLAY"
+# The shim is in every Wine process of the test.
+export LD_PRELOAD="$work/bin/pty-modem-shim.so"
+step "Fresh Wine prefix with Liberation Sans" make_prefix
+step "COM5: simulated transceiver, COM1: a port that never takes a byte" start_devices
+step "Install the package silently" install_package
+step "pacecfg --self-test" self_test pacecfg
+step "pacemon --self-test" self_test pacemon
+step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
+step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
+step "pacecfg's window is painted" check_painted pacecfg
+step "Close pacecfg" stop_program pacecfg "$setup_caption"
+step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
+step "pacemon finds the transceiver through the registry's port list" check_link pacemon 0a
+step "pacemon's window is painted" check_painted pacemon
+step "pacemon: Start, poll, telemetry in the bars" check_telemetry
+step "Close pacemon" stop_program pacemon "$test_caption"
+step "Uninstall" uninstall_package
+echo "smoke test passed"

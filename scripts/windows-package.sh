@@ -1,0 +1,365 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows package of pacecfg and pacemon on Debian 12 and proves it under Wine.
+#
+#   scripts/windows-package.sh [options]
+#
+#   --qt-modules DIR  folder with the Qt Serial Port and Qt Charts source tarballs and their
+#                     SHA256SUMS (default: ../shared/third-party/qt-6.4.2 beside the checkout)
+#   --cache DIR       where Qt for MinGW-w64 is built once and kept
+#                     (default: /var/cache/pace-windows; or $PACE_WINDOWS_CACHE)
+#   --out DIR         where the programs are built and the installer is written
+#                     (default: build-windows in the checkout)
+#   --qt-only         build Qt for MinGW-w64 only
+#   --no-smoke        build the installer, skip the smoke test under Wine
+#   --smoke-only      run the smoke test on the installer built before
+#   -j N              parallel jobs (default 2); every build runs under nice -n 19
+#
+# The first run builds Qt (qtbase, Qt Serial Port, Qt Charts) for MinGW-w64 into the cache:
+# 45 to 80 minutes on two cores. Later runs reuse each finished step.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+qt_version=6.4.2
+qt_modules_dir=""
+cache=${PACE_WINDOWS_CACHE:-/var/cache/pace-windows}
+out="$here/build-windows"
+mode=all
+jobs=2
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --qt-modules) qt_modules_dir=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --qt-only) mode=qt; shift ;;
+    --no-smoke) mode=package; shift ;;
+    --smoke-only) mode=smoke; shift ;;
+    -j) jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    -h|--help) sed -n '3,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "windows-package: unknown option $1 (try --help)" >&2; exit 2 ;;
+  esac
+done
+if [ -z "$qt_modules_dir" ]; then
+  qt_modules_dir="$here/../shared/third-party/qt-$qt_version"
+fi
+[ -d "$qt_modules_dir" ] && qt_modules_dir=$(cd "$qt_modules_dir" && pwd)
+
+triple=x86_64-w64-mingw32
+toolchain="$here/packaging/windows/mingw-w64-x86_64.cmake"
+qt_prefix="$cache/qt-$qt_version-mingw"
+qt_work="$cache/work"
+logs="$cache/logs"
+mkdir -p "$cache" "$qt_work" "$logs"
+out_logs="$out/logs"
+
+# ---------------------------------------------------------------------------------------------
+# Steps: each prints its number and name, logs its output, and on failure says which step
+# failed and why (the last lines of its log).
+step_no=0
+current_log=""
+step() {  # step NAME LOGFILE COMMAND...
+  local name=$1 log=$2; shift 2
+  step_no=$((step_no + 1))
+  current_log=$log
+  local t0=$SECONDS
+  printf '[%2d] %s ... ' "$step_no" "$name"
+  mkdir -p "$(dirname "$log")"
+  # A subshell outside any condition, so that errexit holds inside the step's functions.
+  local rc=0
+  set +e
+  ( set -e; "$@" ) >"$log" 2>&1
+  rc=$?
+  set -e
+  if [ "$rc" -eq 0 ]; then
+    printf 'done (%ds)\n' $((SECONDS - t0))
+  else
+    printf 'FAILED (exit %d after %ds)\n' "$rc" $((SECONDS - t0))
+    echo "windows-package: step $step_no \"$name\" failed. Last lines of $log:" >&2
+    tail -n 25 "$log" | sed 's/^/    /' >&2
+    exit 1
+  fi
+}
+skip() {  # skip NAME REASON
+  step_no=$((step_no + 1))
+  printf '[%2d] %s ... skipped (%s)\n' "$step_no" "$1" "$2"
+}
+fail() { echo "windows-package: $*" >&2; exit 1; }
+niced() { nice -n 19 "$@"; }
+
+# ---------------------------------------------------------------------------------------------
+# Qt for MinGW-w64, built once into $qt_prefix.
+
+need_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && { echo "all present: $*"; return 0; }
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  echo "installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    { $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+        $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; }
+}
+
+# A deb-src entry beside Debian's own deb entry (same address, suites and key), added once.
+ensure_deb_src() {
+  local src=/etc/apt/sources.list.d/pace-windows-src.sources
+  if grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ || grep -qs '^deb-src ' /etc/apt/sources.list; then
+    if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+      echo "deb-src entry present and qt6-base source known"; return 0
+    fi
+  fi
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  local debian=/etc/apt/sources.list.d/debian.sources
+  [ -f "$debian" ] || debian=$(grep -ls 'deb.debian.org/debian$' /etc/apt/sources.list.d/*.sources | head -n1)
+  [ -n "$debian" ] && [ -f "$debian" ] || { echo "no Debian deb822 entry in /etc/apt/sources.list.d"; return 1; }
+  # The first stanza whose address is the main archive, with Types set to deb-src.
+  awk 'BEGIN{RS=""; ORS="\n\n"} /URIs:[^\n]*\/debian\n/ && !done {sub(/Types:[^\n]*/, "Types: deb-src"); print; done=1}' \
+    "$debian" | $sudo tee "$src.new" >/dev/null
+  grep -q '^Types: deb-src' "$src.new" || { echo "could not derive a deb-src entry from $debian"; return 1; }
+  $sudo mv "$src.new" "$src"
+  echo "added $src:"; cat "$src"
+  $sudo apt-get update -q
+}
+
+fetch_qtbase() {
+  local dir="$qt_work/qtbase-src"
+  rm -rf "$dir.tmp"; mkdir -p "$dir.tmp"
+  ( cd "$dir.tmp" && apt-get source -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" ) ||
+    ( cd "$dir.tmp" && apt-get source -q qt6-base )
+  local tree
+  tree=$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+  [ -n "$tree" ] || { echo "apt-get source left no qt6-base-* folder"; return 1; }
+  grep -q "set(QT_REPO_MODULE_VERSION \"$qt_version\")" "$tree/.cmake.conf" ||
+    { echo "qtbase source is not $qt_version:"; cat "$tree/.cmake.conf"; return 1; }
+  rm -rf "$dir"; mv "$tree" "$dir"; rm -rf "$dir.tmp"
+}
+
+verify_modules() {
+  [ -d "$qt_modules_dir" ] || { echo "no folder $qt_modules_dir (give --qt-modules DIR)"; return 1; }
+  local f
+  for f in qtserialport qtcharts; do
+    grep -q " $f-everywhere-src-$qt_version.tar.xz\$" "$qt_modules_dir/SHA256SUMS" ||
+      { echo "SHA256SUMS lists no $f-everywhere-src-$qt_version.tar.xz"; return 1; }
+  done
+  ( cd "$qt_modules_dir" && grep -E " qt(serialport|charts)-everywhere-src-$qt_version\.tar\.xz\$" SHA256SUMS | sha256sum -c - )
+}
+
+unpack_module() {  # unpack_module NAME
+  local name=$1 dir="$qt_work/$1-src"
+  rm -rf "$dir" "$dir.tmp"; mkdir -p "$dir.tmp"
+  tar -xJf "$qt_modules_dir/$name-everywhere-src-$qt_version.tar.xz" -C "$dir.tmp"
+  local top
+  top=$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d | head -n1)
+  [ -n "$top" ] || { echo "empty tarball"; return 1; }
+  mv "$top" "$dir"; rm -rf "$dir.tmp"
+  # Our own fixes of the module, from packaging/windows/qt-patches/NAME-*.patch.
+  local patch
+  for patch in "$here/packaging/windows/qt-patches/$name"-*.patch; do
+    [ -f "$patch" ] || continue
+    echo "applying $(basename "$patch")"
+    patch -d "$dir" -p1 --forward --batch < "$patch"
+  done
+}
+
+# A module's stamp names its patches' checksum, so that a changed patch builds it again.
+module_stamp() {
+  local sum
+  sum=$(cat "$here/packaging/windows/qt-patches/$1"-*.patch 2>/dev/null | sha256sum | cut -c1-12)
+  echo "$cache/stamps/$1-$sum"
+}
+
+configure_qtbase() {
+  local b="$qt_work/qtbase-build"
+  rm -rf "$b"; mkdir -p "$b"
+  niced cmake -S "$qt_work/qtbase-src" -B "$b" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_opengl=ON \
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF
+}
+
+build_install() {  # build_install BUILD_DIR
+  niced cmake --build "$1" --parallel "$jobs"
+  niced cmake --install "$1"
+}
+
+configure_module() {  # configure_module NAME
+  local b="$qt_work/$1-build"
+  rm -rf "$b"; mkdir -p "$b"
+  niced "$qt_prefix/bin/qt-cmake" -S "$qt_work/$1-src" -B "$b" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+}
+
+build_qt() {
+  exec 9>"$cache/.lock"
+  flock -n 9 || { echo "windows-package: another run holds $cache/.lock; waiting"; flock 9; }
+  local stamps="$cache/stamps"; mkdir -p "$stamps"
+  local m complete=1
+  for m in qtserialport qtcharts; do [ -f "$(module_stamp "$m")" ] || complete=0; done
+  if [ -f "$stamps/qtbase" ] && [ "$complete" = 1 ]; then
+    skip "Qt $qt_version for MinGW-w64" "built before in $qt_prefix"
+    return
+  fi
+  step "Debian packages for the cross build" "$logs/packages.log" \
+    need_packages dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev-tools xz-utils patch
+  step "Checksums of the Qt module sources in $qt_modules_dir" "$logs/verify.log" verify_modules
+  if [ -f "$stamps/qtbase-src" ]; then skip "qtbase source" "fetched before"; else
+    step "deb-src entry for Debian's source packages" "$logs/deb-src.log" ensure_deb_src
+    step "qtbase source (apt-get source qt6-base)" "$logs/qtbase-fetch.log" fetch_qtbase
+    touch "$stamps/qtbase-src"
+  fi
+  if [ -f "$stamps/qtbase" ]; then skip "qtbase" "built before"; else
+    if [ -f "$stamps/qtbase-configured" ]; then skip "Configure qtbase" "configured before"; else
+      step "Configure qtbase for $triple" "$logs/qtbase-configure.log" configure_qtbase
+      touch "$stamps/qtbase-configured"
+    fi
+    step "Build qtbase (long: ~35-60 min on two cores)" "$logs/qtbase-build.log" \
+      build_install "$qt_work/qtbase-build"
+    touch "$stamps/qtbase"
+  fi
+  for m in qtserialport qtcharts; do
+    if [ -f "$(module_stamp "$m")" ]; then skip "$m" "built before"; continue; fi
+    step "Unpack $m (and apply our patches)" "$logs/$m-unpack.log" unpack_module "$m"
+    step "Configure $m" "$logs/$m-configure.log" configure_module "$m"
+    step "Build $m" "$logs/$m-build.log" build_install "$qt_work/$m-build"
+    touch "$(module_stamp "$m")"
+  done
+}
+
+# ---------------------------------------------------------------------------------------------
+# The programs, their deployment and the installer.
+
+version=$(sed -n 's/^project(pace LANGUAGES CXX VERSION \([0-9.]*\)).*/\1/p' "$here/CMakeLists.txt")
+stage="$out/stage"
+msi="$out/pace-$version-windows-x64.msi"
+mingw_dll_dirs=("/usr/lib/gcc/$triple/$(ls /usr/lib/gcc/$triple 2>/dev/null | grep -- '-posix$' | sort -V | tail -n1)"
+                "/usr/$triple/lib" "$qt_prefix/bin")
+
+configure_programs() {
+  niced "$qt_prefix/bin/qt-cmake" -S "$here" -B "$out/build" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DPACE_BUILD_TESTS=OFF
+}
+
+build_programs() {
+  niced cmake --build "$out/build" --parallel "$jobs" --target pacecfg pacemon
+  local p
+  for p in pacecfg pacemon; do
+    local exe
+    exe=$(find "$out/build" -name "$p.exe" -type f | head -n1)
+    [ -n "$exe" ] || { echo "no $p.exe was built"; return 1; }
+    # A Windows GUI program: subsystem 2 in the PE header.
+    local subsystem
+    subsystem=$("$triple-objdump" -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
+    echo "$p.exe: subsystem $subsystem"
+    case "$subsystem" in
+      00000002*) ;;
+      *) echo "$p.exe is not a Windows GUI program"; return 1 ;;
+    esac
+  done
+}
+
+# The DLLs a PE file imports, found beside it in the stage or in the MinGW and Qt folders;
+# system DLLs (not found there) are left to Windows.
+dll_imports() { "$triple-objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
+find_dll() {
+  local d
+  for d in "${mingw_dll_dirs[@]}"; do
+    [ -f "$d/$1" ] && { echo "$d/$1"; return 0; }
+    # Import names are case-insensitive.
+    local hit
+    hit=$(find "$d" -maxdepth 1 -iname "$1" -print -quit 2>/dev/null)
+    [ -n "$hit" ] && { echo "$hit"; return 0; }
+  done
+  return 1
+}
+
+deploy() {
+  rm -rf "$stage"; mkdir -p "$stage/platforms" "$stage/styles"
+  local p
+  for p in pacecfg pacemon; do
+    cp "$(find "$out/build" -name "$p.exe" -type f | head -n1)" "$stage/"
+  done
+  cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+  cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+  # Every DLL that anything in the stage needs, until nothing new turns up.
+  local changed=1 f dll src
+  while [ "$changed" = 1 ]; do
+    changed=0
+    while IFS= read -r f; do
+      while IFS= read -r dll; do
+        [ -e "$stage/$dll" ] && continue
+        if src=$(find_dll "$dll"); then
+          cp "$src" "$stage/$(basename "$src")"
+          echo "deployed $(basename "$src") (for $(basename "$f"))"
+          changed=1
+        fi
+      done < <(dll_imports "$f")
+    done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \))
+  done
+  # Release builds: the symbols stay in the build folder.
+  find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$triple-strip" --strip-unneeded {} +
+  cp "$here/LICENSE" "$stage/LICENSE.txt"
+  echo "stage: $(du -sh "$stage" | cut -f1) in $(find "$stage" -type f | wc -l) files"
+  find "$stage" -type f | sed "s#^$stage/##" | sort
+}
+
+make_installer() {
+  local w="$out/wix"
+  rm -rf "$w"; mkdir -p "$w"
+  cp "$here/packaging/windows/pace.wxs" "$w/"
+  ln -s "$stage" "$w/stage"
+  # wixl wants paths relative to where it runs.
+  ( cd "$w" && find stage/ -type f | sort |
+      wixl-heat -p stage/ --component-group ProgramFiles --var var.SourceDir \
+                --directory-ref INSTALLDIR --win64 > files.wxs )
+  ( cd "$w" && wixl -a x64 -D Version="$version" -D SourceDir=stage -D Win64=yes \
+                -o installer.msi pace.wxs files.wxs )
+  mv "$w/installer.msi" "$msi"
+  echo "installer: $msi ($(du -h "$msi" | cut -f1))"
+}
+
+build_package() {
+  mkdir -p "$out_logs"
+  step "Debian packages for the installer" "$out_logs/packages.log" \
+    need_packages wixl msitools imagemagick binutils-mingw-w64-x86-64
+  step "Configure pacecfg and pacemon for $triple" "$out_logs/configure.log" configure_programs
+  step "Build pacecfg.exe and pacemon.exe (Windows GUI programs)" "$out_logs/build.log" build_programs
+  step "Deploy the Qt and MinGW libraries and plugins" "$out_logs/deploy.log" deploy
+  step "Make the installer (wixl)" "$out_logs/installer.log" make_installer
+  echo "windows-package: $msi"
+}
+
+# ---------------------------------------------------------------------------------------------
+echo "windows-package: cache $cache, logs in $logs"
+case "$mode" in
+  qt) build_qt ;;
+  package) build_qt; build_package ;;
+  smoke) ;;
+  all) build_qt; build_package ;;
+esac
+if [ "$mode" = smoke ] || [ "$mode" = all ]; then
+  [ -f "$msi" ] || fail "no installer at $msi: run without --smoke-only first"
+  mkdir -p "$out_logs"
+  step_no_before=$step_no
+  # The smoke test numbers and logs its own steps; a failure names the step and its log.
+  "$here/packaging/windows/smoke/smoke-test.sh" --msi "$msi" --work "$out/smoke" \
+    --source "$here" --step-base "$step_no_before" ||
+    fail "the smoke test under Wine failed (logs in $out/smoke/logs)"
+fi

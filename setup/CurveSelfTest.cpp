@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CurveSelfTest.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "CurveMath.h"
+
+namespace pace {
+
+namespace {
+
+struct Expected {
+    double Min;
+    double Max;
+    double Shape;
+    std::array<std::int64_t, CurveColumns> Points;
+};
+
+// Computed on Linux (x86-64, x87 at extended precision). The first four are everyday curves;
+// the others have points that change when an intermediate is rounded to 53 bits. Their shapes
+// are whole numbers, so that they use only the four basic operations, which every correct
+// x87 computes to the same bits.
+constexpr Expected Table[] = {
+    {0, 100, 1, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+    {0, 100, 2.5, {0, 23, 43, 59, 72, 82, 90, 95, 98, 100, 100}},
+    {10, 90, 0.3, {10, 12, 15, 18, 21, 25, 29, 34, 41, 50, 90}},
+    {25, 75, 3, {25, 39, 49, 58, 64, 69, 72, 74, 75, 75, 75}},
+    {0, 4503599627370497.0, 2,
+     {0, 855683929200394, 1621295865853379, 2296835809958953, 2882303761517118,
+      3377699720527873, 3783023686991217, 4098275660907152, 4323455642275677,
+      4458563631096792, 4503599627370497}},
+    {0, 4503599627370497.0, 3,
+     {0, 1220475499017405, 2197756618156803, 2958864955182417, 3530822107858470,
+      3940649673949185, 4215369251218785, 4382002437431494, 4467570830351533,
+      4499096027743127, 4503599627370497}},
+    {0, 18014398509481984.0, 1,
+     {0, 1801439850948198, 3602879701896397, 5404319552844595, 7205759403792794,
+      9007199254740992, 10808639105689190, 12610078956637389, 14411518807585587,
+      16212958658533786, 18014398509481984}},
+    {0, 18014398509481984.0, 10,
+     {0, 11733166137856041, 16080117198098577, 17505536339026869, 17905472330401136,
+      17996806323437568, 18012509562888836, 18014292136260225, 18014396664807577,
+      18014398507680544, 18014398509481984}},
+    {-1e15, 1e17, 7,
+     {-1000000000000000, 51692013100000000, 78818764800000000, 91682215700000000,
+      97172646400000000, 99210937500000000, 99834521600000000, 99977911300000000,
+      99998707200000000, 99999989900000000, 100000000000000000}},
+};
+
+// One thread's run: the points of every triple, or the error text where one ended a curve.
+struct Run {
+    std::vector<std::vector<std::int64_t>> Points;
+    std::vector<std::string> Errors;
+    std::string Precision;
+};
+
+Run Compute() {
+    Run run;
+    run.Precision = X87PrecisionText();
+    for (const auto& t : Table) {
+        std::vector<std::int64_t> points;
+        std::string error;
+        try {
+            ForEachCurvePoint(t.Min, t.Max, t.Shape,
+                              [&](int, std::int64_t point) { points.push_back(point); });
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        run.Points.push_back(std::move(points));
+        run.Errors.push_back(std::move(error));
+    }
+    return run;
+}
+
+std::string Number(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// Checks one thread's run against the table; adds a line per triple to the report.
+bool Check(const Run& run, const char* where, std::ostringstream& report) {
+    bool passed = true;
+    report << where << ": x87 precision " << run.Precision << "\n";
+    for (std::size_t i = 0; i < std::size(Table); ++i) {
+        const auto& t = Table[i];
+        const auto& got = run.Points[i];
+        report << where << ": Min " << Number(t.Min) << " Max " << Number(t.Max) << " Shape "
+               << Number(t.Shape) << ":";
+        for (auto p : got) report << ' ' << p;
+        if (!run.Errors[i].empty()) report << " (" << run.Errors[i] << ")";
+        const bool same = run.Errors[i].empty() && got.size() == t.Points.size() &&
+                          std::equal(got.begin(), got.end(), t.Points.begin());
+        if (same) {
+            report << " ok\n";
+            continue;
+        }
+        passed = false;
+        report << " DIFFERS; expected";
+        for (auto p : t.Points) report << ' ' << p;
+        report << "\n";
+    }
+    return passed;
+}
+
+}  // namespace
+
+std::string X87PrecisionText() {
+#if defined(__i386__) || defined(__x86_64__)
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    switch ((word >> 8) & 3u) {
+    case 0: return "single (24-bit)";
+    case 2: return "double (53-bit)";
+    case 3: return "extended (64-bit)";
+    default: return "reserved";
+    }
+#else
+    return "not x87";
+#endif
+}
+
+CurveSelfTestResult RunCurveSelfTest(const std::string& programName) {
+    std::ostringstream report;
+    report << programName << " self-test: throttle curves against the tables computed on Linux\n";
+    const Run mainRun = Compute();
+    Run threadRun;
+    std::thread worker([&] { threadRun = Compute(); });
+    worker.join();
+    const bool mainPassed = Check(mainRun, "main thread", report);
+    const bool threadPassed = Check(threadRun, "second thread", report);
+    CurveSelfTestResult result;
+    result.Passed = mainPassed && threadPassed;
+    report << (result.Passed ? "self-test passed\n" : "self-test FAILED\n");
+    result.Report = report.str();
+    return result;
+}
+
+int CurveSelfTestFromCommandLine(int argc, char** argv, const std::string& programName) {
+    if (argc != 3 || std::strcmp(argv[1], "--self-test") != 0) return -1;
+    const auto result = RunCurveSelfTest(programName);
+    const bool toStdout = std::strcmp(argv[2], "-") == 0;
+    std::FILE* out = toStdout ? stdout : std::fopen(argv[2], "w");
+    if (!out) return 2;
+    const bool written = std::fputs(result.Report.c_str(), out) >= 0;
+    const bool closed = toStdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
+    if (!written || !closed) return 2;
+    return result.Passed ? 0 : 1;
+}
+
+}  // namespace pace
