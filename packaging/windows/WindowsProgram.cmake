@@ -33,4 +33,13 @@ function(pace_windows_program target description)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES
                                 OBJECT_DEPENDS ${icon})
   endif()
+
+  # Built on Windows itself, the install step puts Qt's DLLs and plugins beside the program
+  # (Qt 6.4's form of the call). The package made on Linux deploys them in
+  # scripts/windows-package.sh instead.
+  if(NOT CMAKE_CROSSCOMPILING)
+    qt_generate_deploy_app_script(TARGET ${target} FILENAME_VARIABLE deploy_script
+                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT ${deploy_script})
+  endif()
 endfunction()
