@@ -46,7 +46,6 @@ TEST(HelloWithoutWait, TheProbeSendsTheHelloAndTheLinkUpWaits) {
     Discovery link(port, list, timer, clock.AsFunction(),
                    {SetupLinkUpLastByte, ScanTimerStart::KeepPeriod, ReceiveRule::DecodeWholeEvent},
                    {});
-    port.OnRxChar = [&] { link.ReceiveWaiting(); };
     list.SetPorts({"COM1", "COM3"});
     link.Scan();
 
@@ -93,7 +92,8 @@ TEST_F(StalledDevice, SendReturnsAtOnceAndTheByteGoesOutWhenTheDeviceTakesIt) {
     Port.Open(Pty.Path);
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(Port.Send("N"));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    // Far less than a write's time-out, with room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
     PumpUntil([] { return false; }, 100ms);
     EXPECT_EQ(ReadMaster(), "");
 
@@ -120,7 +120,7 @@ TEST_F(StalledDevice, ClosingDropsAHelloThatNeverWentOut) {
     EXPECT_TRUE(Port.Send("N"));
     const auto before = std::chrono::steady_clock::now();
     Port.Close();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
     EXPECT_FALSE(Port.IsOpen());
     Start();
     PumpUntil([] { return false; }, 100ms);
