@@ -81,9 +81,12 @@ TEST(CurveSelfTest, CommandLineHookWritesTheReportToTheFile) {
     char option[] = "--self-test";
     char* argv[] = {program, option, file.data(), nullptr};
     EXPECT_EQ(CurveSelfTestFromCommandLine(3, argv, "prog"), 0);
-    std::ifstream in(path);
     std::stringstream text;
-    text << in.rdbuf();
+    {
+        // Closed before the file is removed: Windows removes no file that is open.
+        std::ifstream in(path);
+        text << in.rdbuf();
+    }
     EXPECT_EQ(text.str(), RunCurveSelfTest("prog").Report);
     std::filesystem::remove(path);
 }
