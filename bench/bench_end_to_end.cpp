@@ -102,14 +102,22 @@ public:
     [[nodiscard]] const std::string& SlavePath() const { return Path_; }
     [[nodiscard]] bool Polled() const { return Polled_; }
 
-    // Writes frames first, first + 1, ... The frame after `bytes` bytes goes out at
-    // start + bytes / bytesPerSecond; with no rate, as fast as the terminal takes them. Stops
-    // after `count` frames or, with a rate, once `length` has passed. Notes each write time.
     struct Offered {
         int Frames = 0;
         std::size_t Bytes = 0;
         Clock::duration Took{};
     };
+    // Writes frame `seq` now and counts it.
+    void Offer(std::uint32_t seq, Offered& offered, std::vector<Clock::time_point>& writtenAt) {
+        const ByteString frame = TelemetryFrame(seq);
+        writtenAt[seq] = Clock::now();
+        WriteAll(frame);
+        ++offered.Frames;
+        offered.Bytes += frame.size();
+    }
+    // Writes frames first, first + 1, ... The frame after `bytes` bytes goes out at
+    // start + bytes / bytesPerSecond; with no rate, as fast as the terminal takes them. Stops
+    // after `count` frames or, with a rate, once `length` has passed. Notes each write time.
     Offered Stream(std::uint32_t first, int count, double bytesPerSecond, Clock::duration length,
                    std::vector<Clock::time_point>& writtenAt) {
         Offered offered;
@@ -123,11 +131,7 @@ public:
                 if (due - start >= length) break;
                 std::this_thread::sleep_until(due);
             }
-            const ByteString frame = TelemetryFrame(seq);
-            writtenAt[seq] = Clock::now();
-            WriteAll(frame);
-            ++offered.Frames;
-            offered.Bytes += frame.size();
+            Offer(seq, offered, writtenAt);
         }
         offered.Took = Clock::now() - start;
         return offered;
@@ -143,11 +147,7 @@ public:
             const auto due = start + period * offered.Frames;
             if (due - start >= length) break;
             std::this_thread::sleep_until(due);
-            const ByteString frame = TelemetryFrame(seq);
-            writtenAt[seq] = Clock::now();
-            WriteAll(frame);
-            ++offered.Frames;
-            offered.Bytes += frame.size();
+            Offer(seq, offered, writtenAt);
         }
         offered.Took = Clock::now() - start;
         return offered;
@@ -491,7 +491,8 @@ int main(int argc, char** argv) {
         const auto applied = static_cast<long long>(applyDelays.size());
         const double appliedBytesPerSecond =
             active > 0 ? static_cast<double>(offered.Bytes) * static_cast<double>(applied) /
-                                    static_cast<double>(offered.Frames) / active : 0;
+                             static_cast<double>(offered.Frames) / active
+                       : 0;
 
         char label[16];
         if (fraction > 0)
@@ -501,8 +502,8 @@ int main(int argc, char** argv) {
         std::printf(
             "%-10s %9.0f %9.0f %9lld %8lld %7.2f %6.1f%% %7.1fus %8.0fus %8.0fus %7.1fms %7.1fms\n",
             label, static_cast<double>(offered.Bytes) / pace::bench::Seconds(offered.Took),
-            static_cast<double>(offered.Frames) / pace::bench::Seconds(offered.Took), applied, offered.Frames - applied,
-            appliedBytesPerSecond / pace::bench::LineBytesPerSecond,
+            static_cast<double>(offered.Frames) / pace::bench::Seconds(offered.Took), applied,
+            offered.Frames - applied, appliedBytesPerSecond / pace::bench::LineBytesPerSecond,
             100.0 * cpu / pace::bench::Seconds(wall),
             applied > 0 ? 1e6 * cpu / static_cast<double>(applied) : 0.0,
             1e6 * pace::bench::Percentile(applyDelays, 0.5),
