@@ -38,6 +38,13 @@ inline double CpuSeconds(clockid_t clock) {
 // CPU time of the calling thread, and of the whole process.
 inline double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 inline double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+// How often the calling thread has gone to sleep waiting for something (its voluntary
+// context switches): each is a wake-up later.
+inline long ThreadWaits() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
 
 // Runs the event loop until `done` holds or `timeout` passes; looks at `done` every `check`.
 inline bool RunEventsUntil(const std::function<bool()>& done, Clock::duration timeout,

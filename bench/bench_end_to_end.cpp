@@ -16,6 +16,8 @@
 // a shown frame costs at 50 frames a second against the same window linked and idle. Without
 // Xvfb or openbox that part is skipped with a note; --visible alone runs it on the display in
 // DISPLAY. Run under callgrind, --visible dumps the instructions of each of its two steps apart.
+// The reference for that part is the floor under any program that shows a frame: a thread that
+// only waits for each frame on a pseudo-terminal and reads it, with no toolkit and no drawing.
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -235,6 +237,50 @@ struct Shown {
     std::uint32_t Sequence;
 };
 
+// The floor under showing frames: a thread that sleeps in poll() until a frame's bytes come,
+// reads them and counts the frames, nothing more, while `framesPerSecond` frames a second
+// are written for `length`. Its CPU time a frame is what one wake-up with a frame costs.
+struct BareReader {
+    double Wall = 0, Cpu = 0;
+    int Frames = 0;
+    long Waits = 0;
+};
+BareReader MeasureBareReader(int framesPerSecond, Clock::duration length) {
+    TelemetryDevice device;
+    const int fd = ::open(device.SlavePath().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) throw std::runtime_error("cannot open " + device.SlavePath());
+    std::atomic<int> frames{0};
+    std::atomic<bool> stop{false};
+    BareReader result;
+    std::thread reader([&] {
+        const double cpuBefore = pace::bench::ThreadCpuSeconds();
+        const long waitsBefore = pace::bench::ThreadWaits();
+        pace::ReplyDecoder decoder;
+        while (!stop) {
+            pollfd in{fd, POLLIN, 0};
+            if (::poll(&in, 1, 1000) <= 0) continue;
+            std::uint8_t buffer[256];
+            const auto n = ::read(fd, buffer, sizeof buffer);
+            for (ssize_t i = 0; i < n; ++i)
+                if (auto frame = decoder.TakeByte(buffer[i]); frame && frame->size() >= 10) ++frames;
+        }
+        result.Cpu = pace::bench::ThreadCpuSeconds() - cpuBefore;
+        result.Waits = pace::bench::ThreadWaits() - waitsBefore;
+    });
+    std::vector<Clock::time_point> writtenAt(MaxFrames);
+    const auto start = Clock::now();
+    const auto offered = device.StreamAtFrameRate(0, framesPerSecond, length, writtenAt);
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    while (frames < offered.Frames && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    result.Wall = pace::bench::Seconds(Clock::now() - start);
+    stop = true;
+    reader.join();
+    ::close(fd);
+    result.Frames = frames;
+    return result;
+}
+
 // The window on a visible screen, linked and monitoring: its CPU time idle, then while it
 // shows 50 frames a second. The window's CPU is the process's, less the device's threads.
 int RunVisible() {
@@ -271,16 +317,27 @@ int RunVisible() {
     struct Step {
         double Wall, Process, Thread;
         int Frames;
+        long Waits;
     };
     const auto measure = [&](int framesPerSecond) {
         const double processBefore = pace::bench::ProcessCpuSeconds();
         const double threadBefore = pace::bench::ThreadCpuSeconds();
         const double responderBefore = device.ResponderCpuSeconds();
+        const long waitsBefore = pace::bench::ThreadWaits();
         const auto framesBefore = port.Frames;
         const auto start = Clock::now();
-        std::atomic<bool> streamed{false};
         double streamerCpu = 0;
         TelemetryDevice::Offered offered;
+        // The step wakes the window thread for nothing of its own: the streamer tells it when
+        // it is done, and only then does the window thread look every millisecond whether the
+        // last frames have been shown.
+        QEventLoop loop;
+        QTimer finish;
+        finish.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&finish, &QTimer::timeout, &loop, [&] {
+            if (port.Frames - framesBefore >= offered.Frames && !form.RefreshPending()) loop.quit();
+        });
+        QTimer::singleShot(VisibleStepLength * 2, &loop, &QEventLoop::quit);
         std::thread streamer([&] {
             const double before = pace::bench::ThreadCpuSeconds();
             if (framesPerSecond > 0)
@@ -289,20 +346,16 @@ int RunVisible() {
             else
                 std::this_thread::sleep_for(VisibleStepLength);
             streamerCpu = pace::bench::ThreadCpuSeconds() - before;
-            streamed = true;
+            QMetaObject::invokeMethod(&finish, [&finish] { finish.start(1); }, Qt::QueuedConnection);
         });
-        pace::bench::RunEventsUntil(
-            [&] {
-                return streamed && port.Frames - framesBefore >= offered.Frames &&
-                       !form.RefreshPending();
-            },
-            VisibleStepLength * 2, Watch);
+        loop.exec();
         streamer.join();
         const double wall = pace::bench::Seconds(Clock::now() - start);
         const double deviceCpu = streamerCpu + device.ResponderCpuSeconds() - responderBefore;
         return Step{wall, pace::bench::ProcessCpuSeconds() - processBefore - deviceCpu,
                     pace::bench::ThreadCpuSeconds() - threadBefore,
-                    static_cast<int>(port.Frames - framesBefore)};
+                    static_cast<int>(port.Frames - framesBefore),
+                    pace::bench::ThreadWaits() - waitsBefore};
     };
 
     // Under callgrind (valgrind --tool=callgrind --separate-threads=yes), each step's
@@ -312,22 +365,39 @@ int RunVisible() {
     CALLGRIND_DUMP_STATS_AT("linked, idle");
     const Step shown = measure(VisibleFramesPerSecond);
     CALLGRIND_DUMP_STATS_AT("frames");
-    std::printf("%-22s %8s %8s %12s %12s\n", "visible window", "frames", "window", "UI thread",
-                "per frame");
-    std::printf("%-22s %8d %7.2f%% %11.2f%% %12s\n", "linked, idle", idle.Frames,
-                100 * idle.Process / idle.Wall, 100 * idle.Thread / idle.Wall, "");
-    const double perFrame =
-        shown.Frames > 0
-            ? (shown.Process / shown.Wall - idle.Process / idle.Wall) * shown.Wall / shown.Frames
-            : 0;
-    char label[32];
+    const BareReader floor = MeasureBareReader(VisibleFramesPerSecond, VisibleStepLength);
+
+    // Per frame: the step's figure above the idle step's rate, over the frames shown.
+    const auto perFrame = [&](double shownValue, double idleValue) {
+        return shown.Frames > 0
+                   ? (shownValue / shown.Wall - idleValue / idle.Wall) * shown.Wall / shown.Frames
+                   : 0.0;
+    };
+    const double cpuPerFrame = perFrame(shown.Process, idle.Process);
+    const double wakeUpsPerFrame =
+        perFrame(static_cast<double>(shown.Waits), static_cast<double>(idle.Waits));
+    const double floorPerFrame = floor.Frames > 0 ? floor.Cpu / floor.Frames : 0;
+    std::printf("%-22s %8s %8s %10s %10s %9s %9s\n", "visible window", "frames", "window",
+                "UI thread", "per frame", "wake-ups", "× floor");
+    std::printf("%-22s %8d %7.2f%% %9.2f%% %10s %9s %9s\n", "linked, idle", idle.Frames,
+                100 * idle.Process / idle.Wall, 100 * idle.Thread / idle.Wall, "", "", "");
+    char label[48];
     std::snprintf(label, sizeof label, "%d frames/s", VisibleFramesPerSecond);
-    std::printf("%-22s %8d %7.2f%% %11.2f%% %10.0fus\n", label, shown.Frames,
-                100 * shown.Process / shown.Wall, 100 * shown.Thread / shown.Wall, 1e6 * perFrame);
+    std::printf("%-22s %8d %7.2f%% %9.2f%% %8.0fus %9.2f %9.2f\n", label, shown.Frames,
+                100 * shown.Process / shown.Wall, 100 * shown.Thread / shown.Wall,
+                1e6 * cpuPerFrame, wakeUpsPerFrame,
+                floorPerFrame > 0 ? cpuPerFrame / floorPerFrame : 0.0);
+    std::snprintf(label, sizeof label, "floor, %d frames/s", VisibleFramesPerSecond);
+    std::printf("%-22s %8d %7.2f%% %9s %8.0fus %9.2f %9.2f\n", label, floor.Frames,
+                100 * floor.Cpu / floor.Wall, "", 1e6 * floorPerFrame,
+                floor.Frames > 0 ? static_cast<double>(floor.Waits) / floor.Frames : 0.0, 1.0);
     std::printf(
         "\nwindow: the process's CPU time less the device's threads, over the wall time (one "
         "core = 100%%), %.0f s a step; UI thread: the window thread alone; per frame: the "
-        "window's CPU time above idle over the frames shown.\n",
+        "window's CPU time above idle over the frames shown; wake-ups: the times the window "
+        "thread slept and was woken, above idle, a frame. floor: a thread that only waits for "
+        "each frame in poll() and reads it, no toolkit, nothing drawn; × floor: the window's "
+        "CPU time a frame over the floor's.\n",
         pace::bench::Seconds(VisibleStepLength));
     return 0;
 }

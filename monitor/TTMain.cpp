@@ -62,7 +62,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
       Timer_(timer),
       Dialogs_(dialogs),
       Discovery_(
-          port, portList, timer, std::move(clock),
+          port, portList, timer, clock,
           {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
            pace::ReceiveRule::ReturnAfterHello},
           {
@@ -77,11 +77,12 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
                       CName->setToolTip(
                           QString::fromStdString(pace::PassedOverText(ports, pace::PortNodeGroup)));
                   },
-          }) {
+          }),
+      // Discovery took its copy of the clock first: it is declared first.
+      Clock_(std::move(clock)) {
     BuildControls();
 
     RefreshTimer_.setSingleShot(true);
-    RefreshTimer_.setInterval(RefreshIntervalMs);
     connect(&RefreshTimer_, &QTimer::timeout, this, &TForm1::RefreshDisplay);
 
     Timer_.OnTick = [this] { OnTimer1(); };
@@ -238,11 +239,19 @@ void TForm1::ComPortRxChar() {
         Discovery_.ReceiveWaiting(
             [&](const pace::ByteString& frame) { shown = Monitor_.TakeFrame(frame) || shown; });
     });
-    if (shown && !RefreshTimer_.isActive()) RefreshTimer_.start();
+    if (!shown || RefreshTimer_.isActive()) return;
+    const auto sinceRefresh = Clock_() - LastRefresh_;
+    if (sinceRefresh >= RefreshInterval) {
+        RefreshDisplay();
+    } else {
+        RefreshTimer_.start(
+            std::chrono::ceil<std::chrono::milliseconds>(RefreshInterval - sinceRefresh));
+    }
 }
 
 void TForm1::RefreshDisplay() {
     RefreshTimer_.stop();
+    LastRefresh_ = Clock_();
     const auto& d = Monitor_.Display();
     if (d.Throttle != Shown_.Throttle) Throttle->setValue(d.Throttle);
     if (d.Brake != Shown_.Brake) Brake->setValue(d.Brake);

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,10 @@ public:
     // The waiting received bytes: the hello reply, telemetry frames.
     void ComPortRxChar();
 
-    // Puts the display state on the controls now, touching only what changed. Telemetry frames
-    // reach the controls through a short single-shot timer that calls this, so that a fast
-    // stream of frames repaints at most once per screen refresh.
+    // Puts the display state on the controls now, touching only what changed. A telemetry frame
+    // reaches the controls at once when the last refresh is at least one refresh interval old,
+    // otherwise through a single-shot timer at the end of that interval, so that a fast stream
+    // of frames repaints at most once per screen refresh and a slow one costs no timer.
     void RefreshDisplay();
     [[nodiscard]] bool RefreshPending() const { return RefreshTimer_.isActive(); }
 
@@ -79,6 +81,7 @@ public:
 
     // The interval of the display refresh: one screen refresh.
     static constexpr int RefreshIntervalMs = 16;
+    static constexpr std::chrono::milliseconds RefreshInterval{RefreshIntervalMs};
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,7 +104,9 @@ private:
     void (TForm1::*Timer1OnTimer_)() = &TForm1::Timer1Find;
     bool TickRunning_ = false;
 
+    pace::SteadyClock Clock_;
     QTimer RefreshTimer_;
+    std::chrono::steady_clock::time_point LastRefresh_{};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
 };

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fakes.h"
@@ -525,6 +526,8 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
     feeder.setTimerType(Qt::PreciseTimer);
     feeder.setInterval(1);
     QObject::connect(&feeder, &QTimer::timeout, [&] {
+        // The window's clock goes no faster than the real one, which runs the refresh timer.
+        Clock.Advance(1ms);
         Port.Receive(OnWire(frame(sent)));
         if (++sent == Frames) feeder.stop();
     });
@@ -550,7 +553,7 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
               "throttle 199, brake 56, LC yellow, PIN 199, version ' 199', no "
               "signal hidden");
     // Refreshes lie at least one refresh period apart (a coarse timer may fire up to 5 % early),
-    // the first one period after the first frame: at most took / period of them. The bars'
+    // the first at the first frame: at most took / period + 1 of them. The bars'
     // values change with every frame, so the refreshes repaint them.
     const int refreshes = static_cast<int>(static_cast<double>(took) / (0.95 * TForm1::RefreshIntervalMs));
     SCOPED_TRACE(std::to_string(Frames) + " frames in " + std::to_string(took) + " ms");
@@ -558,6 +561,46 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
         EXPECT_GE(counter->Paints, 1);
         EXPECT_LE(counter->Paints, refreshes + 1);
     }
+}
+
+TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWaits) {
+    StartMonitoring();
+    Tick();  // the poll; the last refresh is now 200 ms old
+    // The bars' values, and a frame that sets them to value and 255 - value.
+    const auto bars = [this] { return std::pair(Form->Throttle->value(), Form->Brake->value()); };
+    const auto shows = [](int value) { return std::pair(value, 255 - value); };
+    const auto receive = [this](int value) {
+        Port.Receive(OnWire(TelemetryContent(1, value, 255 - value, 0, 1)));
+    };
+
+    receive(10);
+    EXPECT_EQ(bars(), shows(10));
+    EXPECT_FALSE(Form->RefreshPending());
+
+    // Within the interval: the frame waits for its end, and so does one after it.
+    Clock.Advance(TForm1::RefreshInterval - 1ms);
+    receive(20);
+    EXPECT_TRUE(Form->RefreshPending());
+    Clock.Advance(5ms);
+    receive(30);
+    EXPECT_EQ(bars(), shows(10));
+    ASSERT_TRUE(Form->RefreshPending());
+    QEventLoop loop;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!Form->RefreshPending()) loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    watch.start(1);
+    loop.exec();
+    EXPECT_FALSE(Form->RefreshPending());
+    EXPECT_EQ(bars(), shows(30));
+
+    // A whole interval after that refresh, at once again.
+    Clock.Advance(TForm1::RefreshInterval);
+    receive(40);
+    EXPECT_EQ(bars(), shows(40));
+    EXPECT_FALSE(Form->RefreshPending());
 }
 
 }  // namespace
