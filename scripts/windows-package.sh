@@ -338,7 +338,7 @@ make_installer() {
 build_package() {
   mkdir -p "$out_logs"
   step "Debian packages for the installer" "$out_logs/packages.log" \
-    need_packages wixl msitools imagemagick binutils-mingw-w64-x86-64
+    need_packages wixl msitools imagemagick librsvg2-bin binutils-mingw-w64-x86-64
   step "Configure pacecfg and pacemon for $triple" "$out_logs/configure.log" configure_programs
   step "Build pacecfg.exe and pacemon.exe (Windows GUI programs)" "$out_logs/build.log" build_programs
   step "Deploy the Qt and MinGW libraries and plugins" "$out_logs/deploy.log" deploy

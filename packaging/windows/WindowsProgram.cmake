@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Windows only: makes a program a GUI program (no console window), with a version resource and
-# an icon (IDI_ICON1, which Qt gives its windows too). The icon is drawn at build time by
-# make-icon.sh (ImageMagick's convert, on a Unix-like build host); without it the program has
-# the version resource alone.
+# an icon (IDI_ICON1, which Qt gives its windows too). The icon is made at build time by
+# make-icon.sh from the program's drawing in the Linux package (rsvg-convert and ImageMagick's
+# convert, on a Unix-like build host); without them the program has the version resource alone.
 #   pace_windows_program(TARGET "description")
 set(PACE_WINDOWS_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -11,13 +11,15 @@ function(pace_windows_program target description)
 
   set(PACE_RC_ICON_LINE "")
   find_program(PACE_CONVERT convert)
-  if(PACE_CONVERT AND CMAKE_HOST_UNIX)
+  find_program(PACE_RSVG_CONVERT rsvg-convert)
+  set(drawing ${PACE_WINDOWS_PACKAGING_DIR}/../org.pacethrottle.${target}.svg)
+  if(PACE_CONVERT AND PACE_RSVG_CONVERT AND CMAKE_HOST_UNIX AND EXISTS ${drawing})
     set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
     add_custom_command(
       OUTPUT ${icon}
-      COMMAND sh ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh ${target} ${icon}
-      DEPENDS ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh
-      COMMENT "Drawing the icon of ${target}")
+      COMMAND sh ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh ${drawing} ${icon}
+      DEPENDS ${PACE_WINDOWS_PACKAGING_DIR}/make-icon.sh ${drawing}
+      COMMENT "Making the icon of ${target}")
     add_custom_target(${target}_icon DEPENDS ${icon})
     add_dependencies(${target} ${target}_icon)
     set(PACE_RC_ICON_LINE "IDI_ICON1 ICON \"${target}.ico\"")

@@ -34,10 +34,9 @@ work=$(cd "$work" && pwd)
 logs="$work/logs"
 here="$source_dir/packaging/windows/smoke"
 
-# The telemetry the simulated transceiver sends: bar positions out of 255. (Under Wine a bar
-# at 51 of 255 stayed empty in the Windows build while 77 and more showed; see the README.)
+# The telemetry the simulated transceiver sends: bar positions out of 255.
 throttle=204
-brake=77
+brake=51
 # The test window's layout, in its client area (206 x 324).
 mon_client_w=206
 mon_client_h=324
@@ -111,7 +110,7 @@ wait_for() {
 # ---------------------------------------------------------------------------------------------
 prepare() {
   local missing=() p
-  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix; do
+  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation2 x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -152,13 +151,6 @@ start_display() {
 
 make_prefix() {
   wineboot -i
-  wineserver -w
-  # Wine's own fallback font lacks some capitals: bring Liberation Sans for the dialog fonts.
-  cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  local f
-  for f in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI" "Arial" "Microsoft Sans Serif"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$f" /t REG_SZ /d "Liberation Sans" /f
-  done
   wineserver -w
 }
 
@@ -388,7 +380,20 @@ export DISPLAY=":$(cat "$work/state/display")"
 echo "       display $DISPLAY"
 # The shim is in every Wine process of the test.
 export LD_PRELOAD="$work/bin/pty-modem-shim.so"
-step "Fresh Wine prefix with Liberation Sans" make_prefix
+# The windows ask for MS Sans Serif, then Liberation Sans; Wine has the first only as a bitmap
+# font, which Qt passes over. Drawn by Qt under Wine, Liberation Sans 1.07 (fonts-liberation)
+# loses its capital I ("P N" for "PIN") while 2.x (fonts-liberation2) draws every letter: Wine,
+# which finds fonts through fontconfig, is shown only the second.
+cat > "$work/state/fonts.conf" <<'XML'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>/usr/share/fonts/truetype/liberation/*</glob></rejectfont></selectfont>
+</fontconfig>
+XML
+export FONTCONFIG_FILE="$work/state/fonts.conf"
+step "Fresh Wine prefix" make_prefix
 step "COM5: simulated transceiver, COM1: a port that never takes a byte" start_devices
 step "Install the package silently" install_package
 step "pacecfg --self-test" self_test pacecfg
