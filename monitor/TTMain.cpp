@@ -239,11 +239,13 @@ void TForm1::ComPortRxChar() {
         Discovery_.ReceiveWaiting(
             [&](const pace::ByteString& frame) { shown = Monitor_.TakeFrame(frame) || shown; });
     });
-    if (!shown || RefreshTimer_.isActive()) return;
+    if (!shown) return;
+    // A whole interval after the last refresh the frame is shown at once, also when the
+    // refresh timer is still pending then: a late timer never holds a frame back.
     const auto sinceRefresh = Clock_() - LastRefresh_;
     if (sinceRefresh >= RefreshInterval) {
         RefreshDisplay();
-    } else {
+    } else if (!RefreshTimer_.isActive()) {
         RefreshTimer_.start(
             std::chrono::ceil<std::chrono::milliseconds>(RefreshInterval - sinceRefresh));
     }

@@ -70,7 +70,8 @@ public:
     // Puts the display state on the controls now, touching only what changed. A telemetry frame
     // reaches the controls at once when the last refresh is at least one refresh interval old,
     // otherwise through a single-shot timer at the end of that interval, so that a fast stream
-    // of frames repaints at most once per screen refresh and a slow one costs no timer.
+    // of frames repaints at most once per screen refresh and a slow one costs no timer. A frame
+    // that comes when the interval is over is shown at once even if that timer is late.
     void RefreshDisplay();
     [[nodiscard]] bool RefreshPending() const { return RefreshTimer_.isActive(); }
 

@@ -578,10 +578,10 @@ TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWa
     EXPECT_FALSE(Form->RefreshPending());
 
     // Within the interval: the frame waits for its end, and so does one after it.
-    Clock.Advance(TForm1::RefreshInterval - 1ms);
+    Clock.Advance(TForm1::RefreshInterval - 5ms);
     receive(20);
     EXPECT_TRUE(Form->RefreshPending());
-    Clock.Advance(5ms);
+    Clock.Advance(4ms);
     receive(30);
     EXPECT_EQ(bars(), shows(10));
     ASSERT_TRUE(Form->RefreshPending());
@@ -600,6 +600,16 @@ TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWa
     Clock.Advance(TForm1::RefreshInterval);
     receive(40);
     EXPECT_EQ(bars(), shows(40));
+    EXPECT_FALSE(Form->RefreshPending());
+
+    // A timer that is late when the interval is over holds nothing back: the next frame is
+    // shown at once (the loop does not run here, so the timer cannot fire).
+    Clock.Advance(1ms);
+    receive(50);
+    ASSERT_TRUE(Form->RefreshPending());
+    Clock.Advance(TForm1::RefreshInterval);
+    receive(60);
+    EXPECT_EQ(bars(), shows(60));
     EXPECT_FALSE(Form->RefreshPending());
 }
 
