@@ -202,7 +202,10 @@ build_install() {  # build_install BUILD_DIR
 configure_module() {  # configure_module NAME
   local b="$qt_work/$1-build"
   rm -rf "$b"; mkdir -p "$b"
+  # The cached Qt remembers the toolchain file of the checkout that built it, which may be gone:
+  # name this checkout's.
   niced "$qt_prefix/bin/qt-cmake" -S "$qt_work/$1-src" -B "$b" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 }
 

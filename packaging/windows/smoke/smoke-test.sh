@@ -371,6 +371,8 @@ uninstall_package() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# Logs of an earlier run would mislead: each run starts with none.
+rm -rf "$logs"
 mkdir -p "$logs"
 : > "$work/note"
 step "Prepare (packages, a fresh folder)" prepare
