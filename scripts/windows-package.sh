@@ -58,28 +58,10 @@ out_logs="$out/logs"
 # Steps: each prints its number and name, logs its output, and on failure says which step
 # failed and why (the last lines of its log).
 step_no=0
-current_log=""
+# shellcheck source=scripts/steps.sh
+. "$here/scripts/steps.sh"
 step() {  # step NAME LOGFILE COMMAND...
-  local name=$1 log=$2; shift 2
-  step_no=$((step_no + 1))
-  current_log=$log
-  local t0=$SECONDS
-  printf '[%2d] %s ... ' "$step_no" "$name"
-  mkdir -p "$(dirname "$log")"
-  # A subshell outside any condition, so that errexit holds inside the step's functions.
-  local rc=0
-  set +e
-  ( set -e; "$@" ) >"$log" 2>&1
-  rc=$?
-  set -e
-  if [ "$rc" -eq 0 ]; then
-    printf 'done (%ds)\n' $((SECONDS - t0))
-  else
-    printf 'FAILED (exit %d after %ds)\n' "$rc" $((SECONDS - t0))
-    echo "windows-package: step $step_no \"$name\" failed. Last lines of $log:" >&2
-    tail -n 25 "$log" | sed 's/^/    /' >&2
-    exit 1
-  fi
+  run_step windows-package "$@"
 }
 skip() {  # skip NAME REASON
   step_no=$((step_no + 1))

@@ -70,27 +70,16 @@ background() {  # background NAME: records the id of the last background process
 }
 trap cleanup EXIT
 
+# shellcheck source=scripts/steps.sh
+. "$source_dir/scripts/steps.sh"
 step() {  # step NAME COMMAND...: runs in this shell (steps share state), output to a log
   local name=$1; shift
-  step_no=$((step_no + 1))
   local log
-  log="$logs/$(printf '%02d' "$step_no")-$(echo "$name" | tr -c 'A-Za-z0-9\n' '-' | cut -c1-40).log"
-  printf '[%2d] smoke: %s ... ' "$step_no" "$name"
-  local t0=$SECONDS rc=0
-  set +e
-  ( set -e; "$@" ) >"$log" 2>&1
-  rc=$?
-  set -e
-  if [ "$rc" -eq 0 ]; then
-    printf 'ok (%ds)\n' $((SECONDS - t0))
-    # A step may leave a line for the summary.
-    [ -s "$work/note" ] && { sed 's/^/       /' "$work/note"; : > "$work/note"; }
-    return 0
-  fi
-  printf 'FAILED (%ds)\n' $((SECONDS - t0))
-  echo "smoke-test: step $step_no \"$name\" failed. Last lines of $log:" >&2
-  tail -n 25 "$log" | sed 's/^/    /' >&2
-  exit 1
+  log="$logs/$(printf '%02d' $((step_no + 1)))-$(echo "$name" | tr -c 'A-Za-z0-9\n' '-' | cut -c1-40).log"
+  run_step smoke-test "smoke: $name" "$log" "$@"
+  # A step may leave a line for the summary.
+  [ -s "$work/note" ] && { sed 's/^/       /' "$work/note"; : > "$work/note"; }
+  return 0
 }
 note() { echo "$*" >> "$work/note"; }
 # Steps run in subshells: what they find for later steps goes to files in $work/state.
