@@ -371,10 +371,10 @@ export DISPLAY=":$(cat "$work/state/display")"
 echo "       display $DISPLAY"
 # The shim is in every Wine process of the test.
 export LD_PRELOAD="$work/bin/pty-modem-shim.so"
-# The windows ask for MS Sans Serif, then Liberation Sans; Wine has the first only as a bitmap
-# font, which Qt passes over. Drawn by Qt under Wine, Liberation Sans 1.07 (fonts-liberation)
-# loses its capital I ("P N" for "PIN") while 2.x (fonts-liberation2) draws every letter: Wine,
-# which finds fonts through fontconfig, is shown only the second.
+# The windows ask for MS Sans Serif, then Liberation Sans; this Wine has no MS Sans Serif, so
+# the windows get Liberation Sans. Drawn by Qt under Wine, Liberation Sans 1.07
+# (fonts-liberation) loses its capital I ("P N" for "PIN") while 2.x (fonts-liberation2) draws
+# every letter: Wine, which finds fonts through fontconfig, is shown only the second.
 cat > "$work/state/fonts.conf" <<'XML'
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
