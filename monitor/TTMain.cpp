@@ -240,20 +240,18 @@ void TForm1::ComPortRxChar() {
             [&](const pace::ByteString& frame) { shown = Monitor_.TakeFrame(frame) || shown; });
     });
     if (!shown) return;
-    // A whole interval after the last refresh the frame is shown at once, also when the
-    // refresh timer is still pending then: a late timer never holds a frame back.
-    const auto sinceRefresh = Clock_() - LastRefresh_;
-    if (sinceRefresh >= RefreshInterval) {
+    // Once the interval is over the frame is shown at once, also when the refresh timer is
+    // still pending then: a late timer never holds a frame back.
+    if (const auto wait = Pacing_.WaitBeforeRefresh(Clock_())) {
+        if (!RefreshTimer_.isActive()) RefreshTimer_.start(*wait);
+    } else {
         RefreshDisplay();
-    } else if (!RefreshTimer_.isActive()) {
-        RefreshTimer_.start(
-            std::chrono::ceil<std::chrono::milliseconds>(RefreshInterval - sinceRefresh));
     }
 }
 
 void TForm1::RefreshDisplay() {
     RefreshTimer_.stop();
-    LastRefresh_ = Clock_();
+    Pacing_.Refreshed(Clock_());
     const auto& d = Monitor_.Display();
     if (d.Throttle != Shown_.Throttle) Throttle->setValue(d.Throttle);
     if (d.Brake != Shown_.Brake) Brake->setValue(d.Brake);

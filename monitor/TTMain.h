@@ -107,7 +107,7 @@ private:
 
     pace::SteadyClock Clock_;
     QTimer RefreshTimer_;
-    std::chrono::steady_clock::time_point LastRefresh_{};
+    pace::RefreshPacing Pacing_{RefreshInterval};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
 };

@@ -98,4 +98,10 @@ bool TelemetryMonitor::TakeFrame(const ByteString& frame) {
     return true;
 }
 
+std::optional<std::chrono::milliseconds> RefreshPacing::WaitBeforeRefresh(TimePoint now) const {
+    const auto sinceRefresh = now - LastRefresh_;
+    if (sinceRefresh >= Interval_) return std::nullopt;
+    return std::chrono::ceil<std::chrono::milliseconds>(Interval_ - sinceRefresh);
+}
+
 }  // namespace pace

@@ -3,6 +3,7 @@
 // monitor tick. No widgets here; the window renders TelemetryDisplay.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -60,6 +61,23 @@ struct TelemetryDisplay {
     bool NoSignal = true;
 
     friend bool operator==(const TelemetryDisplay&, const TelemetryDisplay&) = default;
+};
+
+// When telemetry reaches the controls: a frame is shown at once when the last refresh is at
+// least one interval old, otherwise at the end of that interval. A fast stream refreshes at
+// most once per interval, and a slow one needs no timer.
+class RefreshPacing {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    explicit RefreshPacing(std::chrono::milliseconds interval) : Interval_(interval) {}
+    // For a frame that arrived at `now`: none to refresh now, else how long to wait (whole
+    // milliseconds, rounded up).
+    [[nodiscard]] std::optional<std::chrono::milliseconds> WaitBeforeRefresh(TimePoint now) const;
+    void Refreshed(TimePoint now) { LastRefresh_ = now; }
+
+private:
+    std::chrono::milliseconds Interval_;
+    TimePoint LastRefresh_{};
 };
 
 // The monitor's state: the poll phase after Start, the silent-tick count and the display.

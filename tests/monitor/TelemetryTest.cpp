@@ -2,6 +2,7 @@
 // The monitor's plain logic: poll command, car code, ID text, telemetry step, monitor tick.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,27 @@ TEST(CarCode, IsTheSelectedIndexPlus28KeptToEightBits) {
         EXPECT_EQ(CarCodeFor(c.Index), c.Code) << "index " << c.Index;
         EXPECT_EQ(PollCommand(CarCodeFor(c.Index)), Bytes({0x43, c.Code})) << "index " << c.Index;
     }
+}
+
+TEST(RefreshPacing, ShowsAFrameAtOnceAfterAWholeIntervalAndOtherwiseWaitsForItsEnd) {
+    using namespace std::chrono_literals;
+    using std::chrono::microseconds;
+    const RefreshPacing::TimePoint refreshed{std::chrono::hours(1)};
+    const struct {
+        microseconds SinceRefresh;
+        std::optional<std::chrono::milliseconds> Wait;
+    } cases[] = {
+        {0us, 16ms},     {1000us, 15ms}, {14200us, 2ms}, {15001us, 1ms},
+        {15999us, 1ms},  {16000us, {}},  {16001us, {}},  {200000us, {}},
+    };
+    for (const auto& c : cases) {
+        RefreshPacing pacing(16ms);
+        pacing.Refreshed(refreshed);
+        EXPECT_EQ(pacing.WaitBeforeRefresh(refreshed + c.SinceRefresh), c.Wait)
+            << c.SinceRefresh.count() << " us after the refresh";
+    }
+    // Before any refresh, a frame is shown at once.
+    EXPECT_EQ(RefreshPacing(16ms).WaitBeforeRefresh(refreshed), std::nullopt);
 }
 
 TEST(IdText, StandsForTheEntryEqualToItWithoutSpaces) {
