@@ -2,8 +2,12 @@
 // Small helpers the benchmark programs share: figures from samples, CPU time, event pumping.
 #pragma once
 
+#include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace pace::bench {
@@ -45,6 +50,36 @@ inline long ThreadWaits() {
     ::getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_nvcsw;
 }
+
+// While it lives, one process a core spins at the idle scheduling class (SCHED_IDLE): it runs
+// only when nothing else wants the core, so no core halts, and what else runs is not slowed
+// beyond sharing the caches. Its CPU time is its own, not the benchmark's.
+class BusyCores {
+public:
+    BusyCores() {
+        const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                // Only system calls and a loop after the fork: the parent has threads.
+                const sched_param param{};
+                ::sched_setscheduler(0, SCHED_IDLE, &param);
+                volatile unsigned long spins = 0;
+                while (true) spins = spins + 1;
+            }
+            if (pid > 0) Children_.push_back(pid);
+        }
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+    ~BusyCores() {
+        for (const pid_t pid : Children_) ::kill(pid, SIGKILL);
+        for (const pid_t pid : Children_) ::waitpid(pid, nullptr, 0);
+    }
+
+private:
+    std::vector<pid_t> Children_;
+};
 
 // Runs the event loop until `done` holds or `timeout` passes; looks at `done` every `check`.
 inline bool RunEventsUntil(const std::function<bool()>& done, Clock::duration timeout,

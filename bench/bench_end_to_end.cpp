@@ -13,9 +13,10 @@
 //
 // Then the same window on a visible screen: the program starts a virtual X server (Xvfb) and a
 // window manager (openbox), runs itself again on that display with --visible, and prints what
-// a shown frame costs at 50 frames a second against the same window linked and idle. Without
-// Xvfb or openbox that part is skipped with a note; --visible alone runs it on the display in
-// DISPLAY. Run under callgrind, --visible dumps the instructions of each of its two steps apart.
+// a shown frame costs at 50 frames a second against the same window linked and idle, first on
+// the machine as it is, then with every core kept from halting between frames. Without Xvfb
+// or openbox that part is skipped with a note; --visible alone runs it on the display in
+// DISPLAY. Run under callgrind, --visible dumps the instructions of each of its steps apart.
 // The reference for that part is the floor under any program that shows a frame: a thread that
 // only waits for each frame on a pseudo-terminal and reads it, with no toolkit and no drawing.
 #include <fcntl.h>
@@ -358,46 +359,62 @@ int RunVisible() {
                     pace::bench::ThreadWaits() - waitsBefore};
     };
 
-    // Under callgrind (valgrind --tool=callgrind --separate-threads=yes), each step's
-    // instructions are dumped apart; elsewhere these do nothing.
-    CALLGRIND_ZERO_STATS;
-    const Step idle = measure(0);
-    CALLGRIND_DUMP_STATS_AT("linked, idle");
-    const Step shown = measure(VisibleFramesPerSecond);
-    CALLGRIND_DUMP_STATS_AT("frames");
-    const BareReader floor = MeasureBareReader(VisibleFramesPerSecond, VisibleStepLength);
-
-    // Per frame: the step's figure above the idle step's rate, over the frames shown.
-    const auto perFrame = [&](double shownValue, double idleValue) {
-        return shown.Frames > 0
-                   ? (shownValue / shown.Wall - idleValue / idle.Wall) * shown.Wall / shown.Frames
-                   : 0.0;
-    };
-    const double cpuPerFrame = perFrame(shown.Process, idle.Process);
-    const double wakeUpsPerFrame =
-        perFrame(static_cast<double>(shown.Waits), static_cast<double>(idle.Waits));
-    const double floorPerFrame = floor.Frames > 0 ? floor.Cpu / floor.Frames : 0;
-    std::printf("%-22s %8s %8s %10s %10s %9s %9s\n", "visible window", "frames", "window",
+    std::printf("%-30s %8s %8s %10s %10s %9s %9s\n", "visible window", "frames", "window",
                 "UI thread", "per frame", "wake-ups", "× floor");
-    std::printf("%-22s %8d %7.2f%% %9.2f%% %10s %9s %9s\n", "linked, idle", idle.Frames,
-                100 * idle.Process / idle.Wall, 100 * idle.Thread / idle.Wall, "", "", "");
-    char label[48];
-    std::snprintf(label, sizeof label, "%d frames/s", VisibleFramesPerSecond);
-    std::printf("%-22s %8d %7.2f%% %9.2f%% %8.0fus %9.2f %9.2f\n", label, shown.Frames,
-                100 * shown.Process / shown.Wall, 100 * shown.Thread / shown.Wall,
-                1e6 * cpuPerFrame, wakeUpsPerFrame,
-                floorPerFrame > 0 ? cpuPerFrame / floorPerFrame : 0.0);
-    std::snprintf(label, sizeof label, "floor, %d frames/s", VisibleFramesPerSecond);
-    std::printf("%-22s %8d %7.2f%% %9s %8.0fus %9.2f %9.2f\n", label, floor.Frames,
-                100 * floor.Cpu / floor.Wall, "", 1e6 * floorPerFrame,
-                floor.Frames > 0 ? static_cast<double>(floor.Waits) / floor.Frames : 0.0, 1.0);
+    // The idle step, the frame step and the floor, under one condition of the machine.
+    const auto measureAll = [&](const char* condition) {
+        // Under callgrind (valgrind --tool=callgrind --separate-threads=yes), each step's
+        // instructions are dumped apart; elsewhere these do nothing.
+        CALLGRIND_ZERO_STATS;
+        const Step idle = measure(0);
+        CALLGRIND_DUMP_STATS_AT("linked, idle");
+        const Step shown = measure(VisibleFramesPerSecond);
+        CALLGRIND_DUMP_STATS_AT("frames");
+        const BareReader floor = MeasureBareReader(VisibleFramesPerSecond, VisibleStepLength);
+
+        // Per frame: the step's figure above the idle step's rate, over the frames shown.
+        const auto perFrame = [&](double shownValue, double idleValue) {
+            return shown.Frames > 0 ? (shownValue / shown.Wall - idleValue / idle.Wall) *
+                                          shown.Wall / shown.Frames
+                                    : 0.0;
+        };
+        const double cpuPerFrame = perFrame(shown.Process, idle.Process);
+        const double wakeUpsPerFrame =
+            perFrame(static_cast<double>(shown.Waits), static_cast<double>(idle.Waits));
+        const double floorPerFrame = floor.Frames > 0 ? floor.Cpu / floor.Frames : 0;
+        char label[80];
+        std::snprintf(label, sizeof label, "%s: linked, idle", condition);
+        std::printf("%-30s %8d %7.2f%% %9.2f%% %10s %9s %9s\n", label, idle.Frames,
+                    100 * idle.Process / idle.Wall, 100 * idle.Thread / idle.Wall, "", "", "");
+        std::snprintf(label, sizeof label, "%s: %d frames/s", condition, VisibleFramesPerSecond);
+        std::printf("%-30s %8d %7.2f%% %9.2f%% %8.0fus %9.2f %9.2f\n", label, shown.Frames,
+                    100 * shown.Process / shown.Wall, 100 * shown.Thread / shown.Wall,
+                    1e6 * cpuPerFrame, wakeUpsPerFrame,
+                    floorPerFrame > 0 ? cpuPerFrame / floorPerFrame : 0.0);
+        std::snprintf(label, sizeof label, "%s: floor", condition);
+        std::printf("%-30s %8d %7.2f%% %9s %8.0fus %9.2f %9.2f\n", label, floor.Frames,
+                    100 * floor.Cpu / floor.Wall, "", 1e6 * floorPerFrame,
+                    floor.Frames > 0 ? static_cast<double>(floor.Waits) / floor.Frames : 0.0,
+                    1.0);
+        std::fflush(stdout);
+    };
+    measureAll("cores may halt");
+    {
+        // The same again with every core kept from idling by processes that run only when
+        // nothing else wants the core: what a frame costs when waking the thread does not
+        // also mean waking a halted (virtual) processor.
+        const pace::bench::BusyCores busy;
+        measureAll("cores kept busy");
+    }
     std::printf(
         "\nwindow: the process's CPU time less the device's threads, over the wall time (one "
         "core = 100%%), %.0f s a step; UI thread: the window thread alone; per frame: the "
         "window's CPU time above idle over the frames shown; wake-ups: the times the window "
         "thread slept and was woken, above idle, a frame. floor: a thread that only waits for "
         "each frame in poll() and reads it, no toolkit, nothing drawn; × floor: the window's "
-        "CPU time a frame over the floor's.\n",
+        "CPU time a frame over the floor's. cores kept busy: one process a core at the idle "
+        "scheduling class (SCHED_IDLE) spins for the whole step; it runs only when nothing "
+        "else wants the core, and its CPU time is not counted.\n",
         pace::bench::Seconds(VisibleStepLength));
     return 0;
 }
