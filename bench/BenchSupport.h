@@ -4,6 +4,7 @@
 
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -58,10 +59,14 @@ class BusyCores {
 public:
     BusyCores() {
         const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+        const pid_t parent = ::getpid();
         for (unsigned i = 0; i < cores; ++i) {
             const pid_t pid = ::fork();
             if (pid == 0) {
-                // Only system calls and a loop after the fork: the parent has threads.
+                // Only system calls and a loop after the fork: the parent has threads. The
+                // spinner ends with the benchmark, even when the benchmark is killed.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent) ::_exit(0);
                 const sched_param param{};
                 ::sched_setscheduler(0, SCHED_IDLE, &param);
                 volatile unsigned long spins = 0;
