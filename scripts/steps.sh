@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Numbered steps with a log each, for scripts/windows-package.sh and the Windows smoke test
 # (sourced by both). The caller keeps the count in step_no.
 #   run_step WHO NAME LOG COMMAND...
@@ -23,4 +24,11 @@ run_step() {
   echo "$who: step $step_no \"$name\" failed. Last lines of $log:" >&2
   tail -n 25 "$log" | sed 's/^/    /' >&2
   exit 1
+}
+
+# A step with nothing to do: counted and named, with the reason.
+#   skip_step NAME REASON
+skip_step() {
+  step_no=$((step_no + 1))
+  printf '[%2d] %s ... skipped (%s)\n' "$step_no" "$1" "$2"
 }

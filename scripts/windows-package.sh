@@ -63,29 +63,11 @@ step_no=0
 step() {  # step NAME LOGFILE COMMAND...
   run_step windows-package "$@"
 }
-skip() {  # skip NAME REASON
-  step_no=$((step_no + 1))
-  printf '[%2d] %s ... skipped (%s)\n' "$step_no" "$1" "$2"
-}
 fail() { echo "windows-package: $*" >&2; exit 1; }
 niced() { nice -n 19 "$@"; }
 
 # ---------------------------------------------------------------------------------------------
 # Qt for MinGW-w64, built once into $qt_prefix.
-
-need_packages() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && { echo "all present: $*"; return 0; }
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  echo "installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" ||
-    { $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive \
-        $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; }
-}
 
 # A deb-src entry beside Debian's own deb entry (same address, suites and key), added once.
 ensure_deb_src() {
@@ -198,19 +180,20 @@ build_qt() {
   local m complete=1
   for m in qtserialport qtcharts; do [ -f "$(module_stamp "$m")" ] || complete=0; done
   if [ -f "$stamps/qtbase" ] && [ "$complete" = 1 ]; then
-    skip "Qt $qt_version for MinGW-w64" "built before in $qt_prefix"
+    skip_step "Qt $qt_version for MinGW-w64" "built before in $qt_prefix"
     return
   fi
   step "Debian packages for the cross build" "$logs/packages.log" \
-    need_packages dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev-tools xz-utils patch
+    "$here/scripts/need-packages.sh" dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build \
+      qt6-base-dev-tools xz-utils patch
   step "Checksums of the Qt module sources in $qt_modules_dir" "$logs/verify.log" verify_modules
-  if [ -f "$stamps/qtbase-src" ]; then skip "qtbase source" "fetched before"; else
+  if [ -f "$stamps/qtbase-src" ]; then skip_step "qtbase source" "fetched before"; else
     step "deb-src entry for Debian's source packages" "$logs/deb-src.log" ensure_deb_src
     step "qtbase source (apt-get source qt6-base)" "$logs/qtbase-fetch.log" fetch_qtbase
     touch "$stamps/qtbase-src"
   fi
-  if [ -f "$stamps/qtbase" ]; then skip "qtbase" "built before"; else
-    if [ -f "$stamps/qtbase-configured" ]; then skip "Configure qtbase" "configured before"; else
+  if [ -f "$stamps/qtbase" ]; then skip_step "qtbase" "built before"; else
+    if [ -f "$stamps/qtbase-configured" ]; then skip_step "Configure qtbase" "configured before"; else
       step "Configure qtbase for $triple" "$logs/qtbase-configure.log" configure_qtbase
       touch "$stamps/qtbase-configured"
     fi
@@ -219,7 +202,7 @@ build_qt() {
     touch "$stamps/qtbase"
   fi
   for m in qtserialport qtcharts; do
-    if [ -f "$(module_stamp "$m")" ]; then skip "$m" "built before"; continue; fi
+    if [ -f "$(module_stamp "$m")" ]; then skip_step "$m" "built before"; continue; fi
     step "Unpack $m (and apply our patches)" "$logs/$m-unpack.log" unpack_module "$m"
     step "Configure $m" "$logs/$m-configure.log" configure_module "$m"
     step "Build $m" "$logs/$m-build.log" build_install "$qt_work/$m-build"
@@ -323,7 +306,7 @@ make_installer() {
 build_package() {
   mkdir -p "$out_logs"
   step "Debian packages for the installer" "$out_logs/packages.log" \
-    need_packages wixl msitools imagemagick librsvg2-bin binutils-mingw-w64-x86-64
+    "$here/scripts/need-packages.sh" wixl msitools imagemagick librsvg2-bin binutils-mingw-w64-x86-64
   step "Configure pacecfg and pacemon for $triple" "$out_logs/configure.log" configure_programs
   step "Build pacecfg.exe and pacemon.exe (Windows GUI programs)" "$out_logs/build.log" build_programs
   step "Deploy the Qt and MinGW libraries and plugins" "$out_logs/deploy.log" deploy

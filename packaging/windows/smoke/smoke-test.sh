@@ -98,15 +98,8 @@ wait_for() {
 
 # ---------------------------------------------------------------------------------------------
 prepare() {
-  local missing=() p
-  for p in wine wine64 xvfb xdotool imagemagick fonts-liberation2 x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
+  "$source_dir/scripts/need-packages.sh" wine wine64 xvfb xdotool imagemagick fonts-liberation2 \
+    x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix
   rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin"
   mkdir -p "$work/state" "$work/shots" "$work/bin"
 }
