@@ -81,8 +81,7 @@ public:
     [[nodiscard]] bool Monitoring() const { return Timer1OnTimer_ == &TForm1::Timer1Timer; }
 
     // The interval of the display refresh: one screen refresh.
-    static constexpr int RefreshIntervalMs = 16;
-    static constexpr std::chrono::milliseconds RefreshInterval{RefreshIntervalMs};
+    static constexpr std::chrono::milliseconds RefreshInterval{16};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

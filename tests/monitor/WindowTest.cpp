@@ -555,7 +555,8 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
     // Refreshes lie at least one refresh period apart (a coarse timer may fire up to 5 % early),
     // the first at the first frame: at most took / period + 1 of them. The bars'
     // values change with every frame, so the refreshes repaint them.
-    const int refreshes = static_cast<int>(static_cast<double>(took) / (0.95 * TForm1::RefreshIntervalMs));
+    const double period = static_cast<double>(TForm1::RefreshInterval.count());
+    const int refreshes = static_cast<int>(static_cast<double>(took) / (0.95 * period));
     SCOPED_TRACE(std::to_string(Frames) + " frames in " + std::to_string(took) + " ms");
     for (const auto* counter : {&throttlePaints, &brakePaints}) {
         EXPECT_GE(counter->Paints, 1);
