@@ -27,10 +27,32 @@ public:
           ListPorts_(QStringLiteral("list-ports"),
                      QStringLiteral("List the serial ports (those given with --port, or else "
                                     "every port the system lists) and whether each can be "
-                                    "opened now, then exit.")) {
+                                    "opened now, then exit.")),
+          Demo_(QStringLiteral("demo"),
+                QStringLiteral("Try the program without a transceiver: probe only a simulated "
+                               "transceiver inside the program; no serial port is opened.")),
+          Trace_(QStringLiteral("trace"),
+                 QStringLiteral("Write every byte string sent and every frame received, and each "
+                                "step of the search, to <file> as text lines (- for standard "
+                                "error)."),
+                 QStringLiteral("file")),
+          Record_(QStringLiteral("record"),
+                  QStringLiteral("Record every telemetry frame shown, and the start, stop and "
+                                 "silences of the monitoring, to <file> as CSV."),
+                  QStringLiteral("file")),
+          Replay_(QStringLiteral("replay"),
+                  QStringLiteral("Try the program without a transceiver: a simulated "
+                                 "transceiver plays the recording <file> made with --record."),
+                  QStringLiteral("file")) {
         Parser_.setApplicationDescription(info.Description);
         Parser_.addOption(Port_);
         Parser_.addOption(ListPorts_);
+        Parser_.addOption(Demo_);
+        Parser_.addOption(Trace_);
+        if (info.TakesRecording) {
+            Parser_.addOption(Record_);
+            Parser_.addOption(Replay_);
+        }
     }
 
     QCommandLineParser& Get() { return Parser_; }
@@ -42,6 +64,10 @@ public:
         for (const auto& name : Parser_.values(Port_)) names.push_back(name.toStdString());
         return names;
     }
+    [[nodiscard]] bool DemoSet() const { return Parser_.isSet(Demo_); }
+    [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
+    [[nodiscard]] std::string Record() const { return Parser_.value(Record_).toStdString(); }
+    [[nodiscard]] std::string Replay() const { return Parser_.value(Replay_).toStdString(); }
 
 private:
     QCommandLineParser Parser_;
@@ -49,6 +75,10 @@ private:
     QCommandLineOption Version_;
     QCommandLineOption Port_;
     QCommandLineOption ListPorts_;
+    QCommandLineOption Demo_;
+    QCommandLineOption Trace_;
+    QCommandLineOption Record_;
+    QCommandLineOption Replay_;
 };
 
 [[noreturn]] void PrintAndExit(const QString& text, int code) {
@@ -99,11 +129,27 @@ CommandLineOptions CheckCommandLine(const ProgramInfo& info) {
         PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
                          .arg(info.Name, p.positionalArguments().constFirst()),
                      EXIT_FAILURE);
-    CommandLineOptions options{parser.Ports()};
+    CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(), parser.Record(),
+                               parser.Replay()};
     for (const auto& name : options.Ports)
         if (name.empty())
             PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(info.Name),
                          EXIT_FAILURE);
+    // A command line that contradicts itself is refused as a malformed one is.
+    constexpr int misused = 2;
+    if ((options.Demo || !options.ReplayFile.empty()) && !options.Ports.empty())
+        PrintAndExit(QStringLiteral("%1: --demo and --replay probe no serial port; they cannot "
+                                    "be given with --port\n")
+                         .arg(info.Name),
+                     misused);
+    if (options.Demo && !options.ReplayFile.empty())
+        PrintAndExit(
+            QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(info.Name),
+            misused);
+    if (p.isSet(QStringLiteral("trace")) && options.TraceFile.empty())
+        PrintAndExit(QStringLiteral("%1: --trace needs a file name, or - for standard error\n")
+                         .arg(info.Name),
+                     misused);
     return options;
 }
 

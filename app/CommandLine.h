@@ -12,9 +12,10 @@
 namespace pace {
 
 struct ProgramInfo {
-    QString Name;           // the program's file name: pacecfg, pacemon
-    QString WindowVersion;  // the version the window shows in its caption: V4.1, V1.1
-    QString Description;    // one sentence for --help
+    QString Name;                 // the program's file name: pacecfg, pacemon
+    QString WindowVersion;        // the version the window shows in its caption: V4.1, V1.1
+    QString Description;          // one sentence for --help
+    bool TakesRecording = false;  // --record and --replay (the test program)
 };
 
 // What the command line asks of a program that goes on to show its window.
@@ -22,6 +23,15 @@ struct CommandLineOptions {
     // --port NAME, repeatable: only these ports are probed, in this order. Empty: every port
     // the system lists.
     std::vector<std::string> Ports;
+    // --demo: only the simulated transceiver inside the program is probed; no port is opened.
+    bool Demo = false;
+    // --trace FILE: every byte string written and frame read, and each step of the search, as
+    // text lines; "-" is standard error. Empty: no trace.
+    std::string TraceFile;
+    // --record FILE: every telemetry frame shown, as CSV. Empty: no recording.
+    std::string RecordFile;
+    // --replay FILE: the simulated transceiver plays this recording. Empty: none.
+    std::string ReplayFile;
 };
 
 // The package's version, the same for both programs.

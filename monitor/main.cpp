@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     const pace::ProgramInfo info{
         QStringLiteral("pacemon"), QStringLiteral("V1.1"),
         QStringLiteral("Polls one car through the transceiver that it finds among the serial "
-                       "ports, and shows the throttle's live telemetry.")};
+                       "ports, and shows the throttle's live telemetry."),
+        true};
     pace::HandleInformationOptions(argc, argv, info);
     // --self-test FILE: the curve maths at full precision, on this thread and a second one.
     if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacemon"); code >= 0)
