@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "Dialogs.h"
+#include "WindowLook.h"
 
 namespace pace {
 namespace {
@@ -86,6 +90,7 @@ struct SeenBox {
     QWidget* Parent = nullptr;
     Qt::WindowModality Modality = Qt::NonModal;
     Qt::TextFormat Format = Qt::AutoText;
+    QImage Picture;
 };
 
 // Runs `show`, which opens a modal box, and answers the box from the event loop it runs:
@@ -107,6 +112,7 @@ SeenBox AnswerBox(Show show, Close close) {
         seen.Parent = box->parentWidget();
         seen.Modality = box->windowModality();
         seen.Format = box->textFormat();
+        seen.Picture = box->grab().toImage();
         close(*box);
     });
     // Guard against a box that the poll cannot find, which would otherwise wait forever.
@@ -160,6 +166,22 @@ TEST(QtDialogs, StandardErrorShowsTheTitleAnErrorIconAndTheFullStop) {
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.Parent, &owner);
+}
+
+// A box is a window of its own: it keeps the desktop's palette, also when its owner is a window
+// with the design's colours.
+TEST(QtDialogs, ABoxOwnedByADesignedWindowKeepsTheDesktopColours) {
+    const testing::ApplicationPalette dark(testing::DarkDesktopPalette());
+    QWidget owner;
+    SetDesignLook(&owner);
+    QtDialogs dialogs("Throttle Setup");
+    dialogs.SetOwner(&owner);
+    const SeenBox seen = AnswerBox([&] { dialogs.Message("Text", "Caption"); }, ClickOk);
+    ASSERT_TRUE(seen.Found);
+    ASSERT_EQ(seen.Parent, &owner);
+    const testing::TextMeasure m = testing::MeasureText(seen.Picture, seen.Picture.rect());
+    EXPECT_LT(testing::RelativeLuminance(m.Background), 0.1) << m;
+    EXPECT_GE(m.Ratio, 4.5) << m;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 pace_add_tests(controls_tests
   controls/NumEditTest.cpp
   controls/DialogsTest.cpp
+  controls/WindowLookTest.cpp
   OTHER_RUN "NumEditLocale.*"
 )
 # The same program once more under the decimal-comma locale of the core's tests; with
