@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -263,9 +262,7 @@ void TForm1::RefreshDisplay() {
 }
 
 void TForm1::ShowLaneChange(bool pressed) {
-    QPalette palette = LC->palette();
-    palette.setColor(QPalette::Window, pressed ? Yellow : SkyBlue);
-    LC->setPalette(palette);
+    pace::SetDesignBackground(LC, pressed ? Yellow : SkyBlue);
     // What the colour says, for a screen reader.
     LC->setAccessibleDescription(pressed ? QStringLiteral("Pressed") : QStringLiteral("Released"));
 }

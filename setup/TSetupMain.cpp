@@ -196,10 +196,7 @@ void TForm1::BuildControls() {
     Place(Curve, 56, 120, 377, 24);
     Curve->FitRowHeight();
     Curve->setFocusPolicy(Qt::ClickFocus);
-    QPalette gridPalette = Curve->palette();
-    gridPalette.setColor(QPalette::Base, SkyBlue);
-    gridPalette.setColor(QPalette::Window, SkyBlue);
-    Curve->setPalette(gridPalette);
+    pace::SetDesignBackground(Curve, SkyBlue);
     connect(Curve, &CurveGrid::CellClicked, this, &TForm1::CurveExit);
     connect(Curve, &CurveGrid::Exited, this, &TForm1::CurveExit);
 

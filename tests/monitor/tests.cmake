@@ -5,6 +5,7 @@ pace_add_tests(monitor_tests
   monitor/PtyTest.cpp
   monitor/PictureTest.cpp
   monitor/AccessibilityTest.cpp
+  monitor/DarkThemeTest.cpp
   TIMED "MonitorOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)
