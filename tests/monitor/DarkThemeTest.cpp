@@ -28,6 +28,13 @@ const QColor Yellow(255, 255, 0);
 
 // The window on the in-memory seams, driven to the states whose texts are measured.
 class MonitorWindow {
+    // The seams are declared first: the window, which uses them until it is gone, goes first.
+    FakeSerialPort Port_;
+    FakePortList Ports_;
+    FakeTickTimer Timer_;
+    FakeClock Clock_;
+    RecordingDialogs Dialogs_;
+
 public:
     MonitorWindow() {
         Ports_.SetPorts({"COM3"});
@@ -57,13 +64,6 @@ public:
     }
 
     std::unique_ptr<TTMain::TForm1> Form;
-
-private:
-    FakeSerialPort Port_;
-    FakePortList Ports_;
-    FakeTickTimer Timer_;
-    FakeClock Clock_;
-    RecordingDialogs Dialogs_;
 };
 
 struct PaletteCase {

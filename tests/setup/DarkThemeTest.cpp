@@ -130,6 +130,13 @@ TEST_P(SetupWindowColours, DisabledButtonsLookDisabled) {
 // A window of its own on its own seams, linked up, every button enabled, the curve computed.
 // It is not shown: no focus frame or text cursor that a blink could change between pictures.
 class LinkedWindow {
+    // The seams are declared first: the window, which uses them until it is gone, goes first.
+    FakeSerialPort Port_;
+    FakePortList Ports_;
+    FakeTickTimer Timer_;
+    FakeClock Clock_;
+    RecordingDialogs Dialogs_;
+
 public:
     LinkedWindow() {
         Ports_.SetPorts({"ttyUSB0"});
@@ -149,13 +156,6 @@ public:
     }
 
     std::unique_ptr<TSetupMain::TForm1> Form;
-
-private:
-    FakeSerialPort Port_;
-    FakePortList Ports_;
-    FakeTickTimer Timer_;
-    FakeClock Clock_;
-    RecordingDialogs Dialogs_;
 };
 
 // The controls keep the design's light look whatever the desktop's palette, and the chart is
