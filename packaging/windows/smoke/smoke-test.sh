@@ -113,7 +113,8 @@ build_harness() {
   # The simulated transceiver and the stalled port.
   nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
     $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
-    "$src/link/FrameCodec.cpp" -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
+    "$src/link/FrameCodec.cpp" "$src/link/TelemetrySource.cpp" "$src/link/TransceiverModel.cpp" \
+    -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
   # The self-test's report computed natively, to compare with the Windows programs' reports.
   cat > "$work/bin/self-test-main.cpp" <<'CPP'
 #include "CurveSelfTest.h"
