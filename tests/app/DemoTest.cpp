@@ -127,6 +127,37 @@ TEST(Demo, TheSeamsAreTheDemoPortListedAloneAndNoOtherDeviceOpens) {
     EXPECT_TRUE(seams.Port->IsOpen());
 }
 
+TEST(DemoPortEvents, ComeFromTheEventLoopNeverFromInsideAWriteAndWhatWaitsIsBounded) {
+    FakeClock clock;
+    DemoPort port(std::make_unique<DemoLap>(), clock.AsFunction());
+    int events = 0;
+    bool writing = false;
+    const auto listening = port.Listen({[&] {
+                                            EXPECT_FALSE(writing) << "an event inside Write";
+                                            ++events;
+                                        },
+                                        {}});
+    port.Open("Demo");
+    writing = true;
+    EXPECT_TRUE(port.Write("N"));
+    writing = false;
+    EXPECT_EQ(events, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(port.BytesWaiting(), ReplyFrameOnWire(HelloReply).size());
+
+    // Nobody reads: the stream fills the queue up to its bound and no further.
+    (void)port.Write("C\x1C");
+    for (int i = 0; i < 20000; ++i) {
+        clock.Advance(DemoLap::FramePeriod);
+        port.Pump();
+    }
+    EXPECT_EQ(port.BytesWaiting(), DemoPort::MaxWaiting);
+    port.Close();
+    EXPECT_EQ(port.BytesWaiting(), 0u);
+    EXPECT_FALSE(port.Write("N")) << "closed";
+}
+
 TEST(Demo, TheTestWindowLinksUpAndItsBarsFollowTheDemoCar) {
     OnDemo<TTMain::TForm1> d;
     ASSERT_TRUE(d.LinkUp());
