@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
+#include "TransceiverModel.h"
 
 namespace {
 
@@ -84,8 +86,8 @@ std::uint32_t SequenceOf(const ByteString& frame) {
     return u(0) | (u(1) << 8) | (u(7) << 16);
 }
 
-// The transceiver's side of a pseudo-terminal: answers the hello byte, notes the poll, and
-// streams telemetry frames when told to.
+// The transceiver's side of a pseudo-terminal: the transceiver model answers the hello byte
+// and takes the poll; the bench streams its own telemetry frames when told to.
 class TelemetryDevice {
 public:
     TelemetryDevice() {
@@ -176,19 +178,27 @@ private:
             ::poll(&out, 1, 100);
         }
     }
+    // The transceiver model answers; the frames are the bench's own, so its source is empty.
     void Respond() {
+        NoTelemetry none;
+        pace::TransceiverModel model(none);
         while (!Stop_) {
             pollfd in{Master_, POLLIN, 0};
             if (::poll(&in, 1, 50) <= 0) continue;
-            std::uint8_t buffer[256];
+            char buffer[256];
             const auto n = ::read(Master_, buffer, sizeof buffer);
-            for (ssize_t i = 0; i < n; ++i) {
-                if (buffer[i] == pace::HelloByte)
-                    WriteAll(pace::testing::ReplyFrameOnWire(pace::HelloReply));
-                if (buffer[i] == 'C') Polled_ = true;
-            }
+            if (n <= 0) continue;
+            const ByteString answer =
+                model.Take(ByteString(buffer, static_cast<std::size_t>(n)), Clock::now());
+            if (!answer.empty()) WriteAll(answer);
+            if (!model.PollCarCodes().empty()) Polled_ = true;
         }
     }
+    class NoTelemetry : public pace::TelemetrySource {
+    public:
+        void Restart(std::uint8_t) override {}
+        std::optional<pace::TimedTelemetry> Next() override { return std::nullopt; }
+    };
 
     int Master_ = -1;
     int Slave_ = -1;
@@ -263,7 +273,8 @@ BareReader MeasureBareReader(int framesPerSecond, Clock::duration length) {
             std::uint8_t buffer[256];
             const auto n = ::read(fd, buffer, sizeof buffer);
             for (ssize_t i = 0; i < n; ++i)
-                if (auto frame = decoder.TakeByte(buffer[i]); frame && frame->size() >= 10) ++frames;
+                if (auto frame = decoder.TakeByte(buffer[i]); frame && frame->size() >= 10)
+                    ++frames;
         }
         result.Cpu = pace::bench::ThreadCpuSeconds() - cpuBefore;
         result.Waits = pace::bench::ThreadWaits() - waitsBefore;
@@ -347,7 +358,8 @@ int RunVisible() {
             else
                 std::this_thread::sleep_for(VisibleStepLength);
             streamerCpu = pace::bench::ThreadCpuSeconds() - before;
-            QMetaObject::invokeMethod(&finish, [&finish] { finish.start(1); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &finish, [&finish] { finish.start(1); }, Qt::QueuedConnection);
         });
         loop.exec();
         streamer.join();
@@ -394,8 +406,7 @@ int RunVisible() {
         std::snprintf(label, sizeof label, "%s: floor", condition);
         std::printf("%-30s %8d %7.2f%% %9s %8.0fus %9.2f %9.2f\n", label, floor.Frames,
                     100 * floor.Cpu / floor.Wall, "", 1e6 * floorPerFrame,
-                    floor.Frames > 0 ? static_cast<double>(floor.Waits) / floor.Frames : 0.0,
-                    1.0);
+                    floor.Frames > 0 ? static_cast<double>(floor.Waits) / floor.Frames : 0.0, 1.0);
         std::fflush(stdout);
     };
     measureAll("cores may halt");

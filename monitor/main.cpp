@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const QString title = QStringLiteral("Valdrenna Throttle Setup");
     QApplication::setApplicationName(title);
     if (!pace::UseFullExtendedPrecision()) return 1;
-    pace::Program<TTMain::TForm1> program(title, pace::PortListFor(options));
+    pace::Program<TTMain::TForm1> program(title, pace::SeamsFor(options));
     program.Show();
     return application.exec();
 }

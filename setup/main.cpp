@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // The application title is the caption of the standard error box only; the window keeps
     // its own caption.
     pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle),
-                                              pace::PortListFor(options));
+                                              pace::SeamsFor(options));
     program.Show();
     return application.exec();
 }

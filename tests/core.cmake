@@ -18,6 +18,8 @@ add_executable(core_tests
   link/DiscoveryTest.cpp
   link/PortAdviceTest.cpp
   link/PortListTest.cpp
+  link/TransceiverModelTest.cpp
+  link/DemoLapTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp

@@ -14,3 +14,7 @@ target_compile_definitions(app_tests PRIVATE
                            PACE_PORT_HOLDER="$<TARGET_FILE:pace_port_holder>"
                            PACE_UNPRIVILEGED_PROBE="$<TARGET_FILE:pace_unprivileged_probe>")
 add_dependencies(app_tests pacecfg pacemon pace_port_holder pace_unprivileged_probe)
+
+# Both windows on the demo port, as --demo wires them.
+pace_add_tests(demo_tests app/DemoTest.cpp)
+target_link_libraries(demo_tests PRIVATE pace_app pace_monitor pace_setup)

@@ -7,6 +7,7 @@
 
 #include "FrameCodec.h"
 #include "SimTransceiver.h"
+#include "TelemetrySource.h"
 
 namespace pace::testing {
 
@@ -16,10 +17,19 @@ inline ByteString Bytes(std::initializer_list<int> values) {
     return out;
 }
 
-// The ten content bytes of a telemetry frame.
+// The ten content bytes of a telemetry frame, with the battery byte 0x09. `laneChange` is
+// byte 6 as given: any value but 0 reads as pressed.
 inline ByteString TelemetryContent(int pin, int throttle, int brake, int laneChange, int version) {
-    return Bytes(
-        {0x01, 0x02, pin % 100, pin / 100, throttle, brake, laneChange, 0x07, version, 0x09});
+    TelemetryFields fields;
+    fields.Pin = pin;
+    fields.Throttle = static_cast<std::uint8_t>(throttle);
+    fields.Brake = static_cast<std::uint8_t>(brake);
+    fields.LaneChange = laneChange != 0;
+    fields.Version = static_cast<std::uint8_t>(version);
+    fields.BatteryByte = 0x09;
+    ByteString content = TelemetryFrameContent(fields);
+    content[6] = static_cast<char>(laneChange);
+    return content;
 }
 
 // Content bytes on the wire: 0x0D and 0x21 escaped, the end byte after them.

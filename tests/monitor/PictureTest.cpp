@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is drawn while it shows telemetry. Set PACEMON_PNG to a file name to keep
-// the picture (docs/pacemon.png is made this way).
+// the picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>

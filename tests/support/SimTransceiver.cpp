@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace pace::testing {
@@ -21,13 +23,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t LinkUpLength = 7;
 // Bytes queued towards the program beyond which telemetry is skipped, as a
 // device with a full output queue would.
 constexpr std::size_t MaxPendingOut = 4096;
-// The program writes each command in one go; a pause this long inside one means the rest was
-// lost (a probe that closed the port), so the next byte starts a new command.
-constexpr auto CommandGap = std::chrono::milliseconds(100);
+
+// One telemetry frame again and again at a rate, from the poll on. A frame that falls due
+// more than a period late is sent at once and the next one a period after it.
+class RepeatingSource : public TelemetrySource {
+public:
+    void Restart(std::uint8_t) override {
+        Start = Now;
+        Last.reset();
+    }
+    std::optional<TimedTelemetry> Next() override {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Now - Start);
+        const auto period =
+            std::max(std::chrono::milliseconds(1),
+                     std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::duration<double>(1.0 / (Rate > 0 ? Rate : 1.0))));
+        std::chrono::milliseconds at{0};
+        if (Last) at = (elapsed - *Last > period) ? elapsed + period : *Last + period;
+        Last = at;
+        return TimedTelemetry{at, {}};
+    }
+
+    // The time of the model's call that is under way.
+    Clock::time_point Now{};
+    ByteString Content{"\x01\x02\x22\x0C\x80\x00\x01\x00\x0C\x1B", 10};
+    double Rate = 20.0;
+
+private:
+    Clock::time_point Start{};
+    std::optional<std::chrono::milliseconds> Last;
+};
 
 }  // namespace
 
@@ -44,89 +72,44 @@ struct SimTransceiver::Impl {
     std::condition_variable Vanished;
     // Guarded by Mutex.
     Mode CurrentMode = Mode::Normal;
-    ByteString Telemetry{"\x01\x02\x22\x0C\x80\x00\x01\x00\x0C\x1B", 10};
-    double Rate = 20.0;
+    RepeatingSource Source;
+    TransceiverModel Model{Source, [this](const TimedTelemetry&) { return Source.Content; }};
     ByteString Out;
     ByteString ReceivedBytes;
-    int Hellos = 0;
-    std::vector<ByteString> LinkUpCommands;
-    std::vector<ByteString> Frames;
-    std::vector<std::uint8_t> Polls;
-    bool IsStreaming = false;
     long long TelemetrySent = 0;
     bool Stop = false;
     bool VanishRequested = false;
-
-    // The thread's own state.
-    ByteString Command;  // the command being received
-    Clock::time_point LastByteAt{};
-    Clock::time_point NextTelemetry{};
 
     void Wake() const {
         const char c = 0;
         [[maybe_unused]] auto n = ::write(WakeWrite, &c, 1);
     }
 
-    // One byte from the program, with Mutex held.
-    void Take(std::uint8_t b, Clock::time_point now) {
-        ReceivedBytes.push_back(static_cast<char>(b));
-        if (!Command.empty() && now - LastByteAt > CommandGap) Command.clear();
-        LastByteAt = now;
-        Command.push_back(static_cast<char>(b));
-        const auto first = static_cast<std::uint8_t>(Command[0]);
-        switch (first) {
-            case HelloByte:
-                Command.clear();
-                ++Hellos;
-                // A new discovery: telemetry stops before the answer goes out.
-                IsStreaming = false;
-                if (CurrentMode == Mode::Normal) Out += ReplyFrameOnWire(HelloReply);
-                return;
-            case 'Z':
-                if (Command.size() < LinkUpLength) return;
-                LinkUpCommands.push_back(Command);
-                Command.clear();
-                return;
-            case 'D':
-                if (Command.size() < 2) return;
-                if (Command.size() < std::size_t{static_cast<std::uint8_t>(Command[1])} + 2) return;
-                Frames.push_back(Command);
-                Command.clear();
-                return;
-            case 'C':
-                if (Command.size() < 2) return;
-                Polls.push_back(static_cast<std::uint8_t>(Command[1]));
-                Command.clear();
-                if (CurrentMode == Mode::Normal) {
-                    IsStreaming = true;
-                    NextTelemetry = now;
-                }
-                return;
-            default:
-                Command.clear();  // not a command the transceiver knows
-                return;
-        }
+    // Bytes from the program, with Mutex held.
+    void Take(const ByteString& bytes, Clock::time_point now) {
+        ReceivedBytes += bytes;
+        Source.Now = now;
+        Out += Model.Take(bytes, now);
     }
 
     // Queues what is due now and returns how long poll() may wait, with Mutex held.
     int Produce(Clock::time_point now) {
-        Clock::time_point next = Clock::time_point::max();
-        if (IsStreaming && CurrentMode == Mode::Normal) {
-            if (now >= NextTelemetry) {
-                if (Out.size() < MaxPendingOut) {
-                    Out += ReplyFrameOnWire(Telemetry);
-                    ++TelemetrySent;
-                }
-                const auto period = std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(1.0 / (Rate > 0 ? Rate : 1.0)));
-                NextTelemetry =
-                    (now - NextTelemetry > period) ? now + period : NextTelemetry + period;
-            }
-            next = std::min(next, NextTelemetry);
+        Source.Now = now;
+        const auto before = Model.TelemetryFramesSent();
+        const ByteString due = Model.Due(now);
+        if (Out.size() < MaxPendingOut) {
+            Out += due;
+            TelemetrySent += Model.TelemetryFramesSent() - before;
         }
-        if (next == Clock::time_point::max()) return -1;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+        const auto next = Model.NextDue();
+        if (!next) return -1;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
         return static_cast<int>(std::max<long long>(wait, 0));
+    }
+
+    void StopStream() {
+        Model.SetAnswering(false);
+        Model.SetAnswering(CurrentMode == Mode::Normal);
     }
 
     void Run() {
@@ -140,7 +123,7 @@ struct SimTransceiver::Impl {
                 ::close(Slave);
                 Slave = -1;
                 Out.clear();
-                IsStreaming = false;
+                StopStream();
                 Vanished.notify_all();
             }
             const auto now = Clock::now();
@@ -166,10 +149,9 @@ struct SimTransceiver::Impl {
             }
             if (count < 2 || Master < 0) continue;
             if (fds[1].revents & POLLIN) {
-                std::uint8_t buffer[512];
+                char buffer[512];
                 const auto n = ::read(Master, buffer, sizeof buffer);
-                const auto at = Clock::now();
-                for (ssize_t i = 0; i < n; ++i) Take(buffer[i], at);
+                if (n > 0) Take(ByteString(buffer, static_cast<std::size_t>(n)), Clock::now());
             }
             if ((fds[1].revents & POLLOUT) && !Out.empty()) {
                 const auto n = ::write(Master, Out.data(), Out.size());
@@ -179,14 +161,8 @@ struct SimTransceiver::Impl {
     }
 };
 
-SimTransceiver::SimTransceiver() : Impl_(new Impl) {
-    RawPty pty;
-    try {
-        pty = OpenRawPty();
-    } catch (...) {
-        delete Impl_;
-        throw;
-    }
+SimTransceiver::SimTransceiver() : Impl_(std::make_unique<Impl>()) {
+    const RawPty pty = OpenRawPty();
     Impl_->Master = pty.Master;
     Impl_->Slave = pty.Slave;
     Impl_->Path = pty.Path;
@@ -194,12 +170,11 @@ SimTransceiver::SimTransceiver() : Impl_(new Impl) {
     if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         ::close(Impl_->Master);
         ::close(Impl_->Slave);
-        delete Impl_;
         throw std::runtime_error("pipe2 failed");
     }
     Impl_->WakeRead = wake[0];
     Impl_->WakeWrite = wake[1];
-    Impl_->Thread = std::thread([impl = Impl_] { impl->Run(); });
+    Impl_->Thread = std::thread([impl = Impl_.get()] { impl->Run(); });
 }
 
 SimTransceiver::~SimTransceiver() {
@@ -213,7 +188,6 @@ SimTransceiver::~SimTransceiver() {
     if (Impl_->Slave >= 0) ::close(Impl_->Slave);
     ::close(Impl_->WakeRead);
     ::close(Impl_->WakeWrite);
-    delete Impl_;
 }
 
 std::string SimTransceiver::SlavePath() const { return Impl_->Path; }
@@ -222,21 +196,20 @@ void SimTransceiver::SetMode(Mode mode) {
     {
         std::lock_guard lock(Impl_->Mutex);
         Impl_->CurrentMode = mode;
-        if (mode != Mode::Normal) Impl_->IsStreaming = false;
+        Impl_->Model.SetAnswering(mode == Mode::Normal);
     }
     Impl_->Wake();
 }
 
 void SimTransceiver::SetTelemetry(const ByteString& content) {
     std::lock_guard lock(Impl_->Mutex);
-    Impl_->Telemetry = content;
+    Impl_->Source.Content = content;
 }
 
 void SimTransceiver::SetRate(double framesPerSecond) {
     {
         std::lock_guard lock(Impl_->Mutex);
-        Impl_->Rate = framesPerSecond;
-        Impl_->NextTelemetry = Clock::now();
+        Impl_->Source.Rate = framesPerSecond;
     }
     Impl_->Wake();
 }
@@ -274,33 +247,37 @@ void SimTransceiver::ClearReceived() {
 
 int SimTransceiver::HelloCount() const {
     std::lock_guard lock(Impl_->Mutex);
-    return Impl_->Hellos;
+    return Impl_->Model.HelloCount();
 }
 
 std::vector<ByteString> SimTransceiver::LinkUps() const {
     std::lock_guard lock(Impl_->Mutex);
-    return Impl_->LinkUpCommands;
+    const auto& linkUps = Impl_->Model.LinkUps();
+    return {linkUps.begin(), linkUps.end()};
 }
 
 std::optional<std::uint8_t> SimTransceiver::PolledCarCode() const {
     std::lock_guard lock(Impl_->Mutex);
-    if (Impl_->Polls.empty()) return std::nullopt;
-    return Impl_->Polls.back();
+    const auto& polls = Impl_->Model.PollCarCodes();
+    if (polls.empty()) return std::nullopt;
+    return polls.back();
 }
 
 std::vector<std::uint8_t> SimTransceiver::PollCarCodes() const {
     std::lock_guard lock(Impl_->Mutex);
-    return Impl_->Polls;
+    const auto& polls = Impl_->Model.PollCarCodes();
+    return {polls.begin(), polls.end()};
 }
 
 std::vector<ByteString> SimTransceiver::DataFrames() const {
     std::lock_guard lock(Impl_->Mutex);
-    return Impl_->Frames;
+    const auto& frames = Impl_->Model.DataFrames();
+    return {frames.begin(), frames.end()};
 }
 
 bool SimTransceiver::Streaming() const {
     std::lock_guard lock(Impl_->Mutex);
-    return Impl_->IsStreaming;
+    return Impl_->Model.Streaming();
 }
 
 long long SimTransceiver::TelemetryFramesSent() const {
@@ -334,21 +311,6 @@ RawPty OpenRawPty() {
     ::fcntl(pty.Master, F_SETFD, FD_CLOEXEC);
     ::fcntl(pty.Slave, F_SETFD, FD_CLOEXEC);
     return pty;
-}
-
-ByteString ReplyFrameOnWire(const ByteString& content) {
-    ByteString out;
-    for (char c : content) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b == EndByte || b == EscapeByte) {
-            out.push_back(static_cast<char>(EscapeByte));
-            out.push_back(static_cast<char>(b ^ 0xFF));
-        } else {
-            out.push_back(c);
-        }
-    }
-    out.push_back(static_cast<char>(EndByte));
-    return out;
 }
 
 }  // namespace pace::testing

@@ -2,15 +2,17 @@
 // A simulated transceiver on the master side of a pseudo-terminal. The programs open the
 // slave side (SlavePath()) through the real serial stack.
 //
-// It answers the hello byte with the hello reply, records every byte it receives, and after a
-// poll command ('C', car code) streams telemetry frames at a settable rate until a new hello
-// byte arrives. It runs on a thread of its own, so tests can pump the Qt event loop meanwhile.
+// The transceiver model answers: the hello reply to the hello byte, and after a poll command
+// ('C', car code) telemetry frames at a settable rate until a new hello byte arrives. It
+// records every byte it receives. It runs on a thread of its own, so tests can pump the Qt
+// event loop meanwhile.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "FrameCodec.h"
+#include "TransceiverModel.h"
 
 namespace pace::testing {
 
@@ -67,7 +70,7 @@ public:
 
 private:
     struct Impl;
-    Impl* Impl_;
+    std::unique_ptr<Impl> Impl_;
 };
 
 // A pseudo-terminal in raw mode (no byte translated, echoed or taken as a control character),
@@ -80,9 +83,8 @@ struct RawPty {
 // Throws std::runtime_error when no pseudo-terminal can be had.
 [[nodiscard]] RawPty OpenRawPty();
 
-// A reply frame as it travels: 0x0D and 0x21 escaped (0x21, then the byte complemented), the
-// end byte after the content.
-[[nodiscard]] ByteString ReplyFrameOnWire(const ByteString& content);
+// A reply frame as it travels, as the transceiver model builds it.
+using pace::ReplyFrameOnWire;
 
 // Pumps the Qt event loop until `done` holds or `timeout` passes; returns done().
 bool PumpUntil(const std::function<bool()>& done,

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "SimTransceiver.h"
+#include "TelemetrySource.h"
 
 namespace {
 
@@ -42,18 +43,13 @@ std::string Hex(const pace::ByteString& bytes) {
 // The telemetry frame's content: PIN 4321, the two bar positions, the lane-change button
 // released, version 12, a battery reading.
 pace::ByteString Telemetry(int throttle, int brake) {
-    pace::ByteString t(10, '\0');
-    t[0] = 0x01;
-    t[1] = 0x02;
-    t[2] = static_cast<char>(4321 % 100);
-    t[3] = static_cast<char>(4321 / 100);
-    t[4] = static_cast<char>(throttle);
-    t[5] = static_cast<char>(brake);
-    t[6] = 0;
-    t[7] = 0;
-    t[8] = 12;
-    t[9] = 0x1B;
-    return t;
+    pace::TelemetryFields fields;
+    fields.Pin = 4321;
+    fields.Throttle = static_cast<std::uint8_t>(throttle);
+    fields.Brake = static_cast<std::uint8_t>(brake);
+    fields.Version = 12;
+    fields.BatteryByte = 0x1B;
+    return pace::TelemetryFrameContent(fields);
 }
 
 }  // namespace
@@ -87,12 +83,14 @@ int main(int argc, char** argv) {
         s << "stalled " << stalled.Path << "\n";
         s << "hellos " << sim.HelloCount() << "\n";
         for (const auto& l : sim.LinkUps()) s << "linkup " << Hex(l) << "\n";
-        for (auto c : sim.PollCarCodes()) s << "poll " << Hex(pace::ByteString(1, static_cast<char>(c))) << "\n";
+        for (auto c : sim.PollCarCodes())
+            s << "poll " << Hex(pace::ByteString(1, static_cast<char>(c))) << "\n";
         s << "telemetry " << sim.TelemetryFramesSent() << "\n";
         int waiting = 0;
         char drain[256];
         // Whatever might have got through to the stalled port's master side.
-        for (ssize_t n; (n = ::read(stalled.Master, drain, sizeof drain)) > 0;) waiting += static_cast<int>(n);
+        for (ssize_t n; (n = ::read(stalled.Master, drain, sizeof drain)) > 0;)
+            waiting += static_cast<int>(n);
         s << "stalled-received " << waiting << "\n";
         s << "received " << Hex(sim.Received()) << "\n";
         const std::string tmp = statusPath + ".tmp";

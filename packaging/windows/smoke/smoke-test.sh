@@ -113,7 +113,8 @@ build_harness() {
   # The simulated transceiver and the stalled port.
   nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
     $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
-    "$src/link/FrameCodec.cpp" -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
+    "$src/link/FrameCodec.cpp" "$src/link/TelemetrySource.cpp" "$src/link/TransceiverModel.cpp" \
+    -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
   # The self-test's report computed natively, to compare with the Windows programs' reports.
   cat > "$work/bin/self-test-main.cpp" <<'CPP'
 #include "CurveSelfTest.h"
@@ -191,13 +192,14 @@ self_test() {  # self_test PROGRAM
 status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
 linkup_seen() { status linkup | grep -qx "$1"; }
 
-# Starts a program and waits for its window; leaves its pid, window id and the times.
-start_program() {  # start_program PROGRAM CAPTION
+# Starts a program (with the arguments given) and waits for its window; leaves its pid,
+# window id and the times.
+start_program() {  # start_program PROGRAM CAPTION [ARGUMENT...]
   local program=$1 caption=$2
   local hellos_before
   hellos_before=$(status hellos)
   put hellos_before "$hellos_before"
-  wine "$install_dir_win\\$program.exe" >"$logs/$program.out" 2>&1 &
+  wine "$install_dir_win\\$program.exe" "${@:3}" >"$logs/$program.out" 2>&1 &
   background "$program"
   echo $! > "$work/state/$program.pid"
   local t0
@@ -326,6 +328,32 @@ check_telemetry() {
   note "pacemon: poll 43 $poll after the click on Start; Throttle bar $t of its height (sent $want_t), Brake $b (sent $want_b)"
 }
 
+# pacemon --demo: Start, then the bars follow the demo car, and no serial port is written:
+# the simulated transceiver on COM5 gets no hello byte.
+check_demo() {
+  local wid
+  wid=$(head -n1 "$work/state/pacemon.wid")
+  read -r dx dy < <(client_origin "$wid" "$mon_client_w" "$mon_client_h")
+  sleep 2  # the search finds the demo port within a few probe ticks
+  shot "$wid" "$work/shots/pacemon-demo-before-start.png"
+  xdotool mousemove --window "$wid" $((dx + start_x)) $((dy + start_y)) click 1
+  # Screenshots every half second for 8 s: the throttle bar shows several positions.
+  local fills=() t i
+  for i in $(seq 16); do
+    sleep 0.5
+    shot "$wid" "$work/shots/pacemon-demo.png"
+    t=$(bar_fill "$work/shots/pacemon-demo-before-start.png" "$work/shots/pacemon-demo.png" "${throttle_bar[@]}" "$dx" "$dy")
+    echo "$(date +%T.%N | cut -c1-12) Throttle bar filled $t"
+    fills+=("$t")
+  done
+  local distinct
+  distinct=$(printf '%s\n' "${fills[@]}" | grep -v '^0.000$' | sort -u | wc -l)
+  [ "$distinct" -ge 3 ] || { echo "the throttle bar does not move: ${fills[*]}"; return 1; }
+  [ "$(status hellos)" = "$(get hellos_before)" ] ||
+    { echo "a serial port was probed in demo mode"; cat "$work/state/sim-status"; return 1; }
+  note "pacemon --demo: the throttle bar took $distinct positions in 8 s after Start; COM5 got no byte"
+}
+
 stop_program() {  # stop_program PROGRAM CAPTION
   # WM_CLOSE to the program's window, as its close button sends.
   wine "$work/bin/close-window.exe" "$2"
@@ -391,5 +419,8 @@ step "pacemon finds the transceiver through the registry's port list" check_link
 step "pacemon's window is painted" check_painted pacemon
 step "pacemon: Start, poll, telemetry in the bars" check_telemetry
 step "Close pacemon" stop_program pacemon "$test_caption"
+step "Start pacemon --demo" start_program pacemon "$test_caption" --demo
+step "pacemon --demo: Start, the bars follow the demo car, no port written" check_demo
+step "Close pacemon --demo" stop_program pacemon "$test_caption"
 step "Uninstall" uninstall_package
 echo "smoke test passed"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the pictures of docs/ from the programs themselves, started with --demo on a virtual
+# X server (Xvfb): the setup window linked with the demo transceiver, and the test window
+# showing the demo car. Run it again after any change of the windows.
+#   scripts/demo-pictures.sh [BUILD-DIR]     (default: build; the programs are built if needed)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+"$root/scripts/need-packages.sh" xvfb imagemagick xdotool fonts-liberation
+
+if [ ! -x "$build/setup/pacecfg" ] || [ ! -x "$build/monitor/pacemon" ]; then
+  [ -f "$build/CMakeCache.txt" ] || (cd "$root" && cmake --preset default >/dev/null)
+  cmake --build "$build" -j2 --target pacecfg pacemon
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and prints its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+
+# Starts a program with --demo and prints its window's id once the window is shown.
+start() {  # start PROGRAM
+  "$build/$1" --demo >"$work/$(basename "$1").log" 2>&1 &
+  pids+=($!)
+  xdotool search --sync --onlyvisible --pid "$!" | head -n1
+}
+
+# The setup window: linked with the demo port after a few probe ticks.
+wid=$(start setup/pacecfg)
+sleep 2
+import -display "$DISPLAY" -window "$wid" "$root/docs/pacecfg.png"
+
+# The test window: car 7 chosen, Start clicked, the demo car on the first straight.
+wid=$(start monitor/pacemon)
+sleep 2
+xdotool mousemove --window "$wid" 160 18 click 1    # the ID box opens its list
+sleep 0.5
+xdotool key --window "$wid" Down Down Down Down Down Down Return
+sleep 0.5
+xdotool mousemove --window "$wid" 44 81 click 1     # Start
+sleep 3.6
+import -display "$DISPLAY" -window "$wid" "$root/docs/pacemon.png"
+echo "Made docs/pacecfg.png and docs/pacemon.png."
