@@ -18,6 +18,7 @@ add_executable(core_tests
   link/DiscoveryTest.cpp
   link/PortAdviceTest.cpp
   link/PortListTest.cpp
+  link/PortDiagnosisTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp

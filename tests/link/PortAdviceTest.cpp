@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words for a port that cannot be opened: the lines of the port listing and the hint on
-// the windows' port name, with what to do about a refused permission.
+// The words for a port that the search passes over: the lines of the port listing and the
+// hint on the windows' port name, with what to do about a refused permission.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,18 +16,21 @@ const std::string DialoutAdvice =
     "again.";
 const std::string AdministratorAdvice =
     "To use it, ask the system's administrator for read and write access to its device.";
+const std::string NewLoginAdvice =
+    "You are in the group dialout, but this session started before you joined it: log out and "
+    "in again to use it.";
 
 struct ListingCase {
     const char* Name;
     PortListing Port;
-    std::string Group;
+    PermissionFacts Permission;
     std::string Line;
 };
 
 class PortListingLines : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(PortListingLines, SayWhatIsKnownAndWhetherThePortOpens) {
-    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Group), GetParam().Line);
+    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Permission), GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,62 +38,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListingCase{"UsbAdapterThatOpens",
                     {"ttyUSB0", "FT232R USB UART", 0x0403, 0x6001, std::nullopt},
-                    "",
+                    {},
                     "ttyUSB0 \"FT232R USB UART\" USB 0403:6001: can be opened"},
-        ListingCase{"NothingKnown", {"ttyS4", "", {}, {}, {}}, "", "ttyS4: can be opened"},
+        ListingCase{"NothingKnown", {"ttyS4", "", {}, {}, {}}, {}, "ttyS4: can be opened"},
         ListingCase{"OnlyTheVendorKnown",
                     {"ttyACM0", "", 0x2e8a, {}, {}},
-                    "",
+                    {},
                     "ttyACM0 USB 2e8a:????: can be opened"},
         ListingCase{"RefusedPermission",
                     {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
-                    "dialout",
+                    {"dialout"},
                     "ttyS0: cannot be opened, permission denied. " + DialoutAdvice},
+        ListingCase{"RefusedPermissionBeforeANewLogin",
+                    {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
+                    {"dialout", true, false},
+                    "ttyS0: cannot be opened, permission denied. " + NewLoginAdvice},
         ListingCase{"RefusedPermissionOfAnUnknownGroup",
                     {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
-                    "",
+                    {},
                     "ttyS0: cannot be opened, permission denied. " + AdministratorAdvice},
         ListingCase{"HeldByAnotherProgram",
                     {"ttyUSB1", "CP2102", 0x10c4, 0xea60,
                      PortRefusal{PortFault::Busy, "Permission error while locking the device"}},
-                    "",
+                    {},
                     "ttyUSB1 \"CP2102\" USB 10c4:ea60: cannot be opened, in use by another "
                     "program"},
         ListingCase{"Missing",
                     {"/dev/ttyNOPE", "", {}, {}, PortRefusal{PortFault::Missing, "No such file"}},
-                    "",
+                    {},
                     "/dev/ttyNOPE: cannot be opened, no such device"},
         ListingCase{"OtherErrorInTheSystemsWords",
                     {"ttyS1", "", {}, {}, PortRefusal{PortFault::Other, "Input/output error"}},
-                    "",
-                    "ttyS1: cannot be opened, Input/output error"}),
+                    {},
+                    "ttyS1: cannot be opened, Input/output error"},
+        ListingCase{"TheMakerKnown",
+                    {"ttyUSB0", "FT232R USB UART", 0x0403, 0x6001, {}, "FTDI"},
+                    {},
+                    "ttyUSB0 \"FT232R USB UART\" (FTDI) USB 0403:6001: can be opened"},
+        // Not opened: how to probe it anyway.
+        ListingCase{"BluetoothLink",
+                    {"rfcomm0", "", {}, {}, {}, "", true},
+                    {},
+                    "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
+                    "program with --port rfcomm0"},
+        ListingCase{"BluetoothLinkWithADescription",
+                    {"COM7", "Standard Serial over Bluetooth link", {}, {}, {}, "Microsoft", true},
+                    {},
+                    "COM7 \"Standard Serial over Bluetooth link\" (Microsoft): a Bluetooth link, "
+                    "left alone by the search; to probe it, start the program with --port COM7"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct AdviceCase {
-    const char* Group;
+    const char* Name;
+    PermissionFacts Permission;
     std::string Advice;
 };
 
 class PermissionAdvices : public ::testing::TestWithParam<AdviceCase> {};
 
-// Joining root's group is never advised: it would open far more than the port.
+// Joining root's group is never advised: it would open far more than the port. Nor is joining
+// a group the user is in already: a new login gives it, or something else refuses.
 TEST_P(PermissionAdvices, NameTheGroupOfTheDeviceNode) {
-    EXPECT_EQ(PermissionAdvice(GetParam().Group), GetParam().Advice);
+    EXPECT_EQ(PermissionAdvice(GetParam().Permission), GetParam().Advice);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, PermissionAdvices,
-    ::testing::Values(AdviceCase{"dialout", DialoutAdvice},
-                      AdviceCase{"uucp",
-                                 "To use it, join the group uucp: sudo usermod -aG uucp $USER, "
-                                 "then log out and in again."},
-                      AdviceCase{"root", AdministratorAdvice}, AdviceCase{"", AdministratorAdvice}),
-    [](const auto& info) {
-        return *info.param.Group ? std::string(info.param.Group) : std::string("Unknown");
-    });
+    ::testing::Values(
+        AdviceCase{"Dialout", {"dialout"}, DialoutAdvice},
+        AdviceCase{"Uucp",
+                   {"uucp"},
+                   "To use it, join the group uucp: sudo usermod -aG uucp $USER, then log out "
+                   "and in again."},
+        AdviceCase{"JoinedAfterTheSessionBegan", {"dialout", true, false}, NewLoginAdvice},
+        AdviceCase{"InTheGroupAlready", {"dialout", true, true}, AdministratorAdvice},
+        AdviceCase{"InTheSessionsGroupOnly", {"dialout", false, true}, AdministratorAdvice},
+        AdviceCase{"Root", {"root"}, AdministratorAdvice},
+        AdviceCase{"RootJoinedAfterTheSessionBegan", {"root", true, false}, AdministratorAdvice},
+        AdviceCase{"Unknown", {""}, AdministratorAdvice}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PassedOverHint, IsEmptyWhenNoPortWasPassedOver) {
-    EXPECT_EQ(PassedOverText({}, [](const std::string&) { return std::string("dialout"); }), "");
+    EXPECT_EQ(PassedOverText({}, [](const std::string&) { return PermissionFacts{"dialout"}; }),
+              "");
 }
 
 TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
@@ -101,7 +131,7 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
                         {"ttyACM3", {PortFault::Missing, "No such file or directory"}}},
                        [&](const std::string& port) {
                            asked.push_back(port);
-                           return std::string("dialout");
+                           return PermissionFacts{"dialout"};
                        });
     EXPECT_EQ(text,
               "Ports that could not be opened:\n"
@@ -112,6 +142,27 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
                   "ttyACM3: no such device");
     // Only the refused port's node is looked at.
     EXPECT_EQ(asked, std::vector<std::string>{"ttyS0"});
+}
+
+// Bluetooth links under a heading of their own, and the system's notes after everything.
+TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
+    const std::vector<PassedOverPort> ports{
+        {"rfcomm0", {}, true}, {"ttyUSB1", {PortFault::Busy, "locked"}}, {"rfcomm1", {}, true}};
+    const std::vector<std::string> notes{"No serial port found.", "Second note."};
+    EXPECT_EQ(PassedOverText(ports, {}, notes),
+              "Ports that could not be opened:\n"
+              "ttyUSB1: in use by another program\n"
+              "Ports not probed:\n"
+              "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
+              "program with --port rfcomm0\n"
+              "rfcomm1: a Bluetooth link, left alone by the search; to probe it, start the "
+              "program with --port rfcomm1\n"
+              "No serial port found.\n"
+              "Second note.");
+    EXPECT_EQ(PassedOverText({}, {}, notes), "No serial port found.\nSecond note.");
+    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, true}}, {}),
+              "Ports not probed:\nrfcomm0: a Bluetooth link, left alone by the search; to probe "
+              "it, start the program with --port rfcomm0");
 }
 
 #ifndef _WIN32
