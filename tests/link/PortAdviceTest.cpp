@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkFakes.h"
 #include "PortAdvice.h"
 
 namespace pace {
@@ -27,14 +28,14 @@ struct ListingCase {
     std::string Line;
 };
 
-class PortListingLines : public ::testing::TestWithParam<ListingCase> {};
+class PortListingLineCases : public ::testing::TestWithParam<ListingCase> {};
 
-TEST_P(PortListingLines, SayWhatIsKnownAndWhetherThePortOpens) {
+TEST_P(PortListingLineCases, SayWhatIsKnownAndWhetherThePortOpens) {
     EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Permission), GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PortListingLines,
+    Cases, PortListingLineCases,
     ::testing::Values(
         ListingCase{"UsbAdapterThatOpens",
                     {"ttyUSB0", "FT232R USB UART", 0x0403, 0x6001, std::nullopt},
@@ -163,6 +164,47 @@ TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
     EXPECT_EQ(PassedOverText({{"rfcomm0", {}, true}}, {}),
               "Ports not probed:\nrfcomm0: a Bluetooth link, left alone by the search; to probe "
               "it, start the program with --port rfcomm0");
+}
+
+// The listing walks the list the search reads, in its order: each port tried but the Bluetooth
+// link, the permission facts asked only for the refused port, and the list's notes last.
+TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
+    testing::FakePortList list;
+    list.Entries = {{"/dev/ttyS0", "ttyS0"},
+                    {"/dev/rfcomm0", "rfcomm0", true},
+                    {"/dev/ttyUSB0", "ttyUSB0"},
+                    {"/dev/ttyS1", "ttyS1"}};
+    list.NoteLines = {"A note of the system."};
+    std::vector<std::string> tried;
+    std::vector<std::string> asked;
+    const auto lines = PortListingLines(
+        list,
+        [](const std::string& name) {
+            PortListing port;
+            port.PortName = "not " + name;  // the listed name stands
+            if (name == "ttyUSB0") port.Description = "FT232R USB UART";
+            return port;
+        },
+        [&](const std::string& name) -> std::optional<PortRefusal> {
+            tried.push_back(name);
+            if (name == "ttyS0") return PortRefusal{PortFault::Permission, "Permission denied"};
+            if (name == "ttyS1") return PortRefusal{PortFault::Busy, "locked"};
+            return std::nullopt;
+        },
+        [&](const std::string& name) {
+            asked.push_back(name);
+            return PermissionFacts{"dialout", true, false};
+        });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ttyS0: cannot be opened, permission denied. " + NewLoginAdvice,
+                         "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start "
+                         "the program with --port rfcomm0",
+                         "ttyUSB0 \"FT232R USB UART\": can be opened",
+                         "ttyS1: cannot be opened, in use by another program",
+                         "A note of the system.",
+                     }));
+    EXPECT_EQ(tried, (std::vector<std::string>{"ttyS0", "ttyUSB0", "ttyS1"}));
+    EXPECT_EQ(asked, std::vector<std::string>{"ttyS0"});
 }
 
 #ifndef _WIN32
