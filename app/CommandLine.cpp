@@ -9,6 +9,12 @@
 
 #include "PortReport.h"
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace pace {
 
 namespace {
@@ -25,9 +31,11 @@ public:
                                "order given."),
                 QStringLiteral("name")),
           ListPorts_(QStringLiteral("list-ports"),
-                     QStringLiteral("List the serial ports (those given with --port, or else "
-                                    "every port the system lists) and whether each can be "
-                                    "opened now, then exit.")),
+                     QStringLiteral("List the serial ports that would be probed (those "
+                                    "given with --port, or else every port the system lists), "
+                                    "in that order, and whether each can be opened now, with "
+                                    "what keeps a serial device from being found; then exit. "
+                                    "Nothing is written to any port.")),
           Demo_(QStringLiteral("demo"),
                 QStringLiteral("Try the program without a transceiver: probe only a simulated "
                                "transceiver inside the program; no serial port is opened.")),
@@ -81,7 +89,25 @@ private:
     QCommandLineOption Replay_;
 };
 
+#ifdef _WIN32
+// A program built for the window system starts with no console: what it prints reaches the
+// console it was started from only once it attaches to that one. Output sent elsewhere (a file,
+// a pipe) stays where it goes.
+void ReachParentConsole() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output != nullptr && output != INVALID_HANDLE_VALUE &&
+        GetFileType(output) != FILE_TYPE_UNKNOWN)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    (void)std::freopen("CONOUT$", "w", stdout);
+    (void)std::freopen("CONOUT$", "w", stderr);
+}
+#else
+void ReachParentConsole() {}
+#endif
+
 [[noreturn]] void PrintAndExit(const QString& text, int code) {
+    ReachParentConsole();
     std::fputs(qPrintable(text), code == EXIT_SUCCESS ? stdout : stderr);
     std::fflush(nullptr);
     std::exit(code);
@@ -113,7 +139,10 @@ void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info) {
     if (parser.VersionSet()) PrintAndExit(VersionText(info), EXIT_SUCCESS);
     if (parser.ListPortsSet()) {
         QString text;
-        for (const auto& line : PortReportLines(parser.Ports()))
+        CommandLineOptions options;
+        options.Ports = parser.Ports();
+        // The list the search would walk, the same function for both.
+        for (const auto& line : PortReportLines(*PortListFor(options)))
             text += QString::fromStdString(line) + QLatin1Char('\n');
         if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
         PrintAndExit(text, EXIT_SUCCESS);

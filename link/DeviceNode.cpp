@@ -1,21 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the system says about a port's device node: its group and whether its access rights
-// let this user in. Windows has no device nodes.
+// What the running system says about its serial devices: a port's device node (its group,
+// whether its access rights let this user in), the user's groups, the programs that run, and
+// the notes of the diagnosis read from it. Windows has no device nodes.
 #include "PortAdvice.h"
+#include "PortDiagnosis.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <vector>
 #endif
 
 namespace pace {
 
 #ifndef _WIN32
+
+namespace {
+
+// Calls `lookup` with a buffer that grows while the system asks for more.
+template <class Lookup>
+bool WithBuffer(const Lookup& lookup) {
+    std::vector<char> buffer(1024);
+    for (;;) {
+        const int result = lookup(buffer);
+        if (result == ERANGE && buffer.size() < (1u << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        return result == 0;
+    }
+}
+
+std::string UserName() {
+    std::string name;
+    WithBuffer([&](std::vector<char>& buffer) {
+        passwd entry{};
+        passwd* found = nullptr;
+        const int result = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (result == 0 && found != nullptr) name = found->pw_name;
+        return result;
+    });
+    return name;
+}
+
+std::vector<unsigned> SessionGroups() {
+    std::vector<unsigned> groups{static_cast<unsigned>(::getegid())};
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return groups;
+    std::vector<gid_t> ids(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, ids.data());
+    for (int i = 0; i < got; ++i)
+        groups.push_back(static_cast<unsigned>(ids[static_cast<std::size_t>(i)]));
+    return groups;
+}
+
+std::string FileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether a process of this name runs: the names the kernel keeps for each process.
+bool Runs(const std::string& program) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(it->path() / "comm");
+        std::string name;
+        if (std::getline(in, name) && name == program) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string DeviceNodeFor(const std::string& portName) {
     // The rule of the serial stack: a name without a path is a node in /dev.
@@ -26,18 +91,16 @@ std::string DeviceNodeFor(const std::string& portName) {
 std::string DeviceNodeGroup(const std::string& node) {
     struct stat status {};
     if (::stat(node.c_str(), &status) != 0) return {};
-    std::vector<char> buffer(1024);
-    for (;;) {
+    std::string name;
+    WithBuffer([&](std::vector<char>& buffer) {
         group entry{};
         group* found = nullptr;
         const int result =
             ::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found);
-        if (result == ERANGE && buffer.size() < (1u << 20)) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        return result == 0 && found != nullptr ? std::string(found->gr_name) : std::string();
-    }
+        if (result == 0 && found != nullptr) name = found->gr_name;
+        return result;
+    });
+    return name;
 }
 
 bool DeviceNodeRefusesUser(const std::string& node) {
@@ -46,11 +109,27 @@ bool DeviceNodeRefusesUser(const std::string& node) {
     return errno == EACCES || errno == EPERM;
 }
 
+PermissionFacts PortPermission(const std::string& portName) {
+    const std::string node = DeviceNodeFor(portName);
+    struct stat status {};
+    if (::stat(node.c_str(), &status) != 0) return {};
+    return DescribePermission(DeviceNodeGroup(node), static_cast<unsigned>(status.st_gid),
+                              FileText("/etc/group"), UserName(), SessionGroups());
+}
+
+std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
+    return LinuxNotes(LinuxSystem{"/", Runs}, listed);
+}
+
 #else
 
 std::string DeviceNodeFor(const std::string& portName) { return portName; }
 std::string DeviceNodeGroup(const std::string&) { return {}; }
 bool DeviceNodeRefusesUser(const std::string&) { return false; }
+PermissionFacts PortPermission(const std::string&) { return {}; }
+std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
+    return WindowsNotes(listed);
+}
 
 #endif
 

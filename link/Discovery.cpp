@@ -20,9 +20,20 @@ Discovery::Discovery(SerialPort& port, PortList& portList, TickTimer& timer, Ste
 Discovery::~Discovery() = default;
 
 void Discovery::Scan() {
+    std::vector<PortEntry> entries = PortList_.Read();
+    std::vector<std::string> notes = PortList_.Notes(entries);
+    const std::set<std::string> bluetoothBefore = std::move(BluetoothLinks_);
     PortValueNames_.clear();
     PortNames_.clear();
-    for (auto& entry : PortList_.Read()) {
+    ListedNames_.clear();
+    BluetoothLinks_.clear();
+    for (auto& entry : entries) {
+        ListedNames_.push_back(entry.PortName);
+        // Opening a Bluetooth link calls the remote device, and a probe would write to it.
+        if (entry.Bluetooth) {
+            BluetoothLinks_.insert(std::move(entry.PortName));
+            continue;
+        }
         PortValueNames_.push_back(std::move(entry.ValueName));
         PortNames_.push_back(std::move(entry.PortName));
     }
@@ -38,7 +49,9 @@ void Discovery::Scan() {
     else
         Timer_.SwitchOn();
     Decoder_.ClearEscape();
-    if (unlisted > 0) ShowPassedOver();
+    const bool changed = unlisted > 0 || BluetoothLinks_ != bluetoothBefore || notes != Notes_;
+    Notes_ = std::move(notes);
+    if (changed) ShowPassedOver();
 }
 
 void Discovery::Timer1Find() {
@@ -136,13 +149,17 @@ bool Discovery::Linked() const { return Linked_; }
 
 std::vector<PassedOverPort> Discovery::PassedOver() const {
     std::vector<PassedOverPort> ports;
-    for (const auto& name : PortNames_) {
-        const auto it = Refused_.find(name);
-        if (it == Refused_.end()) continue;
+    for (const auto& name : ListedNames_) {
         // A name listed twice is one port.
         if (std::any_of(ports.begin(), ports.end(),
                         [&](const PassedOverPort& p) { return p.PortName == name; }))
             continue;
+        if (BluetoothLinks_.contains(name)) {
+            ports.push_back({name, {}, true});
+            continue;
+        }
+        const auto it = Refused_.find(name);
+        if (it == Refused_.end()) continue;
         ports.push_back({name, it->second});
     }
     return ports;

@@ -53,7 +53,8 @@ struct DiscoveryHooks {
     // Bytes arrived on the port: the window's receive handler (ComPortRxChar), which takes
     // them with ReceiveWaiting. Without it discovery takes them itself.
     std::function<void()> Received;
-    // The ports the search passed over changed (PassedOver()).
+    // The ports the search passed over, or the system's notes, changed (PassedOver(),
+    // Notes()).
     std::function<void(const std::vector<PassedOverPort>&)> ShowPassedOver;
 };
 
@@ -69,7 +70,8 @@ public:
     Discovery& operator=(const Discovery&) = delete;
 
     // The scan, the core of FormCreate: read the port list, PortIndex := -1,
-    // LinkFound := false, switch the timer on, clear the decoder's escape state.
+    // LinkFound := false, switch the timer on, clear the decoder's escape state. Bluetooth
+    // links stay out of the list the probe walks: the search never opens them.
     void Scan();
     // One probe tick: link up if LinkFound, else probe the next port, or re-scan after the
     // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
@@ -96,9 +98,12 @@ public:
     [[nodiscard]] const std::vector<std::string>& PortValueNames() const { return PortValueNames_; }
     // The port names, in the list's order: the list the probe walks.
     [[nodiscard]] const std::vector<std::string>& PortNames() const { return PortNames_; }
-    // The listed ports whose last probe failed, in the list's order, with why. A port leaves
-    // it when it opens at a later try, or when a scan no longer lists it.
+    // The listed ports whose last probe failed, and the listed Bluetooth links, in the list's
+    // order, with why. A port leaves it when it opens at a later try, or when a scan no longer
+    // lists it.
     [[nodiscard]] std::vector<PassedOverPort> PassedOver() const;
+    // What the system told about its ports at the last scan (PortList::Notes).
+    [[nodiscard]] const std::vector<std::string>& Notes() const { return Notes_; }
 
     [[nodiscard]] const ReplyDecoder& Decoder() const { return Decoder_; }
 
@@ -124,6 +129,10 @@ private:
     bool Linked_ = false;
     std::vector<std::string> PortValueNames_;
     std::vector<std::string> PortNames_;
+    // Every port name of the last scan, Bluetooth links too, in the list's order.
+    std::vector<std::string> ListedNames_;
+    std::set<std::string> BluetoothLinks_;
+    std::vector<std::string> Notes_;
     ReplyDecoder Decoder_;
     // Why each listed port was passed over at its last probe, by port name.
     std::map<std::string, PortRefusal> Refused_;

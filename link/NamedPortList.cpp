@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <utility>
 
+#include "PortDiagnosis.h"
 #include "PortList.h"
 
 namespace pace {
@@ -12,6 +13,10 @@ std::vector<PortEntry> NamedPortList::Read() {
     entries.reserve(Names_.size());
     for (const auto& name : Names_) entries.push_back({name, name});
     return entries;
+}
+
+std::vector<std::string> NamedPortList::Notes(const std::vector<PortEntry>& listed) {
+    return SystemNotes(listed);
 }
 
 }  // namespace pace

@@ -16,19 +16,26 @@ std::string Hex4(std::optional<std::uint16_t> id) {
 
 }  // namespace
 
-std::string PermissionAdvice(const std::string& group) {
-    // Joining root's group would open far more than the port.
-    if (group.empty() || group == "root")
+std::string PermissionAdvice(const PermissionFacts& facts) {
+    const std::string& group = facts.Group;
+    // Joining root's group would open far more than the port; and a member of the group
+    // whose session has it is refused by something else than the group.
+    if (group.empty() || group == "root" || facts.InSession)
         return "To use it, ask the system's administrator for read and write access to its "
                "device.";
+    // Added to the group already, but the session began before: only a new login has it.
+    if (facts.InGroupDatabase)
+        return "You are in the group " + group +
+               ", but this session started before you joined it: log out and in again to use "
+               "it.";
     return "To use it, join the group " + group + ": sudo usermod -aG " + group +
            " $USER, then log out and in again.";
 }
 
-std::string RefusalText(const PortRefusal& refusal, const std::string& group) {
+std::string RefusalText(const PortRefusal& refusal, const PermissionFacts& permission) {
     switch (refusal.Fault) {
         case PortFault::Permission:
-            return "permission denied. " + PermissionAdvice(group);
+            return "permission denied. " + PermissionAdvice(permission);
         case PortFault::Busy:
             return "in use by another program";
         case PortFault::Missing:
@@ -39,28 +46,69 @@ std::string RefusalText(const PortRefusal& refusal, const std::string& group) {
     return refusal.Text.empty() ? std::string("unknown error") : refusal.Text;
 }
 
-std::string PassedOverText(const std::vector<PassedOverPort>& ports, const GroupOfPort& groupOf) {
-    if (ports.empty()) return {};
-    std::string text = "Ports that could not be opened:";
+std::string BluetoothLinkText(const std::string& portName) {
+    return "a Bluetooth link, left alone by the search; to probe it, start the program with "
+           "--port " +
+           portName;
+}
+
+std::string PassedOverText(const std::vector<PassedOverPort>& ports,
+                           const PermissionOfPort& permissionOf,
+                           const std::vector<std::string>& notes) {
+    std::string refused;
+    std::string bluetooth;
     for (const auto& port : ports) {
-        const std::string group =
-            port.Refusal.Fault == PortFault::Permission && groupOf ? groupOf(port.PortName) : "";
-        text += "\n" + port.PortName + ": " + RefusalText(port.Refusal, group);
+        if (port.BluetoothLink) {
+            bluetooth += "\n" + port.PortName + ": " + BluetoothLinkText(port.PortName);
+            continue;
+        }
+        const PermissionFacts permission =
+            port.Refusal.Fault == PortFault::Permission && permissionOf
+                ? permissionOf(port.PortName)
+                : PermissionFacts{};
+        refused += "\n" + port.PortName + ": " + RefusalText(port.Refusal, permission);
     }
+    std::string text;
+    const auto add = [&text](const std::string& part) {
+        if (part.empty()) return;
+        if (!text.empty()) text += "\n";
+        text += part;
+    };
+    if (!refused.empty()) add("Ports that could not be opened:" + refused);
+    if (!bluetooth.empty()) add("Ports not probed:" + bluetooth);
+    for (const auto& note : notes) add(note);
     return text;
 }
 
-std::string PortListingLine(const PortListing& port, const std::string& group) {
+std::string PortListingLine(const PortListing& port, const PermissionFacts& permission) {
     std::string line = port.PortName;
     if (!port.Description.empty()) line += " \"" + port.Description + "\"";
+    if (!port.Manufacturer.empty()) line += " (" + port.Manufacturer + ")";
     if (port.VendorId || port.ProductId)
         line += " USB " + Hex4(port.VendorId) + ":" + Hex4(port.ProductId);
+    if (port.BluetoothLink) return line + ": " + BluetoothLinkText(port.PortName);
     if (!port.Refusal) return line + ": can be opened";
-    return line + ": cannot be opened, " + RefusalText(*port.Refusal, group);
+    return line + ": cannot be opened, " + RefusalText(*port.Refusal, permission);
 }
 
-std::string PortNodeGroup(const std::string& portName) {
-    return DeviceNodeGroup(DeviceNodeFor(portName));
+std::vector<std::string> PortListingLines(PortList& list, const DescribePort& describe,
+                                          const TryOpenPort& tryOpen,
+                                          const PermissionOfPort& permissionOf) {
+    const std::vector<PortEntry> entries = list.Read();
+    std::vector<std::string> lines;
+    for (const auto& entry : entries) {
+        PortListing port;
+        if (describe) port = describe(entry.PortName);
+        port.PortName = entry.PortName;
+        port.BluetoothLink = entry.Bluetooth;
+        // Opening a Bluetooth link would call the remote device.
+        if (!port.BluetoothLink && tryOpen) port.Refusal = tryOpen(entry.PortName);
+        const bool refusedUser = port.Refusal && port.Refusal->Fault == PortFault::Permission;
+        lines.push_back(PortListingLine(
+            port, refusedUser && permissionOf ? permissionOf(entry.PortName) : PermissionFacts{}));
+    }
+    for (auto& note : list.Notes(entries)) lines.push_back(std::move(note));
+    return lines;
 }
 
 }  // namespace pace

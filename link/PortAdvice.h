@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How a port that cannot be opened is put to the user: the same words in the port listing of
-// the command line and in the windows' hint on the port name, with what to do about a
-// refused permission.
+// How a port that the search passes over is put to the user: the same words in the port
+// listing of the command line and in the windows' hint on the port name, with what to do
+// about a refused permission.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PortList.h"
 #include "SerialPort.h"
 
 namespace pace {
@@ -21,28 +22,42 @@ struct PortRefusal {
     friend bool operator==(const PortRefusal&, const PortRefusal&) = default;
 };
 
-// A port the search passed over, and why.
+// A port the search passed over, and why: its open was refused, or it is a Bluetooth link,
+// which the search never opens.
 struct PassedOverPort {
     std::string PortName;
-    PortRefusal Refusal;
+    PortRefusal Refusal;  // for a refused port
+    bool BluetoothLink = false;
     friend bool operator==(const PassedOverPort&, const PassedOverPort&) = default;
 };
 
-// The advice for a port refused for lack of permission, one sentence. `group` owns the
-// port's device node ("" when unknown).
-[[nodiscard]] std::string PermissionAdvice(const std::string& group);
+// What decides the advice for a port refused for lack of permission.
+struct PermissionFacts {
+    std::string Group;             // the group owning the port's device node; "" when unknown
+    bool InGroupDatabase = false;  // the group database lists the user as a member of it
+    bool InSession = false;        // the running session has the group
+    friend bool operator==(const PermissionFacts&, const PermissionFacts&) = default;
+};
+
+// The advice for a port refused for lack of permission, one sentence.
+[[nodiscard]] std::string PermissionAdvice(const PermissionFacts& facts);
 
 // Why the port cannot be opened, in plain words: "permission denied" with the advice,
 // "in use by another program", "no such device", or the system's own text.
-[[nodiscard]] std::string RefusalText(const PortRefusal& refusal, const std::string& group);
+[[nodiscard]] std::string RefusalText(const PortRefusal& refusal,
+                                      const PermissionFacts& permission);
 
-// The group that owns a port's device node, by port name; "" when unknown.
-using GroupOfPort = std::function<std::string(const std::string& portName)>;
+// What is said of a Bluetooth link that the search leaves alone, and how to probe it anyway.
+[[nodiscard]] std::string BluetoothLinkText(const std::string& portName);
 
-// What the windows show on the port name: a heading and one line per port passed over;
-// empty when none was.
+// The permission facts of a port, by port name.
+using PermissionOfPort = std::function<PermissionFacts(const std::string& portName)>;
+
+// What the windows show on the port name: the ports passed over, one line each under a
+// heading, then the system's notes, one line each; empty when there is neither.
 [[nodiscard]] std::string PassedOverText(const std::vector<PassedOverPort>& ports,
-                                         const GroupOfPort& groupOf);
+                                         const PermissionOfPort& permissionOf,
+                                         const std::vector<std::string>& notes = {});
 
 // One port as the command line lists it.
 struct PortListing {
@@ -51,11 +66,27 @@ struct PortListing {
     std::optional<std::uint16_t> VendorId;
     std::optional<std::uint16_t> ProductId;
     std::optional<PortRefusal> Refusal;  // none when the port could be opened
+    std::string Manufacturer{};          // "" when unknown
+    bool BluetoothLink = false;          // not opened: the search leaves it alone
 };
 
-// The port's line: `ttyUSB0 "FT232R USB UART" USB 0403:6001: can be opened`, or
+// The port's line: `ttyUSB0 "FT232R USB UART" (FTDI) USB 0403:6001: can be opened`, or
 // `ttyS0: cannot be opened, permission denied. To use it, ...`.
-[[nodiscard]] std::string PortListingLine(const PortListing& port, const std::string& group);
+[[nodiscard]] std::string PortListingLine(const PortListing& port,
+                                          const PermissionFacts& permission = {});
+
+// What the system's port information knows of a port: PortName set, the rest filled in.
+using DescribePort = std::function<PortListing(const std::string& portName)>;
+// Opens the port and closes it again: why it cannot be opened, or none when it can.
+using TryOpenPort = std::function<std::optional<PortRefusal>(const std::string& portName)>;
+
+// The port listing: a line for each port of `list` in the list's order, the order the search
+// probes them in, then the list's notes. Every port but a Bluetooth link is tried with
+// `tryOpen`; the permission facts are asked for a port refused for lack of permission.
+[[nodiscard]] std::vector<std::string> PortListingLines(PortList& list,
+                                                        const DescribePort& describe,
+                                                        const TryOpenPort& tryOpen,
+                                                        const PermissionOfPort& permissionOf);
 
 // Device nodes. On Windows there are none: the node is the port name, its group "", and
 // nothing is refused by access rights.
@@ -66,7 +97,8 @@ struct PortListing {
 [[nodiscard]] std::string DeviceNodeGroup(const std::string& node);
 // True when the node exists and its access rights refuse this user reading and writing it.
 [[nodiscard]] bool DeviceNodeRefusesUser(const std::string& node);
-// The group of the node behind a port name.
-[[nodiscard]] std::string PortNodeGroup(const std::string& portName);
+// The permission facts of the node behind a port name, read from the system: the node's
+// group, the group database (/etc/group) and this process's groups.
+[[nodiscard]] PermissionFacts PortPermission(const std::string& portName);
 
 }  // namespace pace

@@ -3,22 +3,30 @@
 // where the registry's list is used: RegistryPortList.cpp).
 #include <QSerialPortInfo>
 
+#include "PortDiagnosis.h"
 #include "PortList.h"
 
 namespace pace {
 
 namespace {
 
-// The serial ports that Qt's serial stack knows of, in the order it lists them.
+// The serial ports that Qt's serial stack knows of, in the order it lists them; rfcomm
+// devices are Bluetooth links.
 class QtPortList : public PortList {
 public:
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
         const auto ports = QSerialPortInfo::availablePorts();
         entries.reserve(static_cast<std::size_t>(ports.size()));
-        for (const auto& info : ports)
-            entries.push_back({info.systemLocation().toStdString(), info.portName().toStdString()});
+        for (const auto& info : ports) {
+            std::string name = info.portName().toStdString();
+            const bool bluetooth = IsBluetoothPortName(name);
+            entries.push_back({info.systemLocation().toStdString(), std::move(name), bluetooth});
+        }
         return entries;
+    }
+    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
+        return SystemNotes(listed);
     }
 };
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The serial ports as the registry lists them under HKEY_LOCAL_MACHINE. Windows only.
+// The serial ports as the registry lists them under HKEY_LOCAL_MACHINE. Windows only. The
+// Bluetooth modem driver's ports are Bluetooth links.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "PortDiagnosis.h"
 #include "PortList.h"
 
 namespace pace {
@@ -98,9 +100,14 @@ public:
         for (const auto& name : names) {
             std::optional<std::string> port = StringValue(key.Get(), name);
             if (!port) continue;  // not a string: passed over, nothing to open
-            entries.push_back({ToUtf8(name.data(), static_cast<int>(name.size())), *port});
+            std::string valueName = ToUtf8(name.data(), static_cast<int>(name.size()));
+            const bool bluetooth = IsBluetoothValueName(valueName);
+            entries.push_back({std::move(valueName), *port, bluetooth});
         }
         return entries;
+    }
+    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
+        return SystemNotes(listed);
     }
 };
 

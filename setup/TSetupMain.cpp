@@ -109,8 +109,10 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
               .Received = [this] { ComPortRxChar(); },
               .ShowPassedOver =
                   [this](const std::vector<pace::PassedOverPort>& ports) {
-                      CName->setToolTip(
-                          QString::fromStdString(pace::PassedOverText(ports, pace::PortNodeGroup)));
+                      const QString hint = QString::fromStdString(
+                          pace::PassedOverText(ports, pace::PortPermission, Discovery_.Notes()));
+                      CName->setToolTip(hint);
+                      CName->setAccessibleDescription(hint);
                   },
           }) {
     // A plain top-level window of fixed size with a close box only: it keeps its entry in

@@ -20,6 +20,7 @@ add_executable(core_tests
   link/PortListTest.cpp
   link/TransceiverModelTest.cpp
   link/DemoLapTest.cpp
+  link/PortDiagnosisTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp

@@ -17,6 +17,7 @@
 
 #include "FrameCodec.h"
 #include "HeldPort.h"
+#include "PortList.h"
 #include "SimTransceiver.h"
 
 namespace pace::testing {
@@ -116,44 +117,59 @@ TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
 }
 
 // The named ports in their order: one that opens, one that another program holds, one that
-// is not there. No window and no display are needed for it.
+// is not there, and a Bluetooth link's name, which naming it makes a port like any other. Then
+// what the system tells about them. No window and no display are needed for it.
 TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
     SimTransceiver free;
     SimTransceiver busy;
     HeldPort other(busy.SlavePath());
     ASSERT_TRUE(other.Held());
+    const std::string missingLink = "/dev/rfcomm97";
+    const std::vector<std::string> names{busy.SlavePath(), MissingDevice, missingLink,
+                                         free.SlavePath()};
+    NamedPortList named(names);
+    std::vector<std::string> expected{
+        busy.SlavePath() + ": cannot be opened, in use by another program",
+        MissingDevice + ": cannot be opened, no such device",
+        missingLink + ": cannot be opened, no such device",
+        free.SlavePath() + ": can be opened",
+    };
+    for (const auto& note : named.Notes(named.Read())) expected.push_back(note);
     for (const auto& program : Programs) {
         SCOPED_TRACE(program.Name);
         const auto run = RunToEnd(QString::fromLatin1(program.Path),
-                                  Arguments({"--list-ports", "--port", busy.SlavePath(), "--port",
-                                             MissingDevice, "--port", free.SlavePath()}));
+                                  Arguments({"--list-ports", "--port", names[0], "--port", names[1],
+                                             "--port", names[2], "--port", names[3]}));
         EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(run.Lines, (std::vector<std::string>{
-                                 busy.SlavePath() + ": cannot be opened, in use by another program",
-                                 MissingDevice + ": cannot be opened, no such device",
-                                 free.SlavePath() + ": can be opened",
-                             }));
+        EXPECT_EQ(run.Lines, expected);
         // Looking wrote nothing to the device.
         EXPECT_EQ(free.Received(), "");
     }
 }
 
-TEST(ListPorts, ListsEveryPortTheSystemLists) {
-    const auto ports = QSerialPortInfo::availablePorts();
+// Exactly the ports the search walks, in its order, then the system's notes; "No serial port
+// found" leads them when there is none.
+TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
+    const auto list = MakeSystemPortList();
+    const auto ports = list->Read();
+    const auto notes = list->Notes(ports);
     const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-    if (ports.isEmpty()) {
-        EXPECT_EQ(run.Lines, std::vector<std::string>{"No serial port found."});
-        return;
-    }
-    ASSERT_EQ(run.Lines.size(), static_cast<std::size_t>(ports.size()));
-    for (qsizetype i = 0; i < ports.size(); ++i) {
-        const std::string name = ports[i].portName().toStdString();
-        const std::string& line = run.Lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(line.rfind(name, 0), 0u) << line;
+    ASSERT_EQ(run.Lines.size(), ports.size() + notes.size());
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const std::string& line = run.Lines[i];
+        EXPECT_EQ(line.rfind(ports[i].PortName, 0), 0u) << line;
         EXPECT_TRUE(line.find(": can be opened") != std::string::npos ||
-                    line.find(": cannot be opened, ") != std::string::npos)
+                    line.find(": cannot be opened, ") != std::string::npos ||
+                    (ports[i].Bluetooth && line.find(": a Bluetooth link") != std::string::npos))
             << line;
+    }
+    EXPECT_EQ(std::vector<std::string>(
+                  run.Lines.begin() + static_cast<std::ptrdiff_t>(ports.size()), run.Lines.end()),
+              notes);
+    if (ports.empty()) {
+        ASSERT_FALSE(run.Lines.empty());
+        EXPECT_EQ(run.Lines[0].rfind("No serial port found", 0), 0u) << run.Lines[0];
     }
 }
 
@@ -184,7 +200,7 @@ TEST(ListPorts, TellsAUserWhoLacksThePermissionWhatToDo) {
         Arguments({"exec", program.toStdString(), "--list-ports", "--port", refused.SlavePath()}),
         env);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-    ASSERT_EQ(run.Lines.size(), 2u) << run.Errors;
+    ASSERT_GE(run.Lines.size(), 2u) << run.Errors;
     EXPECT_NE(run.Lines[0], "user 0");
     EXPECT_EQ(run.Lines[1], refused.SlavePath() +
                                 ": cannot be opened, permission denied. To use it, join the group "

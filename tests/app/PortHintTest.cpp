@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint on the port name while a window searches: which ports could not be opened and
-// why, with what to do about a refused permission; nothing when every port opened.
+// why, with what to do about a refused permission, the Bluetooth links left alone and what the
+// system tells about its serial devices; nothing when there is none of it. Screen readers get
+// the same text as the port name's description.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,7 +32,11 @@ protected:
             Timer.Tick();
         }
     }
-    [[nodiscard]] std::string Hint() const { return Window->CName->toolTip().toStdString(); }
+    [[nodiscard]] std::string Hint() const {
+        const std::string hint = Window->CName->toolTip().toStdString();
+        EXPECT_EQ(Window->CName->accessibleDescription().toStdString(), hint);
+        return hint;
+    }
 
     FakeSerialPort Port;
     FakePortList Ports;
@@ -88,6 +94,28 @@ TYPED_TEST(PortHint, ClearsWhenTheRefusedPortOpensAtTheNextRound) {
     this->Ticks(2);                      // the re-scan, then ttyS0 again
     EXPECT_TRUE(this->Port.IsOpen());
     EXPECT_EQ(this->Port.Device, DeviceNameFor("ttyS0"));
+    EXPECT_EQ(this->Hint(), "");
+}
+
+TYPED_TEST(PortHint, NamesTheBluetoothLinksLeftAloneAndTheSystemsNotes) {
+    this->Ports.Entries = {{"/dev/rfcomm0", "rfcomm0", true}, {"/dev/ttyUSB0", "ttyUSB0"}};
+    this->Ports.NoteLines = {"A note of the system."};
+    this->Make();
+    const std::string expected =
+        "Ports not probed:\n"
+        "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the program "
+        "with --port rfcomm0\n"
+        "A note of the system.";
+    EXPECT_EQ(this->Hint(), expected);
+    this->Ticks(4);  // two rounds
+    for (const auto& entry : this->Port.Log) EXPECT_EQ(entry.find("rfcomm"), std::string::npos);
+    EXPECT_EQ(this->Window->CName->text(), "ttyUSB0");
+    EXPECT_EQ(this->Hint(), expected);
+
+    // The system has nothing more to say at the next scan, and the link is gone.
+    this->Ports.Entries.erase(this->Ports.Entries.begin());
+    this->Ports.NoteLines.clear();
+    this->Ticks(2);
     EXPECT_EQ(this->Hint(), "");
 }
 

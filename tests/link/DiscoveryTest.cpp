@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Discovery.h"
-#include "LinkFakes.h"
 #include "FrameCodec.h"
+#include "LinkFakes.h"
 
 namespace pace {
 namespace {
@@ -635,6 +635,58 @@ TEST_F(DiscoveryTest, AnErrorThatIsNotThePortsOwnReachesTheWindowOnceForEachPort
     EXPECT_EQ(std::count(W.Port.Log.begin(), W.Port.Log.end(), "open " + DeviceNameFor("COM1")), 2);
     EXPECT_EQ(W.Port.WrittenTo(DeviceNameFor("COM2")), Hello + Hello);
     EXPECT_EQ(W.Link->PassedOver(), broken);
+}
+
+// A Bluetooth link is never opened nor written to by the search: it calls the remote device.
+// It is passed over with its own reason, in the list's order, and the probe walks the rest.
+TEST_F(DiscoveryTest, LeavesBluetoothLinksAloneAndSaysSo) {
+    W.List.Entries = {{"\\Device\\BthModem0", "COM7", true},
+                      {"\\Device\\Serial0", "COM1"},
+                      {"\\Device\\BthModem1", "COM8", true},
+                      {"\\Device\\VCP0", "COM3"}};
+    W.Port.RefusingDevices = {{DeviceNameFor("COM1"), PortFault::Busy}};
+    W.FormCreate();
+    EXPECT_EQ(W.Link->PortNames(), (Strings{"COM1", "COM3"}));
+    EXPECT_EQ(W.Link->PortValueNames(), (Strings{"\\Device\\Serial0", "\\Device\\VCP0"}));
+    const Passed links{{"COM7", {}, true}, {"COM8", {}, true}};
+    EXPECT_EQ(W.Link->PassedOver(), links);
+    ASSERT_EQ(W.PassedOverShown.size(), 1u);
+    EXPECT_EQ(W.PassedOverShown.back(), links);
+
+    W.Ticks(6);  // two rounds
+    EXPECT_EQ(std::count(W.CName.begin(), W.CName.end(), "COM1"), 2);
+    for (const auto& name : W.CName) EXPECT_TRUE(name == "COM1" || name == "COM3") << name;
+    for (const auto& entry : W.Port.Log) {
+        EXPECT_EQ(entry.find("COM7"), std::string::npos) << entry;
+        EXPECT_EQ(entry.find("COM8"), std::string::npos) << entry;
+    }
+    EXPECT_EQ(W.Link->PassedOver(),
+              (Passed{{"COM7", {}, true},
+                      {"COM1", {PortFault::Busy, "cannot open " + DeviceNameFor("COM1")}},
+                      {"COM8", {}, true}}));
+
+    // Unpaired: it leaves the record at the next scan.
+    W.List.Entries.erase(W.List.Entries.begin());
+    W.Ticks(1);
+    EXPECT_EQ(W.PassedOverShown.back(),
+              (Passed{{"COM1", {PortFault::Busy, "cannot open " + DeviceNameFor("COM1")}},
+                      {"COM8", {}, true}}));
+}
+
+// The list's notes about the system are read at each scan; the window hears when they change.
+TEST_F(DiscoveryTest, TellsTheWindowWhenTheSystemsNotesChange) {
+    W.List.NoteLines = {"No serial port found."};
+    W.FormCreate();
+    EXPECT_EQ(W.Link->Notes(), Strings{"No serial port found."});
+    ASSERT_EQ(W.PassedOverShown.size(), 1u);
+    W.Ticks(3);  // the same notes at every re-scan
+    EXPECT_EQ(W.PassedOverShown.size(), 1u);
+
+    W.List.SetPorts({"COM1"});
+    W.List.NoteLines = {};
+    W.Tick();
+    EXPECT_TRUE(W.Link->Notes().empty());
+    EXPECT_EQ(W.PassedOverShown.size(), 2u);
 }
 
 // The port's events go to discovery alone: nobody else can take them over, silently or not,

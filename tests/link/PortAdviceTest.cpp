@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words for a port that cannot be opened: the lines of the port listing and the hint on
-// the windows' port name, with what to do about a refused permission.
+// The words for a port that the search passes over: the lines of the port listing and the
+// hint on the windows' port name, with what to do about a refused permission.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "LinkFakes.h"
 #include "PortAdvice.h"
 
 namespace pace {
@@ -16,81 +17,111 @@ const std::string DialoutAdvice =
     "again.";
 const std::string AdministratorAdvice =
     "To use it, ask the system's administrator for read and write access to its device.";
+const std::string NewLoginAdvice =
+    "You are in the group dialout, but this session started before you joined it: log out and "
+    "in again to use it.";
 
 struct ListingCase {
     const char* Name;
     PortListing Port;
-    std::string Group;
+    PermissionFacts Permission;
     std::string Line;
 };
 
-class PortListingLines : public ::testing::TestWithParam<ListingCase> {};
+class PortListingLineCases : public ::testing::TestWithParam<ListingCase> {};
 
-TEST_P(PortListingLines, SayWhatIsKnownAndWhetherThePortOpens) {
-    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Group), GetParam().Line);
+TEST_P(PortListingLineCases, SayWhatIsKnownAndWhetherThePortOpens) {
+    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Permission), GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PortListingLines,
+    Cases, PortListingLineCases,
     ::testing::Values(
         ListingCase{"UsbAdapterThatOpens",
                     {"ttyUSB0", "FT232R USB UART", 0x0403, 0x6001, std::nullopt},
-                    "",
+                    {},
                     "ttyUSB0 \"FT232R USB UART\" USB 0403:6001: can be opened"},
-        ListingCase{"NothingKnown", {"ttyS4", "", {}, {}, {}}, "", "ttyS4: can be opened"},
+        ListingCase{"NothingKnown", {"ttyS4", "", {}, {}, {}}, {}, "ttyS4: can be opened"},
         ListingCase{"OnlyTheVendorKnown",
                     {"ttyACM0", "", 0x2e8a, {}, {}},
-                    "",
+                    {},
                     "ttyACM0 USB 2e8a:????: can be opened"},
         ListingCase{"RefusedPermission",
                     {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
-                    "dialout",
+                    {"dialout"},
                     "ttyS0: cannot be opened, permission denied. " + DialoutAdvice},
+        ListingCase{"RefusedPermissionBeforeANewLogin",
+                    {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
+                    {"dialout", true, false},
+                    "ttyS0: cannot be opened, permission denied. " + NewLoginAdvice},
         ListingCase{"RefusedPermissionOfAnUnknownGroup",
                     {"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "Permission denied"}},
-                    "",
+                    {},
                     "ttyS0: cannot be opened, permission denied. " + AdministratorAdvice},
         ListingCase{"HeldByAnotherProgram",
                     {"ttyUSB1", "CP2102", 0x10c4, 0xea60,
                      PortRefusal{PortFault::Busy, "Permission error while locking the device"}},
-                    "",
+                    {},
                     "ttyUSB1 \"CP2102\" USB 10c4:ea60: cannot be opened, in use by another "
                     "program"},
         ListingCase{"Missing",
                     {"/dev/ttyNOPE", "", {}, {}, PortRefusal{PortFault::Missing, "No such file"}},
-                    "",
+                    {},
                     "/dev/ttyNOPE: cannot be opened, no such device"},
         ListingCase{"OtherErrorInTheSystemsWords",
                     {"ttyS1", "", {}, {}, PortRefusal{PortFault::Other, "Input/output error"}},
-                    "",
-                    "ttyS1: cannot be opened, Input/output error"}),
+                    {},
+                    "ttyS1: cannot be opened, Input/output error"},
+        ListingCase{"TheMakerKnown",
+                    {"ttyUSB0", "FT232R USB UART", 0x0403, 0x6001, {}, "FTDI"},
+                    {},
+                    "ttyUSB0 \"FT232R USB UART\" (FTDI) USB 0403:6001: can be opened"},
+        // Not opened: how to probe it anyway.
+        ListingCase{"BluetoothLink",
+                    {"rfcomm0", "", {}, {}, {}, "", true},
+                    {},
+                    "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
+                    "program with --port rfcomm0"},
+        ListingCase{"BluetoothLinkWithADescription",
+                    {"COM7", "Standard Serial over Bluetooth link", {}, {}, {}, "Microsoft", true},
+                    {},
+                    "COM7 \"Standard Serial over Bluetooth link\" (Microsoft): a Bluetooth link, "
+                    "left alone by the search; to probe it, start the program with --port COM7"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct AdviceCase {
-    const char* Group;
+    const char* Name;
+    PermissionFacts Permission;
     std::string Advice;
 };
 
 class PermissionAdvices : public ::testing::TestWithParam<AdviceCase> {};
 
-// Joining root's group is never advised: it would open far more than the port.
+// Joining root's group is never advised: it would open far more than the port. Nor is joining
+// a group the user is in already: a new login gives it, or something else refuses.
 TEST_P(PermissionAdvices, NameTheGroupOfTheDeviceNode) {
-    EXPECT_EQ(PermissionAdvice(GetParam().Group), GetParam().Advice);
+    EXPECT_EQ(PermissionAdvice(GetParam().Permission), GetParam().Advice);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, PermissionAdvices,
-    ::testing::Values(AdviceCase{"dialout", DialoutAdvice},
-                      AdviceCase{"uucp",
-                                 "To use it, join the group uucp: sudo usermod -aG uucp $USER, "
-                                 "then log out and in again."},
-                      AdviceCase{"root", AdministratorAdvice}, AdviceCase{"", AdministratorAdvice}),
-    [](const auto& info) {
-        return *info.param.Group ? std::string(info.param.Group) : std::string("Unknown");
-    });
+    ::testing::Values(
+        AdviceCase{"Dialout", {"dialout"}, DialoutAdvice},
+        AdviceCase{"Uucp",
+                   {"uucp"},
+                   "To use it, join the group uucp: sudo usermod -aG uucp $USER, then log out "
+                   "and in again."},
+        AdviceCase{"JoinedAfterTheSessionBegan", {"dialout", true, false}, NewLoginAdvice},
+        AdviceCase{"InTheGroupAlready", {"dialout", true, true}, AdministratorAdvice},
+        AdviceCase{"InTheSessionsGroupOnly", {"dialout", false, true}, AdministratorAdvice},
+        AdviceCase{"Root", {"root"}, AdministratorAdvice},
+        AdviceCase{"RootJoinedAfterTheSessionBegan", {"root", true, false}, AdministratorAdvice},
+        AdviceCase{"Unknown", {""}, AdministratorAdvice}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PassedOverHint, IsEmptyWhenNoPortWasPassedOver) {
-    EXPECT_EQ(PassedOverText({}, [](const std::string&) { return std::string("dialout"); }), "");
+    EXPECT_EQ(PassedOverText({}, [](const std::string&) { return PermissionFacts{"dialout"}; }),
+              "");
 }
 
 TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
@@ -101,7 +132,7 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
                         {"ttyACM3", {PortFault::Missing, "No such file or directory"}}},
                        [&](const std::string& port) {
                            asked.push_back(port);
-                           return std::string("dialout");
+                           return PermissionFacts{"dialout"};
                        });
     EXPECT_EQ(text,
               "Ports that could not be opened:\n"
@@ -111,6 +142,68 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
                   "ttyUSB1: in use by another program\n"
                   "ttyACM3: no such device");
     // Only the refused port's node is looked at.
+    EXPECT_EQ(asked, std::vector<std::string>{"ttyS0"});
+}
+
+// Bluetooth links under a heading of their own, and the system's notes after everything.
+TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
+    const std::vector<PassedOverPort> ports{
+        {"rfcomm0", {}, true}, {"ttyUSB1", {PortFault::Busy, "locked"}}, {"rfcomm1", {}, true}};
+    const std::vector<std::string> notes{"No serial port found.", "Second note."};
+    EXPECT_EQ(PassedOverText(ports, {}, notes),
+              "Ports that could not be opened:\n"
+              "ttyUSB1: in use by another program\n"
+              "Ports not probed:\n"
+              "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
+              "program with --port rfcomm0\n"
+              "rfcomm1: a Bluetooth link, left alone by the search; to probe it, start the "
+              "program with --port rfcomm1\n"
+              "No serial port found.\n"
+              "Second note.");
+    EXPECT_EQ(PassedOverText({}, {}, notes), "No serial port found.\nSecond note.");
+    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, true}}, {}),
+              "Ports not probed:\nrfcomm0: a Bluetooth link, left alone by the search; to probe "
+              "it, start the program with --port rfcomm0");
+}
+
+// The listing walks the list the search reads, in its order: each port tried but the Bluetooth
+// link, the permission facts asked only for the refused port, and the list's notes last.
+TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
+    testing::FakePortList list;
+    list.Entries = {{"/dev/ttyS0", "ttyS0"},
+                    {"/dev/rfcomm0", "rfcomm0", true},
+                    {"/dev/ttyUSB0", "ttyUSB0"},
+                    {"/dev/ttyS1", "ttyS1"}};
+    list.NoteLines = {"A note of the system."};
+    std::vector<std::string> tried;
+    std::vector<std::string> asked;
+    const auto lines = PortListingLines(
+        list,
+        [](const std::string& name) {
+            PortListing port;
+            port.PortName = "not " + name;  // the listed name stands
+            if (name == "ttyUSB0") port.Description = "FT232R USB UART";
+            return port;
+        },
+        [&](const std::string& name) -> std::optional<PortRefusal> {
+            tried.push_back(name);
+            if (name == "ttyS0") return PortRefusal{PortFault::Permission, "Permission denied"};
+            if (name == "ttyS1") return PortRefusal{PortFault::Busy, "locked"};
+            return std::nullopt;
+        },
+        [&](const std::string& name) {
+            asked.push_back(name);
+            return PermissionFacts{"dialout", true, false};
+        });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ttyS0: cannot be opened, permission denied. " + NewLoginAdvice,
+                         "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start "
+                         "the program with --port rfcomm0",
+                         "ttyUSB0 \"FT232R USB UART\": can be opened",
+                         "ttyS1: cannot be opened, in use by another program",
+                         "A note of the system.",
+                     }));
+    EXPECT_EQ(tried, (std::vector<std::string>{"ttyS0", "ttyUSB0", "ttyS1"}));
     EXPECT_EQ(asked, std::vector<std::string>{"ttyS0"});
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The device opened for a listed port name, on this platform.
+// The device opened for a listed port name, on this platform, and which names are Bluetooth
+// links.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,38 @@ TEST(DeviceNameFor, NamesTheDeviceThePlatformOpens) {
         EXPECT_EQ(DeviceNameFor(c.Name), c.Elsewhere) << c.Name;
 #endif
     }
+}
+
+// Windows lists its Bluetooth serial links under value names of the Bluetooth modem driver;
+// Linux names them rfcomm. Only these are Bluetooth links, on every platform alike.
+TEST(BluetoothLinks, AreKnownByTheirValueNameOrPortName) {
+    struct Case {
+        const char* Name;
+        bool Bluetooth;
+    };
+    const Case valueNames[] = {
+        {"\\Device\\BthModem0", true},  {"\\Device\\BthModem12", true},
+        {"\\device\\bthmodem3", true},  // the registry's names ignore case
+        {"\\Device\\Serial0", false},   {"\\Device\\VCP0", false},
+        {"\\Device\\USBSER000", false}, {"\\Device\\BthMode", false},
+        {"BthModem0", false},           {"", false},
+    };
+    for (const Case& c : valueNames) EXPECT_EQ(IsBluetoothValueName(c.Name), c.Bluetooth) << c.Name;
+
+    const Case portNames[] = {
+        {"rfcomm0", true},
+        {"rfcomm12", true},
+        {"/dev/rfcomm1", true},
+        {"rfcomm", false},
+        {"rfcommX", false},
+        {"ttyUSB0", false},
+        {"ttyACM0", false},
+        {"/dev/rfcomm/0", false},
+        {"/dev/pts/rfcomm0x", false},
+        {"COM7", false},
+        {"", false},
+    };
+    for (const Case& c : portNames) EXPECT_EQ(IsBluetoothPortName(c.Name), c.Bluetooth) << c.Name;
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registry's port list: values of its own under HKLM\HARDWARE\DEVICEMAP\SERIALCOMM
-// (a volatile key, as the whole of HARDWARE is), read back through MakeSystemPortList().
+// (a volatile key, as the whole of HARDWARE is), read back through MakeSystemPortList(), the
+// one list both the search and the port listing read.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Discovery.h"
+#include "LinkFakes.h"
+#include "PortAdvice.h"
 #include "PortList.h"
 
 namespace pace {
@@ -109,6 +115,57 @@ TEST(RegistryPortList, ListsTheStringValuesInTheRegistrysOrderAndPassesOverTheRe
     }
     ASSERT_EQ(expected.size(), 5u) << "the registry did not keep the values written";
     EXPECT_EQ(ours, expected);
+}
+
+// A port of the Bluetooth modem driver is listed as a Bluetooth link: the search never opens
+// it, and the port listing, reading the same list, says so without opening it either.
+TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
+    SerialCommValues values;
+    ASSERT_TRUE(values.Opened()) << "cannot write HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM";
+    values.SetString(L"\\Device\\BthModemPaceTest", L"COM77");
+    values.SetString(std::wstring(kPrefix) + L"1", L"COM78");
+
+    const auto list = MakeSystemPortList();
+    std::vector<std::string> ours;
+    for (const PortEntry& e : list->Read()) {
+        if (e.PortName == "COM77" || e.PortName == "COM78")
+            ours.push_back(e.PortName + (e.Bluetooth ? " bluetooth" : " serial"));
+    }
+    std::sort(ours.begin(), ours.end());
+    EXPECT_EQ(ours, (std::vector<std::string>{"COM77 bluetooth", "COM78 serial"}));
+
+    // The search, on a port that records every open, walks the registry's list twice.
+    testing::FakeSerialPort port;
+    testing::FakeTickTimer timer;
+    testing::FakeClock clock;
+    Discovery search(port, *list, timer, clock.AsFunction(), {}, {});
+    search.Scan();
+    const int ticks = 2 * (static_cast<int>(search.PortNames().size()) + 1);
+    timer.OnTick = [&] { search.Timer1Find(); };
+    for (int i = 0; i < ticks; ++i) {
+        clock.Advance(std::chrono::milliseconds(400));
+        timer.Tick();
+    }
+    EXPECT_EQ(std::count(port.Log.begin(), port.Log.end(), "open " + DeviceNameFor("COM78")), 2);
+    EXPECT_EQ(std::count(port.Log.begin(), port.Log.end(), "open " + DeviceNameFor("COM77")), 0);
+    const auto passed = search.PassedOver();
+    EXPECT_NE(std::find(passed.begin(), passed.end(), PassedOverPort{"COM77", {}, true}),
+              passed.end());
+
+    std::vector<std::string> tried;
+    const auto lines = PortListingLines(*list, {},
+                                        [&](const std::string& name) -> std::optional<PortRefusal> {
+                                            tried.push_back(name);
+                                            return std::nullopt;
+                                        },
+                                        {});
+    EXPECT_EQ(std::count(tried.begin(), tried.end(), "COM77"), 0);
+    EXPECT_EQ(std::count(tried.begin(), tried.end(), "COM78"), 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "COM77: a Bluetooth link, left alone by the search; to probe it, start "
+                        "the program with --port COM77"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "COM78: can be opened"), lines.end());
 }
 
 }  // namespace

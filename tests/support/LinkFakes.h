@@ -117,7 +117,12 @@ public:
         Entries.clear();
         for (const auto& n : names) Entries.push_back({"\\Device\\" + n, n});
     }
+    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>&) override {
+        return NoteLines;
+    }
     std::vector<PortEntry> Entries;
+    // What the list tells about the system at each scan.
+    std::vector<std::string> NoteLines;
     int Reads = 0;
 };
 
