@@ -50,8 +50,8 @@ protected:
         }
         if (editor && event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            // Text of a single value is pasted into the editor as usual.
-            if (key->matches(QKeySequence::Paste) && Grid_->PasteSeveral()) return true;
+            // Text of one bare value is pasted into the editor as usual.
+            if (key->matches(QKeySequence::Paste) && Grid_->PasteValues()) return true;
             const int column = Grid_->currentIndex().column();
             switch (key->key()) {
                 case Qt::Key_Left:
@@ -193,12 +193,12 @@ void CurveGrid::FocusChanged(QWidget* old, QWidget* now) {
     emit Exited();
 }
 
-bool CurveGrid::PasteSeveral() {
+bool CurveGrid::PasteValues() {
     const QString text = QGuiApplication::clipboard()->text();
     const std::string utf8 = text.toStdString();
-    if (pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString()).size() < 2)
-        return false;
-    emit SeveralValuesPasted(text, currentIndex().column());
+    const auto values = pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString());
+    if (values.size() == 1 && values[0].size() == utf8.size()) return false;
+    emit ValuesPasted(text, currentIndex().column());
     return true;
 }
 

@@ -32,8 +32,9 @@ public:
 signals:
     // A cell was clicked, or another cell was made current with the keyboard.
     void CellClicked();
-    // The paste key in the editor of cell `column`, with a clipboard `text` of several values.
-    void SeveralValuesPasted(const QString& text, int column);
+    // The paste key in the editor of cell `column`, with a clipboard `text` that is not just one
+    // value: several, none, or one with tabs, line breaks or other separators about it.
+    void ValuesPasted(const QString& text, int column);
     // The keyboard focus moved from the grid to another control of the same window.
     void Exited();
 
@@ -49,8 +50,9 @@ private:
     // Makes the cell `column` current, if there is one (the arrow keys do not wrap).
     void MoveTo(int column);
     void FocusChanged(QWidget* old, QWidget* now);
-    // The paste key in the editor: true when it pasted several values into the cells.
-    bool PasteSeveral();
+    // The paste key in the editor: true when the clipboard's text goes to the cells as values
+    // (ValuesPasted), false when it is one bare value for the editor to paste.
+    bool PasteValues();
     // The editor's own menu, then the grid's actions.
     void EditorMenu(QLineEdit* editor, const QPoint& globalPos);
     [[nodiscard]] bool Within(const QWidget* widget) const;

@@ -474,7 +474,7 @@ void TForm1::BuildCurveEditing() {
     }
     Curve->setAccessibleDescription(
         QStringLiteral("Ctrl+Shift+C copies the curve, Ctrl+Shift+V pastes a curve"));
-    connect(Curve, &CurveGrid::SeveralValuesPasted, this, &TForm1::PasteCurveValues);
+    connect(Curve, &CurveGrid::ValuesPasted, this, &TForm1::PasteCurveValues);
 
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
