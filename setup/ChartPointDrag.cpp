@@ -66,14 +66,14 @@ double ChartPointDrag::ValueAt(QPointF at) const {
 }
 
 int ChartPointDrag::PointAt(QPointF at) const {
-    const QRectF plot = View_->chart()->plotArea();
+    QChart* chart = View_->chart();
+    const QRectF plot = chart->plotArea();
     const double reach = Series_->markerSize() + GripSlack;
     int nearest = -1;
     double best = reach;
     const QList<QPointF> points = Series_->points();
     for (int i = 0; i < points.size(); ++i) {
         // Only markers that are drawn: a point beyond the axes has none.
-        QChart* chart = View_->chart();
         if (!plot.contains(chart->mapToPosition(points[i], Series_))) continue;
         const QPointF d = ToViewport(points[i]) - at;
         const double distance = std::hypot(d.x(), d.y());
@@ -168,7 +168,10 @@ void ChartPointDrag::Restore() {
 
 void ChartPointDrag::End() {
     // Not deleted here: End may run inside the watch's own filter.
-    if (EscapeWatch_) EscapeWatch_.release()->deleteLater();
+    if (EscapeWatch_) {
+        qApp->removeEventFilter(EscapeWatch_.get());
+        EscapeWatch_.release()->deleteLater();
+    }
     if (Column_ < 0) return;
     Column_ = -1;
     Dragging_ = false;

@@ -7,6 +7,7 @@ pace_add_tests(setup_tests
   setup/IdentityTest.cpp
   setup/CurveTest.cpp
   setup/CurveCellsTest.cpp
+  setup/ChartDragTest.cpp
   setup/CurveClipboardTest.cpp
   setup/CurvePasteSeparatorTest.cpp
   setup/SeparatorTest.cpp
