@@ -48,9 +48,9 @@ private:
 }  // namespace
 
 ChartPointDrag::ChartPointDrag(QChartView* view, QLineSeries* series, CurveGrid* grid)
-    : QObject(view), View_(view), Series_(series), Grid_(grid) {
-    View_->viewport()->setMouseTracking(true);
-    View_->viewport()->installEventFilter(this);
+    : QObject(view), View_(view), Viewport_(view->viewport()), Series_(series), Grid_(grid) {
+    Viewport_->setMouseTracking(true);
+    Viewport_->installEventFilter(this);
 }
 
 ChartPointDrag::~ChartPointDrag() = default;
@@ -86,7 +86,7 @@ int ChartPointDrag::PointAt(QPointF at) const {
 }
 
 bool ChartPointDrag::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == View_->viewport()) {
+    if (watched == Viewport_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick: {
@@ -112,7 +112,7 @@ bool ChartPointDrag::eventFilter(QObject* watched, QEvent* event) {
                 }
                 break;
             case QEvent::Leave:
-                if (Column_ < 0) View_->viewport()->unsetCursor();
+                if (Column_ < 0) Viewport_->unsetCursor();
                 break;
             default:
                 break;
@@ -155,9 +155,9 @@ void ChartPointDrag::Move(const QMouseEvent* event) {
 
 void ChartPointDrag::Hover(QPointF at) {
     if (PointAt(at) >= 0)
-        View_->viewport()->setCursor(Qt::SizeVerCursor);
+        Viewport_->setCursor(Qt::SizeVerCursor);
     else
-        View_->viewport()->unsetCursor();
+        Viewport_->unsetCursor();
 }
 
 void ChartPointDrag::Restore() {

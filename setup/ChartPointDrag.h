@@ -42,6 +42,8 @@ private:
     [[nodiscard]] double ValueAt(QPointF at) const;
 
     QChartView* View_;
+    // Kept apart from the view, whose events it still gets while the view is being destroyed.
+    QWidget* Viewport_;
     QLineSeries* Series_;
     CurveGrid* Grid_;
 
