@@ -25,7 +25,7 @@ protected:
     void Press(QPoint at) { QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, at); }
     void MoveTo(QPoint at) { QTest::mouseMove(Viewport(), at); }
     void Release(QPoint at) { QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, at); }
-    // The start curve with the cell `column` and its chart point changed to `point`.
+    // The start curve with one cell, or one chart point, changed.
     std::vector<QString> CellsWith(int column, const QString& text) const {
         auto cells = StartCells;
         cells[static_cast<std::size_t>(column)] = text;
@@ -69,8 +69,7 @@ TEST_F(ChartDrag, ThePointClampsToTheAxis) {
         MoveTo(At(30, c.To));
         Release(At(30, c.To));
         EXPECT_EQ(Cells(), CellsWith(3, c.Cell));
-        EXPECT_EQ(ChartPoints(),
-                  ChartWith(3, c.Cell == QString("100") ? 100 : QString(c.Cell).toDouble()));
+        EXPECT_EQ(ChartPoints(), ChartWith(3, QString(c.Cell).toDouble()));
     }
 }
 
