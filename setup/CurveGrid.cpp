@@ -2,12 +2,18 @@
 #include "CurveGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include "CurveText.h"
+#include "LocaleNumber.h"
 
 namespace TSetupMain {
 
@@ -38,8 +44,14 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::ContextMenu) {
+            Grid_->EditorMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
         if (editor && event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Text of one bare value is pasted into the editor as usual.
+            if (key->matches(QKeySequence::Paste) && Grid_->PasteValues()) return true;
             const int column = Grid_->currentIndex().column();
             switch (key->key()) {
                 case Qt::Key_Left:
@@ -179,6 +191,40 @@ void CurveGrid::FocusChanged(QWidget* old, QWidget* now) {
     // Focus that goes to another window (a message box) is no exit from the grid.
     if (now->window() != window()) return;
     emit Exited();
+}
+
+bool CurveGrid::PasteValues() {
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::string utf8 = text.toStdString();
+    const auto values = pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString());
+    if (values.size() == 1 && values[0].size() == utf8.size()) return false;
+    emit ValuesPasted(text, currentIndex().column());
+    return true;
+}
+
+namespace {
+
+void PopUp(QMenu* menu, const QPoint& globalPos) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+}  // namespace
+
+void CurveGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) return QTableWidget::contextMenuEvent(event);
+    auto* menu = new QMenu(this);
+    menu->addActions(actions());
+    PopUp(menu, event->globalPos());
+}
+
+void CurveGrid::EditorMenu(QLineEdit* editor, const QPoint& globalPos) {
+    QMenu* menu = editor->createStandardContextMenu();
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    PopUp(menu, globalPos);
 }
 
 bool CurveGrid::Within(const QWidget* widget) const {

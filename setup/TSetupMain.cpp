@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSetupMain.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,8 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "ChartPointDrag.h"
 #include "CurveCells.h"
 #include "CurveMath.h"
+#include "CurveText.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "WindowLook.h"
@@ -124,6 +130,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     pace::SetDesignLook(this);
 
     BuildControls();
+    BuildCurveEditing();
     SetTabOrder();
     CarId->setFocus();
 
@@ -449,6 +456,61 @@ void TForm1::SendCurveClick() {
                          QString::fromLatin1(ConfigurePromptCaption));
         SendFrame(FrameSize, CurveCommand);
     });
+}
+
+void TForm1::BuildCurveEditing() {
+    CopyCurve = new QAction(QString::fromLatin1(CopyCurveText), this);
+    CopyCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(CopyCurve, &QAction::triggered, this, &TForm1::CopyCurveClick);
+    PasteCurve = new QAction(QString::fromLatin1(PasteCurveText), this);
+    PasteCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    connect(PasteCurve, &QAction::triggered, this, &TForm1::PasteCurveClick);
+    for (QAction* action : {CopyCurve, PasteCurve}) {
+        // The keys work while the grid or its editor has the focus; the menus show them.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        Curve->addAction(action);
+    }
+    Curve->setAccessibleDescription(
+        QStringLiteral("Ctrl+Shift+C copies the curve, Ctrl+Shift+V pastes a curve"));
+    connect(Curve, &CurveGrid::ValuesPasted, this, &TForm1::PasteCurveValues);
+
+    Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* menu = new QMenu(Chart1);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions({CopyCurve, PasteCurve});
+        menu->popup(Chart1->viewport()->mapToGlobal(at));
+    });
+    new ChartPointDrag(Chart1, CurvePoints, Curve);
+}
+
+void TForm1::CopyCurveClick() {
+    std::vector<std::string> cells;
+    for (int c = 0; c < pace::CurveColumns; ++c) cells.push_back(Curve->CellText(c).toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pace::CurveLine(cells)));
+}
+
+void TForm1::PasteCurveClick() { PasteCurveValues(QGuiApplication::clipboard()->text(), 0); }
+
+void TForm1::PasteCurveValues(const QString& text, int firstColumn) {
+    const std::string utf8 = text.toStdString();
+    const auto values = pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString());
+    if (values.empty()) return;
+    const pace::CurvePlacement placed =
+        pace::PlaceCurveValues(values.size(), firstColumn, pace::CurveColumns);
+    for (int i = 0; i < placed.Written; ++i)
+        Curve->SetCellText(firstColumn + i, QString::fromStdString(
+                                                std::string(values[static_cast<std::size_t>(i)])));
+    // The chart follows as when the user leaves the grid, with the same errors.
+    CurveExit();
+    if (placed.Ignored > 0) {
+        const QString count = placed.Ignored == 1
+                                  ? QStringLiteral("1 value was")
+                                  : QStringLiteral("%1 values were").arg(placed.Ignored);
+        Dialogs_.Message(count + QStringLiteral(" left out: the curve has no more points."),
+                         QString::fromLatin1(PasteCurveText));
+    }
 }
 
 }  // namespace TSetupMain

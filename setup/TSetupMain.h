@@ -15,6 +15,7 @@
 #include "SerialPort.h"
 #include "TickTimer.h"
 
+class QAction;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,8 @@ inline constexpr char CurveRangeText[] = "Curve Points must be between 0 and 100
 inline constexpr char CurveRangeCaption[] = "Curve Point Range Error";
 inline constexpr char NoTransceiverText[] = "No transceiver connected";
 inline constexpr char WriteTimeoutText[] = "The transceiver did not take the data in time";
+inline constexpr char CopyCurveText[] = "Copy Curve";
+inline constexpr char PasteCurveText[] = "Paste Curve";
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -70,6 +73,9 @@ public:
     TNumEdit* Shape = nullptr;
     QPushButton* SetCurve = nullptr;
     QPushButton* SendCurve = nullptr;
+    // The menu entries of the grid and the chart, with their keys in the grid.
+    QAction* CopyCurve = nullptr;
+    QAction* PasteCurve = nullptr;
     // The serial port and the probe timer the window drives.
     pace::SerialPort& VaComm1;
     pace::TickTimer& Timer1;
@@ -92,6 +98,14 @@ public:
     void SendCurveClick();
     // The chart from the grid's cells.
     void CurveExit();
+    // The 11 cells' texts to the clipboard, as one line of tab-separated values.
+    void CopyCurveClick();
+    // The clipboard's values into the cells from the first one on.
+    void PasteCurveClick();
+    // The values of `text` into the cells from `firstColumn` on, each as if typed, up to the
+    // last cell; then the chart from the cells. Values beyond the last cell are counted to the
+    // user. A text with no value changes nothing.
+    void PasteCurveValues(const QString& text, int firstColumn);
 
     // The link state: the port list, the port being tried, whether the transceiver answered.
     [[nodiscard]] const pace::Discovery& Link() const { return Discovery_; }
@@ -103,6 +117,8 @@ protected:
 private:
     void BuildControls();
     void BuildChart();
+    // The curve's menu entries, their keys and the dragging of the chart's points.
+    void BuildCurveEditing();
     void SetTabOrder();
     void LinkUp();
     void Lost();

@@ -24,6 +24,7 @@ add_executable(core_tests
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp
+  setup/CurveTextTest.cpp
   setup/PayloadsTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp

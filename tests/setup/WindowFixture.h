@@ -111,4 +111,17 @@ inline ByteString DataFrame(const ByteString& payload) {
 
 inline const QString ConfigurePrompt = QString::fromLatin1(TSetupMain::ConfigurePromptText);
 
+// A left click in the middle of a grid cell.
+inline void ClickCell(TSetupMain::TForm1& form, int column) {
+    const QRect cell = form.Curve->visualRect(form.Curve->model()->index(0, column));
+    QTest::mouseClick(form.Curve->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// Where the chart draws the value (x, y), in the coordinates of the chart's viewport.
+inline QPoint ChartPosition(const TSetupMain::TForm1& form, QPointF value) {
+    QChart* chart = form.Chart1->chart();
+    return form.Chart1->mapFromScene(
+        chart->mapToScene(chart->mapToPosition(value, form.CurvePoints)));
+}
+
 }  // namespace pace::testing

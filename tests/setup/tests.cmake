@@ -7,6 +7,9 @@ pace_add_tests(setup_tests
   setup/IdentityTest.cpp
   setup/CurveTest.cpp
   setup/CurveCellsTest.cpp
+  setup/ChartDragTest.cpp
+  setup/CurveClipboardTest.cpp
+  setup/CurvePasteSeparatorTest.cpp
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
   setup/AccessibilityTest.cpp
@@ -15,8 +18,10 @@ pace_add_tests(setup_tests
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)
 
-# The separator tests once more under the decimal-comma locale of the core's tests.
-add_test(NAME setup_tests_decimal_comma COMMAND setup_tests --gtest_filter=SeparatorTest.*)
+# The separator tests, those of the curve's text among them, once more under the
+# decimal-comma locale of the core's tests.
+add_test(NAME setup_tests_decimal_comma COMMAND setup_tests
+         --gtest_filter=SeparatorTest.*:CurvePasteSeparator.*)
 set_tests_properties(setup_tests_decimal_comma PROPERTIES
   FIXTURES_REQUIRED comma_locale
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${PACE_COMMA_ENVIRONMENT};PACE_EXPECT_DECIMAL_COMMA=1"
