@@ -5,6 +5,7 @@ pace_add_tests(monitor_tests
   monitor/PtyTest.cpp
   monitor/PictureTest.cpp
   monitor/AccessibilityTest.cpp
-  TIMED "MonitorOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
+  monitor/RecordTest.cpp
+  TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)
