@@ -1,30 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program's wiring: the real serial port, the system's port list, the tick timer and the
-// message boxes, and the window made from them. Used by each program's main and by the
+// message boxes, and the window made from them. The port and the port list pass through the
+// link's trace, which costs nothing while it is off. Used by each program's main and by the
 // benchmarks, so that they run the same program.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <chrono>
 #include <memory>
 #include <utility>
 
 #include "Dialogs.h"
+#include "LinkTrace.h"
 #include "PortList.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
+#include "TracingPort.h"
 
 namespace pace {
 
 template <class Window>
 class Program {
 public:
-    // `errorBoxTitle` is the caption of the standard error box.
+    // `errorBoxTitle` is the caption of the standard error box; `traceFile`, when given, gets
+    // the link's trace.
     explicit Program(const QString& errorBoxTitle,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList())
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(),
+                     std::unique_ptr<QIODevice> traceFile = nullptr)
         : Dialogs_(errorBoxTitle),
-          PortList_(std::move(portList)),
-          Window_(Port_, *PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+          Trace_(std::move(traceFile)),
+          TracedPort_(Port_, Trace_),
+          PortList_(std::move(portList), Trace_),
+          Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
         Dialogs_.SetOwner(&Window_);
     }
     Program(const Program&) = delete;
@@ -41,8 +49,10 @@ public:
 
 private:
     QtDialogs Dialogs_;
+    LinkTrace Trace_;
     QtSerialPort Port_;
-    std::unique_ptr<PortList> PortList_;
+    TracingPort TracedPort_;
+    TracingPortList PortList_;
     QtTickTimer Timer_;
     Window Window_;
 };
