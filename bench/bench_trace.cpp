@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ namespace {
 using pace::bench::Clock;
 
 constexpr auto StepLength = std::chrono::seconds(3);
-constexpr double FramesPerSecond = 2000;
-constexpr int Rounds = 4;
+constexpr double FramesPerSecond = 250;
+constexpr int Rounds = 6;
 
 enum class Condition { Bare, TraceOff, TraceOn };
 
@@ -59,9 +60,10 @@ Result Measure(Condition condition) {
         file = std::move(devNull);
     }
     pace::LinkTrace trace(std::move(file));
-    pace::TracingPort traced(real, trace);
-    pace::SerialPort& port =
-        condition == Condition::Bare ? static_cast<pace::SerialPort&>(real) : traced;
+    // The tracing port takes the real port's events: only one of the two serves the window.
+    std::optional<pace::TracingPort> traced;
+    if (condition != Condition::Bare) traced.emplace(real, trace);
+    pace::SerialPort& port = traced ? static_cast<pace::SerialPort&>(*traced) : real;
     pace::testing::FakePortList ports;
     ports.SetPorts({sim.SlavePath()});
     pace::testing::FakeTickTimer timer;
