@@ -40,6 +40,9 @@ struct Record {
     std::vector<std::string> Fields;
 };
 
+// No row of a recording is anywhere near this long.
+constexpr std::size_t MaxRowCharacters = 1024;
+
 // Splits the text into records as RFC 4180 reads them; a line end is CR LF or LF alone.
 class CsvReader {
 public:
@@ -52,12 +55,17 @@ public:
         std::string field;
         bool quoted = false;
         bool afterQuote = false;  // a quoted field has ended; only a comma or line end may follow
+        std::size_t length = 0;
         for (;;) {
             if (Pos_ >= Text_.size()) {
                 if (quoted) throw RecordingFormatError(record.Line, "a quoted field is not closed");
                 record.Fields.push_back(std::move(field));
                 return record;
             }
+            if (++length > MaxRowCharacters)
+                throw RecordingFormatError(
+                    record.Line,
+                    "a row longer than " + std::to_string(MaxRowCharacters) + " characters");
             const char c = Text_[Pos_++];
             if (quoted) {
                 if (c == '"') {

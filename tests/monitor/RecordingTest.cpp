@@ -285,6 +285,8 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
          "text after the closing quote"},
         {"a quote inside a field", header + start + "0.1,c\"x,1,1,2,3,0,4,,\r\n", 3,
          "a quote inside an unquoted field"},
+        {"a row without end", header + start + std::string(5000, '7'), 3,
+         "a row longer than 1024 characters"},
         {"line after a field with a line break",
          header + "0.000,\"two\r\nlines\",1,,,,,,,start\r\n0.1,c,1,1,2,3,0,4,,,\r\n", 4,
          "11 fields"},
