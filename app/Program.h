@@ -1,36 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program's wiring: the serial port and the port list (the real ones, or the demo port),
-// the tick timer and the message boxes, and the window made from them. Used by each program's main
-// and by the benchmarks, so that they run the same program.
+// the tick timer and the message boxes, and the window made from them. The port and the port
+// list pass through the link's trace, which costs nothing while it is off. Used by each
+// program's main and by the benchmarks, so that they run the same program.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <chrono>
 #include <memory>
 #include <utility>
 
+#include "DemoPort.h"
 #include "Dialogs.h"
+#include "LinkTrace.h"
 #include "PortList.h"
 #include "ProgramSeams.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
+#include "TracingPort.h"
 
 namespace pace {
 
 template <class Window>
 class Program {
 public:
-    // `errorBoxTitle` is the caption of the standard error box.
+    // `errorBoxTitle` is the caption of the standard error box; `traceFile`, when given, gets
+    // the link's trace.
     explicit Program(const QString& errorBoxTitle,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList())
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(),
+                     std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(errorBoxTitle,
-                  ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)}) {}
+                  ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
+                  std::move(traceFile)) {}
     // The window searches `seams.Ports` through `seams.Port`.
-    Program(const QString& errorBoxTitle, ProgramSeams seams)
+    Program(const QString& errorBoxTitle, ProgramSeams seams,
+            std::unique_ptr<QIODevice> traceFile = nullptr)
         : Dialogs_(errorBoxTitle),
+          Trace_(std::move(traceFile)),
           Port_(std::move(seams.Port)),
-          PortList_(std::move(seams.Ports)),
-          Window_(*Port_, *PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+          TracedPort_(*Port_, Trace_),
+          PortList_(std::move(seams.Ports), Trace_),
+          Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+        // What the demo throttle takes goes to the trace too.
+        if (seams.Demo != nullptr)
+            seams.Demo->AddReport([this](const std::string& line) {
+                if (Trace_.On()) Trace_.Step(DemoPortName, line);
+            });
         Dialogs_.SetOwner(&Window_);
     }
     Program(const Program&) = delete;
@@ -47,8 +63,10 @@ public:
 
 private:
     QtDialogs Dialogs_;
+    LinkTrace Trace_;
     std::unique_ptr<SerialPort> Port_;
-    std::unique_ptr<PortList> PortList_;
+    TracingPort TracedPort_;
+    TracingPortList PortList_;
     QtTickTimer Timer_;
     Window Window_;
 };

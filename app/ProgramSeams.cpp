@@ -29,9 +29,12 @@ bool StandardOutputIsTerminal() {
 
 }  // namespace
 
-ProgramSeams SeamsFor(const CommandLineOptions& options, SteadyClock clock) {
-    if (!options.Demo) return {std::make_unique<QtSerialPort>(), PortListFor(options)};
-    auto port = std::make_unique<DemoPort>(std::make_unique<DemoLap>(), std::move(clock));
+ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<TelemetrySource> replay,
+                      SteadyClock clock) {
+    if (!options.Demo && !replay) return {std::make_unique<QtSerialPort>(), PortListFor(options)};
+    if (!replay) replay = std::make_unique<DemoLap>();
+    auto port = std::make_unique<DemoPort>(std::move(replay), std::move(clock));
+    DemoPort* const demo = port.get();
     if (StandardOutputIsTerminal()) {
         port->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
@@ -39,7 +42,7 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, SteadyClock clock) {
         });
     }
     return {std::move(port),
-            std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName})};
+            std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}), demo};
 }
 
 }  // namespace pace

@@ -10,18 +10,24 @@
 #include "Discovery.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "TelemetrySource.h"
 
 namespace pace {
+
+class DemoPort;
 
 struct ProgramSeams {
     std::unique_ptr<SerialPort> Port;
     std::unique_ptr<PortList> Ports;
+    // The demo port when Port is one (owned by Port), else none.
+    DemoPort* Demo = nullptr;
 };
 
-// With --demo: the demo port, listed alone under its name, its stream timed by `clock`; what
-// its throttle takes is printed on standard output when that is a terminal. Otherwise the
-// real serial port and PortListFor(options).
+// With --demo or a replay: the demo port, listed alone under its name, streaming the demo lap
+// or `replay`, timed by `clock`; what its throttle takes is printed on standard output when
+// that is a terminal. Otherwise the real serial port and PortListFor(options).
 [[nodiscard]] ProgramSeams SeamsFor(const CommandLineOptions& options,
+                                    std::unique_ptr<TelemetrySource> replay = nullptr,
                                     SteadyClock clock = std::chrono::steady_clock::now);
 
 }  // namespace pace

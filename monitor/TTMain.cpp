@@ -69,7 +69,11 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
               .ShowPortName =
                   [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
               .LinkUp = [this] { Start->setEnabled(true); },
-              .Lost = [this] { pace::Guarded(Dialogs_, [this] { BackToDiscovery(); }); },
+              .Lost =
+                  [this] {
+                      if (Recorder_) Recorder_->Lost();
+                      pace::Guarded(Dialogs_, [this] { BackToDiscovery(); });
+                  },
               .Received = [this] { ComPortRxChar(); },
               .ShowPassedOver =
                   [this](const std::vector<pace::PassedOverPort>& ports) {
@@ -174,7 +178,20 @@ void TForm1::FormCreate() {
     Discovery_.Scan();
 }
 
-void TForm1::FormClose() { Discovery_.Close(); }
+void TForm1::FormClose() {
+    if (Recorder_ && Monitoring()) Recorder_->Stopped();
+    Discovery_.Close();
+}
+
+void TForm1::RecordTo(pace::TelemetryRecorder& recorder) {
+    Recorder_ = &recorder;
+    recorder.OnFailed = [this](const std::string& why) {
+        // Not inside the handler that wrote: its box would run events in the middle of it.
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+            Qt::QueuedConnection);
+    };
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     pace::Guarded(Dialogs_, [this] { FormClose(); });
@@ -196,6 +213,7 @@ void TForm1::StartClick() {
             Timer1OnTimer_ = &TForm1::Timer1Timer;
             Timer_.Restart();
         } else {
+            if (Recorder_ && Monitoring()) Recorder_->Stopped();
             BackToDiscovery();
         }
     });
@@ -230,15 +248,23 @@ void TForm1::Timer1Timer() {
             // Whether every byte went out is not looked at; the poll is not repeated.
             (void)Port_.Write(command);
         });
-        if (result == pace::TelemetryMonitor::TickResult::SilenceCleared) RefreshDisplay();
+        if (result == pace::TelemetryMonitor::TickResult::SilenceCleared) {
+            if (Recorder_) Recorder_->SilenceCleared();
+            RefreshDisplay();
+        }
+        if (result == pace::TelemetryMonitor::TickResult::PollSent && Recorder_)
+            Recorder_->Started(Monitor_.CarCode());
     });
 }
 
 void TForm1::ComPortRxChar() {
     bool shown = false;
     pace::Guarded(Dialogs_, [&] {
-        Discovery_.ReceiveWaiting(
-            [&](const pace::ByteString& frame) { shown = Monitor_.TakeFrame(frame) || shown; });
+        Discovery_.ReceiveWaiting([&](const pace::ByteString& frame) {
+            if (!Monitor_.TakeFrame(frame)) return;
+            shown = true;
+            if (Recorder_) Recorder_->FrameApplied(frame);
+        });
     });
     if (!shown) return;
     // Once the interval is over the frame is shown at once, also when the refresh timer is

@@ -13,6 +13,7 @@
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
+#include "Recording.h"
 #include "SerialPort.h"
 #include "Telemetry.h"
 #include "TickTimer.h"
@@ -75,6 +76,11 @@ public:
     void RefreshDisplay();
     [[nodiscard]] bool RefreshPending() const { return RefreshTimer_.isActive(); }
 
+    // Tells `recorder` the start, every frame applied, the silences, the stop and the loss
+    // from now on. A recording that fails is shown once in the standard error box, after the
+    // handler that hit the failure; the monitoring goes on.
+    void RecordTo(pace::TelemetryRecorder& recorder);
+
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
     [[nodiscard]] const pace::Discovery& Link() const { return Discovery_; }
     // True while the monitor tick is the timer's tick handler.
@@ -109,6 +115,7 @@ private:
     pace::RefreshPacing Pacing_{RefreshInterval};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
+    pace::TelemetryRecorder* Recorder_ = nullptr;
 };
 
 }  // namespace TTMain

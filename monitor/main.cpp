@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacemon, the test program: one window that polls a car and shows its telemetry.
 #include <QApplication>
+#include <exception>
+#include <memory>
 
 #include "CommandLine.h"
 #include "CurveSelfTest.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "RecordFile.h"
 #include "TTMain.h"
+#include "TraceFile.h"
 
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{
@@ -25,7 +29,23 @@ int main(int argc, char** argv) {
     const QString title = QStringLiteral("Valdrenna Throttle Setup");
     QApplication::setApplicationName(title);
     if (!pace::UseFullExtendedPrecision()) return 1;
-    pace::Program<TTMain::TForm1> program(title, pace::SeamsFor(options));
+    // The files the options name, before any window: one that cannot be had refuses the start.
+    auto traceFile = pace::TraceFileFor(info, options);
+    std::unique_ptr<pace::SessionRecording> recording;
+    std::unique_ptr<pace::TelemetrySource> replay;
+    try {
+        if (!options.ReplayFile.empty())
+            replay = pace::OpenReplay(QString::fromStdString(options.ReplayFile));
+        if (!options.RecordFile.empty())
+            recording = std::make_unique<pace::SessionRecording>(
+                QString::fromStdString(options.RecordFile));
+    } catch (const std::exception& e) {
+        pace::RefuseToStart(info, e.what());
+    }
+    // A replay is played by the simulated transceiver, in place of the demo lap.
+    pace::Program<TTMain::TForm1> program(title, pace::SeamsFor(options, std::move(replay)),
+                                          std::move(traceFile));
+    if (recording) program.Form().RecordTo(recording->Recorder());
     program.Show();
     return application.exec();
 }

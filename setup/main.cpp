@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
+#include "TraceFile.h"
 
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     // The application title is the caption of the standard error box only; the window keeps
     // its own caption.
     pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle),
-                                              pace::SeamsFor(options));
+                                              pace::SeamsFor(options),
+                                              pace::TraceFileFor(info, options));
     program.Show();
     return application.exec();
 }

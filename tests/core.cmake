@@ -28,6 +28,7 @@ add_executable(core_tests
   setup/PayloadsTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
+  monitor/RecordingTest.cpp
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.

@@ -68,7 +68,7 @@ private:
 template <class Window>
 class OnDemo {
 public:
-    OnDemo() : Seams(SeamsFor(DemoOptions(), Clock.AsFunction())), Log(*Seams.Port) {
+    OnDemo() : Seams(SeamsFor(DemoOptions(), nullptr, Clock.AsFunction())), Log(*Seams.Port) {
         Demo = dynamic_cast<DemoPort*>(Seams.Port.get());
         Form = std::make_unique<Window>(Log, *Seams.Ports, Timer, Clock.AsFunction(), Dialogs);
     }
@@ -109,7 +109,7 @@ public:
 
 TEST(Demo, TheSeamsAreTheDemoPortListedAloneAndNoOtherDeviceOpens) {
     FakeClock clock;
-    auto seams = SeamsFor(OnDemo<TTMain::TForm1>::DemoOptions(), clock.AsFunction());
+    auto seams = SeamsFor(OnDemo<TTMain::TForm1>::DemoOptions(), nullptr, clock.AsFunction());
     ASSERT_NE(dynamic_cast<DemoPort*>(seams.Port.get()), nullptr);
     const auto entries = seams.Ports->Read();
     ASSERT_EQ(entries.size(), 1u);

@@ -3,6 +3,7 @@
 pace_add_tests(app_tests
   app/CommandLineTest.cpp
   app/PortHintTest.cpp
+  app/TraceRecordOptionTest.cpp
   TIMED "*"
 )
 target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults

@@ -8,6 +8,7 @@ pace_add_tests(link_tests
   link/EndToEndTest.cpp
   link/QtTickTimerTest.cpp
   link/HelloWithoutWaitTest.cpp
+  link/TraceTest.cpp
   TIMED "*"
 )
 target_compile_definitions(link_tests PRIVATE

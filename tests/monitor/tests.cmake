@@ -6,6 +6,7 @@ pace_add_tests(monitor_tests
   monitor/PictureTest.cpp
   monitor/AccessibilityTest.cpp
   monitor/DarkThemeTest.cpp
-  TIMED "MonitorOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
+  monitor/RecordTest.cpp
+  TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)

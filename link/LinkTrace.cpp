@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LinkTrace.h"
+
+#include <QFileDevice>
+#include <cstdio>
+#include <utility>
+
+namespace pace {
+
+// Debug lines are off unless switched on (QT_LOGGING_RULES="pace.link.debug=true").
+Q_LOGGING_CATEGORY(LinkCategory, "pace.link", QtInfoMsg)
+
+std::string HexAndText(const ByteString& bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    std::string text;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!hex.empty()) hex += ' ';
+        hex += digits[b >> 4];
+        hex += digits[b & 0x0F];
+        text += (b >= 0x20 && b < 0x7F) ? c : '.';
+    }
+    return hex + "  \"" + text + "\"";
+}
+
+LinkTrace::LinkTrace(std::unique_ptr<QIODevice> file, SteadyNow now)
+    : File_(std::move(file)), Now_(std::move(now)), Start_(Now_()) {}
+
+LinkTrace::~LinkTrace() = default;
+
+void LinkTrace::Written(std::string_view port, const ByteString& bytes) {
+    if (!On()) return;
+    Line(port, "write " + HexAndText(bytes));
+}
+
+void LinkTrace::Read(std::string_view port, const ByteString& bytes, std::string_view remark) {
+    if (!On()) return;
+    std::string text = "read  " + HexAndText(bytes);
+    if (!remark.empty()) (text += "  ") += remark;
+    Line(port, text);
+}
+
+void LinkTrace::Step(std::string_view port, std::string_view text) {
+    if (!On()) return;
+    Line(port, std::string(text));
+}
+
+void LinkTrace::Line(std::string_view port, const std::string& text) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Now_() - Start_);
+    char time[32];
+    std::snprintf(time, sizeof time, "%8lld ms  ", static_cast<long long>(ms.count()));
+    const std::string line =
+        time + std::string(port.empty() ? std::string_view("-") : port) + "  " + text;
+    if (File_) {
+        File_->write(line.data(), static_cast<qint64>(line.size()));
+        File_->write("\n", 1);
+        // Out at once, so that a crash loses nothing already traced.
+        if (auto* file = qobject_cast<QFileDevice*>(File_.get())) file->flush();
+    }
+    if (LinkCategory().isDebugEnabled()) qCDebug(LinkCategory, "%s", line.c_str());
+}
+
+}  // namespace pace

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trace of the link: one text line for every byte string written, every reply frame read
+// and every step of the search, with the milliseconds since the trace began and the port. The
+// lines go to the logging category "pace.link" (debug level, off unless QT_LOGGING_RULES turns
+// it on) and, when one is given, to a file, each written out as it happens.
+#pragma once
+
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "FrameCodec.h"
+
+namespace pace {
+
+Q_DECLARE_LOGGING_CATEGORY(LinkCategory)
+
+class LinkTrace {
+public:
+    using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+    // `file`, when given, is open for writing and gets every line; `now` is the clock.
+    explicit LinkTrace(std::unique_ptr<QIODevice> file = nullptr,
+                       SteadyNow now = std::chrono::steady_clock::now);
+    ~LinkTrace();
+    LinkTrace(const LinkTrace&) = delete;
+    LinkTrace& operator=(const LinkTrace&) = delete;
+
+    // Whether any line goes anywhere now: cheap enough to ask before each byte.
+    [[nodiscard]] bool On() const { return File_ != nullptr || LinkCategory().isDebugEnabled(); }
+
+    // "write" with the bytes in hex and as text.
+    void Written(std::string_view port, const ByteString& bytes);
+    // "read" with the bytes of one reply frame as they came, end byte included.
+    void Read(std::string_view port, const ByteString& bytes, std::string_view remark = {});
+    // A step of the search or of the port: "opened", "lost"...
+    void Step(std::string_view port, std::string_view text);
+
+private:
+    void Line(std::string_view port, const std::string& text);
+
+    std::unique_ptr<QIODevice> File_;
+    SteadyNow Now_;
+    std::chrono::steady_clock::time_point Start_;
+};
+
+// "4E 0D" and, where printable, "N." : the bytes in hex, then as text with '.' for a byte that
+// is not printable ASCII.
+[[nodiscard]] std::string HexAndText(const ByteString& bytes);
+
+}  // namespace pace

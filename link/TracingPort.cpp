@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TracingPort.h"
+
+#include <exception>
+
+namespace pace {
+
+namespace {
+
+const char* FaultName(PortFault fault) {
+    switch (fault) {
+        case PortFault::Permission:
+            return "no permission";
+        case PortFault::Busy:
+            return "in use";
+        case PortFault::Missing:
+            return "no such device";
+        case PortFault::Other:
+            break;
+    }
+    return "failed";
+}
+
+bool IsLinkUpCommand(const ByteString& bytes) {
+    return bytes == LinkUpCommand(SetupLinkUpLastByte) ||
+           bytes == LinkUpCommand(MonitorLinkUpLastByte);
+}
+
+}  // namespace
+
+TracingPort::TracingPort(SerialPort& inner, LinkTrace& trace)
+    : Inner_(inner),
+      Trace_(trace),
+      InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); }, [this] { Lost(); }})) {}
+
+void TracingPort::Open(const std::string& deviceName) {
+    Device_ = deviceName;
+    if (!Trace_.On()) return Inner_.Open(deviceName);
+    Pending_.clear();
+    PendingContent_.clear();
+    Escaped_ = false;
+    try {
+        Inner_.Open(deviceName);
+    } catch (const PortError& e) {
+        Trace_.Step(Device_,
+                    std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what());
+        throw;
+    } catch (const std::exception& e) {
+        Trace_.Step(Device_, std::string("open failed: ") + e.what());
+        throw;
+    }
+    Trace_.Step(Device_, "opened");
+}
+
+void TracingPort::Close() {
+    const bool wasOpen = Inner_.IsOpen();
+    Inner_.Close();
+    if (!wasOpen || !Trace_.On()) return;
+    TracePending("(unended frame dropped at closing)");
+    Trace_.Step(Device_, "closed");
+}
+
+bool TracingPort::IsOpen() const { return Inner_.IsOpen(); }
+
+void TracingPort::DiscardQueues() {
+    if (!Trace_.On()) return Inner_.DiscardQueues();
+    try {
+        Inner_.DiscardQueues();
+    } catch (const std::exception& e) {
+        Trace_.Step(Device_, std::string("discarding the queues failed: ") + e.what());
+        throw;
+    }
+}
+
+template <class WriteCall>
+bool TracingPort::Traced(const ByteString& bytes, WriteCall write) {
+    if (!Trace_.On()) return write();
+    const bool open = Inner_.IsOpen();
+    Trace_.Written(Device_, bytes);
+    bool done = false;
+    try {
+        done = write();
+    } catch (const std::exception& e) {
+        Trace_.Step(Device_, std::string("write failed: ") + e.what());
+        throw;
+    }
+    if (!open)
+        Trace_.Step(Device_, "not written: no port is open");
+    else if (!done && Inner_.IsOpen())
+        Trace_.Step(Device_, "write not complete within its time");
+    if (open && Inner_.IsOpen() && IsLinkUpCommand(bytes)) Trace_.Step(Device_, "linked");
+    return done;
+}
+
+bool TracingPort::Write(const ByteString& bytes) {
+    return Traced(bytes, [&] { return Inner_.Write(bytes); });
+}
+
+bool TracingPort::Send(const ByteString& bytes) {
+    return Traced(bytes, [&] { return Inner_.Send(bytes); });
+}
+
+std::size_t TracingPort::BytesWaiting() const { return Inner_.BytesWaiting(); }
+
+bool TracingPort::ReadByte(std::uint8_t& b) {
+    if (!Inner_.ReadByte(b)) return false;
+    if (!Trace_.On()) return true;
+    Pending_.push_back(static_cast<char>(b));
+    if (Escaped_) {
+        PendingContent_.push_back(static_cast<char>(b ^ 0xFF));
+        Escaped_ = false;
+    } else if (b == EscapeByte) {
+        Escaped_ = true;
+    } else if (b == EndByte) {
+        Trace_.Read(Device_, Pending_, PendingContent_ == HelloReply ? "hello reply" : "");
+        if (PendingContent_ == HelloReply) Trace_.Step(Device_, "hello answered");
+        Pending_.clear();
+        PendingContent_.clear();
+        return true;
+    } else {
+        PendingContent_.push_back(static_cast<char>(b));
+    }
+    if (Pending_.size() >= MaxPendingBytes) TracePending("(no end byte yet)");
+    return true;
+}
+
+void TracingPort::TracePending(const char* remark) {
+    if (Pending_.empty()) return;
+    Trace_.Read(Device_, Pending_, remark);
+    Pending_.clear();
+    PendingContent_.clear();
+}
+
+void TracingPort::Lost() {
+    if (Trace_.On()) {
+        TracePending("(unended frame dropped: the port was lost)");
+        Trace_.Step(Device_, "lost");
+    }
+    RaiseLost();
+}
+
+std::vector<PortEntry> TracingPortList::Read() {
+    auto entries = Inner_->Read();
+    if (Trace_.On()) {
+        std::string text = entries.empty() ? "no serial port listed" : "ports listed:";
+        for (const auto& e : entries) (text += " ") += e.PortName;
+        Trace_.Step({}, text);
+    }
+    return entries;
+}
+
+}  // namespace pace

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decorators that trace what passes through the link's seams (LinkTrace): the serial port
+// (every byte string written, every reply frame read, opening, refusals, closing, loss, and
+// the hello reply and link-up of the search) and the port list (each scan's ports). With the
+// trace off they only pass every call on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrameCodec.h"
+#include "LinkTrace.h"
+#include "PortList.h"
+#include "SerialPort.h"
+
+namespace pace {
+
+class TracingPort : public SerialPort {
+public:
+    // A partly received frame is traced once it has this many bytes, and again after as many.
+    static constexpr std::size_t MaxPendingBytes = 256;
+
+    TracingPort(SerialPort& inner, LinkTrace& trace);
+
+    void Open(const std::string& deviceName) override;
+    void Close() override;
+    [[nodiscard]] bool IsOpen() const override;
+    void DiscardQueues() override;
+    bool Write(const ByteString& bytes) override;
+    bool Send(const ByteString& bytes) override;
+    [[nodiscard]] std::size_t BytesWaiting() const override;
+    bool ReadByte(std::uint8_t& b) override;
+
+private:
+    // Traces the bytes written, then what came of the write.
+    template <class WriteCall>
+    bool Traced(const ByteString& bytes, WriteCall write);
+    // Traces what was read of a frame that has not ended (the port closes or is lost).
+    void TracePending(const char* remark);
+    void Lost();
+
+    SerialPort& Inner_;
+    LinkTrace& Trace_;
+    std::string Device_;
+    // The bytes of the reply frame being read, as they came, and whether the last was the
+    // escape byte.
+    ByteString Pending_;
+    bool Escaped_ = false;
+    ByteString PendingContent_;
+    PortListening InnerEvents_;
+};
+
+class TracingPortList : public PortList {
+public:
+    TracingPortList(std::unique_ptr<PortList> inner, LinkTrace& trace)
+        : Inner_(std::move(inner)), Trace_(trace) {}
+    [[nodiscard]] std::vector<PortEntry> Read() override;
+    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
+        return Inner_->Notes(listed);
+    }
+
+private:
+    std::unique_ptr<PortList> Inner_;
+    LinkTrace& Trace_;
+};
+
+}  // namespace pace

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording a session from the test window, and playing the recording back: the window on
+// the real serial port records what the simulated transceiver on a pseudo-terminal sends; the
+// file, read back, plays to the same shown values, silence included. The timer and the clock
+// are stepped by hand.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Fakes.h"
+#include "Frames.h"
+#include "QtSerialPort.h"
+#include "RecordFile.h"
+#include "Recording.h"
+#include "SimTransceiver.h"
+#include "TTMain.h"
+#include "Telemetry.h"
+
+namespace pace::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using TTMain::TForm1;
+
+// What the window showed, in order: the display after each frame applied, and each onset of a
+// silence clearing.
+class ShownSequence {
+public:
+    void Frame(const TForm1& form) { Items.push_back(Describe(form.Monitor().Display())); }
+    void AfterTick(const TForm1& form) {
+        const bool clearing = form.Monitor().SilenceClearings() > Clearings_;
+        Clearings_ = form.Monitor().SilenceClearings();
+        if (clearing && !InSilence_) Items.push_back("no signal");
+        InSilence_ = InSilence_ || clearing;
+    }
+    void FrameArrived() { InSilence_ = false; }
+    std::vector<std::string> Items;
+
+private:
+    static std::string Describe(const TelemetryDisplay& d) {
+        return "PIN " + std::to_string(d.Pin) + " throttle " + std::to_string(d.Throttle) +
+               " brake " + std::to_string(d.Brake) + (d.LaneChangePressed ? " LC" : "") +
+               " version '" + d.Version + "'";
+    }
+    long long Clearings_ = 0;
+    bool InSilence_ = false;
+};
+
+const WallTime Wall{2026, 7, 1, 9, 30, 0, 0, 120};
+
+class RecordOnPty : public ::testing::Test {
+protected:
+    RecordOnPty()
+        : Sim(std::make_unique<SimTransceiver>()),
+          File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
+          Recorder(*File, Clock.AsFunction(), [] { return Wall; }) {
+        Ports.Entries = {{"sim", Sim->SlavePath()}};
+        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Form->RecordTo(Recorder);
+    }
+    ~RecordOnPty() override { Form.reset(); }
+
+    void Tick() {
+        Clock.Advance(200ms);
+        Timer.Tick();
+        Seen.AfterTick(*Form);
+    }
+    void LinkUp() {
+        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
+            Tick();
+            PumpUntil([&] { return Form->Link().LinkFound(); }, 2s);
+        }
+        ASSERT_TRUE(Form->Link().LinkFound());
+        Tick();
+        ASSERT_TRUE(Form->Start->isEnabled());
+    }
+    // Sends one frame 40 ms after the last event and waits until the window has applied it.
+    void Send(const ByteString& content) {
+        const auto before = Form->Monitor().FramesShown();
+        Clock.Advance(40ms);
+        Sim->SendFrame(content);
+        ASSERT_TRUE(PumpUntil([&] { return Form->Monitor().FramesShown() > before; }));
+        Seen.FrameArrived();
+        Seen.Frame(*Form);
+    }
+    [[nodiscard]] std::string FileText() const {
+        QFile file(Dir.filePath(QStringLiteral("session.csv")));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll().toStdString();
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<SimTransceiver> Sim;
+    FakePortList Ports;
+    QtSerialPort Port;
+    FakeTickTimer Timer;
+    FakeClock Clock;
+    RecordingDialogs Dialogs;
+    std::unique_ptr<RecordFile> File;
+    TelemetryRecorder Recorder;
+    std::unique_ptr<TForm1> Form;
+    ShownSequence Seen;
+};
+
+// Plays `source` into a window of its own, as the transceiver would after the poll: the
+// window's ticks every 200 ms, each frame at its time. Returns what the window showed.
+std::vector<std::string> PlayThroughWindow(TelemetrySource& source) {
+    FakeSerialPort port;
+    FakePortList ports;
+    ports.SetPorts({"demo"});
+    FakeTickTimer timer;
+    FakeClock clock;
+    RecordingDialogs dialogs;
+    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    ShownSequence seen;
+    // Time since the poll.
+    std::chrono::milliseconds now{0};
+    const auto tickAt = [&](std::chrono::milliseconds at) {
+        clock.Advance(at - now);
+        now = at;
+        timer.Tick();
+        seen.AfterTick(form);
+    };
+    tickAt(200ms);
+    port.Receive(ReplyFrameOnWire(HelloReply));
+    tickAt(400ms);
+    form.Start->click();
+    tickAt(600ms);  // the poll
+    EXPECT_EQ(port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
+    now = 0ms;
+    source.Restart(CarCodeFor(0));
+    std::chrono::milliseconds nextTick{200};
+    while (const auto frame = source.Next()) {
+        for (; nextTick <= frame->At; nextTick += 200ms) tickAt(nextTick);
+        clock.Advance(frame->At - now);
+        now = frame->At;
+        port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
+        seen.FrameArrived();
+        seen.Frame(form);
+    }
+    // After the end the frames stop: No Signal follows.
+    for (int i = 0; i < 45; ++i, nextTick += 200ms) tickAt(nextTick);
+    EXPECT_TRUE(form.Monitor().Display().NoSignal);
+    return seen.Items;
+}
+
+TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
+    LinkUp();
+    // Only the frames sent below: the device streams nothing of its own after the poll.
+    Sim->SetMode(SimTransceiver::Mode::Silent);
+    Form->ID->setCurrentIndex(6);  // car 7
+    Form->Start->click();
+    Tick();  // the poll: the recording's start
+    ASSERT_TRUE(PumpUntil([&] { return Sim->PolledCarCode() == 0x22; }));
+
+    // Every field varies, escaped bytes and PIN bytes above 99 among them.
+    const std::vector<ByteString> before = {
+        Bytes({1, 2, 34, 12, 0x80, 0, 0, 7, 12, 7}),
+        Bytes({9, 9, 0, 0, 0, 255, 1, 0, 0, 0}),
+        Bytes({0x0D, 0x21, 99, 99, 255, 0x0D, 0xFF, 0x21, 255, 255}),
+        Bytes({1, 2, 200, 150, 0x21, 0x21, 0, 7, 1, 1}),
+    };
+    const std::vector<ByteString> after = {Bytes({1, 2, 5, 0, 17, 18, 1, 7, 19, 100})};
+    for (const auto& content : before) Send(content);
+    for (int i = 0; i < 45; ++i) Tick();  // a silence: cleared on the 40th tick, and again after
+    ASSERT_GT(Form->Monitor().SilenceClearings(), 1);
+    for (const auto& content : after) Send(content);
+    Clock.Advance(100ms);
+    Form->Start->click();  // Close
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+
+    const std::string text = FileText();
+    ASSERT_EQ(text.substr(0, RecordHeader.size() + 2), std::string(RecordHeader) + "\r\n");
+    const auto rows = ReadRecording(text);
+    std::vector<ByteString> sent = before;
+    sent.insert(sent.end(), after.begin(), after.end());
+    ASSERT_EQ(rows.size(), sent.size() + 3);
+    EXPECT_EQ(rows.front().Event, "start");
+    EXPECT_EQ(rows[1 + before.size()].Event, "no signal");
+    EXPECT_EQ(rows.back().Event, "stop");
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 2));
+        EXPECT_EQ(rows[i].Car, 7);
+        EXPECT_EQ(rows[i].Clock, "2026-07-01T09:30:00.000+02:00");
+        if (i > 0) {
+            EXPECT_GT(rows[i].Time, rows[i - 1].Time) << "time rises";
+        }
+        if (!rows[i].Frame) continue;
+        const auto expected = RecordValues(sent[next++]);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(rows[i].Frame->Pin, expected->Pin);
+        EXPECT_EQ(rows[i].Frame->Throttle, expected->Throttle);
+        EXPECT_EQ(rows[i].Frame->Brake, expected->Brake);
+        EXPECT_EQ(rows[i].Frame->LaneChange, expected->LaneChange);
+        EXPECT_EQ(rows[i].Frame->Version, expected->Version);
+        EXPECT_EQ(BatteryVolts(rows[i].Frame->BatteryByte), BatteryVolts(expected->BatteryByte));
+    }
+    EXPECT_EQ(next, sent.size());
+    EXPECT_EQ(rows[1].Time, 40ms);
+    EXPECT_EQ(rows.back().Time - rows[rows.size() - 2].Time, 100ms);
+
+    EXPECT_EQ(Seen.Items.size(), sent.size() + 1);  // the frames and one silence
+    // Played back: the same, and then the silence after the recording's end.
+    RecordingSource source(RecordedTelemetry(rows));
+    auto expected = Seen.Items;
+    expected.push_back("no signal");
+    EXPECT_EQ(PlayThroughWindow(source), expected);
+}
+
+// A recorder whose output fails from the write numbered FailAt (from 1) on, as a full disk does.
+class FailingOutput : public RecordOutput {
+public:
+    void Append(std::string_view text) override {
+        if (++Writes >= FailAt) throw std::runtime_error("No space left on device");
+        Text += text;
+    }
+    int Writes = 0;
+    int FailAt = 1000;
+    std::string Text;
+};
+
+TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
+    FakeSerialPort port;
+    FakePortList ports;
+    ports.SetPorts({"sim"});
+    FakeTickTimer timer;
+    FakeClock clock;
+    RecordingDialogs dialogs;
+    FailingOutput output;
+    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
+    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    form.RecordTo(recorder);
+    timer.Tick();
+    port.Receive(ReplyFrameOnWire(HelloReply));
+    timer.Tick();
+    form.Start->click();
+    timer.Tick();
+    output.FailAt = output.Writes + 2;  // the second frame fails
+    for (int throttle = 1; throttle <= 4; ++throttle) {
+        port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
+        // The box is not shown inside the receive handler, but right after it.
+        EXPECT_EQ(dialogs.Boxes.size(), throttle <= 2 ? 0u : 1u) << throttle;
+        QCoreApplication::processEvents();
+    }
+    form.RefreshDisplay();
+    EXPECT_EQ(form.Monitor().FramesShown(), 4);
+    EXPECT_EQ(form.Monitor().Display().Throttle, 4);
+    for (int i = 0; i < 45; ++i) timer.Tick();
+    form.Start->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
+    EXPECT_EQ(dialogs.Boxes[0].Text, "No space left on device.");
+    EXPECT_TRUE(recorder.Failed());
+    // Header, start and the first frame only.
+    EXPECT_EQ(std::count(output.Text.begin(), output.Text.end(), '\n'), 3);
+}
+
+TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
+    FakeSerialPort port;
+    FakePortList ports;
+    ports.SetPorts({"sim"});
+    FakeTickTimer timer;
+    FakeClock clock;
+    RecordingDialogs dialogs;
+    FailingOutput output;
+    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
+    auto form = std::make_unique<TForm1>(port, ports, timer, clock.AsFunction(), dialogs);
+    form->RecordTo(recorder);
+    const auto linkAndStart = [&] {
+        timer.Tick();
+        port.Receive(ReplyFrameOnWire(HelloReply));
+        timer.Tick();
+        form->Start->click();
+        timer.Tick();
+    };
+    linkAndStart();
+    clock.Advance(1s);
+    port.Lose();
+    clock.Advance(1s);
+    linkAndStart();
+    clock.Advance(1s);
+    form->FormClose();
+    EXPECT_EQ(output.Text, std::string(RecordHeader) +
+                               "\r\n"
+                               "0.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
+                               "1.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,lost\r\n"
+                               "2.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
+                               "3.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
+}
+
+TEST(RecordFile, ACreatedFileReplacesTheOldOneAndAFileThatCannotBeWrittenSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("a much longer text than the recording will be\n");
+    }
+    { SessionRecording recording(path); }
+    QFile replaced(path);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_EQ(replaced.readAll().toStdString(), std::string(RecordHeader) + "\r\n");
+
+    const struct {
+        QString Path;
+        const char* Message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no-such-folder/x.csv")), "cannot create the recording '"},
+        {QStringLiteral("/dev/full"), "cannot create the recording '/dev/full': No space left"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SessionRecording recording(c.Path);
+            ADD_FAILURE() << "made " << c.Path.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pace::testing

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recording's plain logic: the CSV rows, the recorder's events and failure, and the reader
+// that plays a recording back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Recording.h"
+#include "Telemetry.h"
+
+namespace pace {
+namespace {
+
+using namespace std::chrono_literals;
+
+ByteString Bytes(std::initializer_list<int> values) {
+    ByteString out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+TEST(RecordCsv, WallTimeIsIso8601WithMillisecondsAndTheOffset) {
+    const struct {
+        WallTime Time;
+        const char* Text;
+    } cases[] = {
+        {{2026, 6, 1, 14, 3, 9, 250, 120}, "2026-06-01T14:03:09.250+02:00"},
+        {{2026, 12, 31, 23, 59, 59, 999, 0}, "2026-12-31T23:59:59.999+00:00"},
+        {{2027, 1, 2, 0, 0, 0, 7, -210}, "2027-01-02T00:00:00.007-03:30"},
+        {{2027, 3, 4, 5, 6, 7, 80, 345}, "2027-03-04T05:06:07.080+05:45"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsoWallTime(c.Time), c.Text);
+}
+
+TEST(RecordCsv, BatteryIs270OverTheByteWithTwoDecimalsRoundedHalfUp) {
+    const struct {
+        int Byte;
+        const char* Volts;
+    } cases[] = {{0, ""},       {1, "270.00"}, {3, "90.00"},  {7, "38.57"}, {8, "33.75"},
+                 {16, "16.88"}, {100, "2.70"}, {254, "1.06"}, {255, "1.06"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BatteryVolts(static_cast<std::uint8_t>(c.Byte)), c.Volts) << "byte " << c.Byte;
+}
+
+TEST(RecordCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
+    const struct {
+        const char* Text;
+        const char* Field;
+    } cases[] = {{"", ""},
+                 {"no signal", "no signal"},
+                 {"a,b", "\"a,b\""},
+                 {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                 {"two\nlines", "\"two\nlines\""}};
+    for (const auto& c : cases) EXPECT_EQ(CsvField(c.Text), c.Field);
+}
+
+TEST(RecordCsv, ARowHoldsTheFrameOrTheEventAndEndsWithCrLf) {
+    RecordRow frame;
+    frame.Time = 12345ms;
+    frame.Clock = "2026-06-01T14:03:09.250+02:00";
+    frame.Car = 7;
+    frame.Frame = RecordValues(Bytes({1, 2, 34, 12, 128, 0, 0xFF, 7, 12, 7}));
+    EXPECT_EQ(CsvLine(frame), "12.345,2026-06-01T14:03:09.250+02:00,7,1234,128,0,1,12,38.57,\r\n");
+
+    RecordRow event;
+    event.Time = 5ms;
+    event.Clock = "2026-06-01T14:03:09.250+02:00";
+    event.Event = "no signal";
+    EXPECT_EQ(CsvLine(event), "0.005,2026-06-01T14:03:09.250+02:00,,,,,,,,no signal\r\n");
+}
+
+TEST(RecordCsv, AFrameShorterThanTenBytesHasNoValues) {
+    EXPECT_FALSE(RecordValues(Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9})));
+    const auto values = RecordValues(Bytes({1, 2, 255, 255, 4, 5, 0, 7, 255, 0, 99}));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->Pin, 25755);
+    EXPECT_FALSE(values->LaneChange);
+    EXPECT_EQ(values->BatteryByte, 0);
+}
+
+// Rows in memory; the write numbered FailAt (from 1) and every later one fail.
+class MemoryOutput : public RecordOutput {
+public:
+    void Append(std::string_view text) override {
+        ++Writes;
+        if (FailAt > 0 && Writes >= FailAt) throw std::runtime_error("No space left on device");
+        Text += text;
+    }
+    std::string Text;
+    int Writes = 0;
+    int FailAt = 0;
+};
+
+class Recorder : public ::testing::Test {
+protected:
+    std::chrono::steady_clock::time_point Now{std::chrono::hours(5)};
+    WallTime Wall{2026, 6, 1, 14, 0, 0, 0, 60};
+    MemoryOutput Output;
+
+    TelemetryRecorder Make() {
+        return TelemetryRecorder(
+            Output, [this] { return Now; }, [this] { return Wall; });
+    }
+    void Advance(std::chrono::milliseconds d) {
+        Now += d;
+        Wall.Millisecond += static_cast<int>(d.count());
+        Wall.Second += Wall.Millisecond / 1000;
+        Wall.Millisecond %= 1000;
+    }
+};
+
+TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
+    auto recorder = Make();
+    // Before the first start nothing is recorded.
+    recorder.FrameApplied(TelemetryFrameContent({1, 1, 1, false, 1, 1}));
+    recorder.SilenceCleared();
+    recorder.Stopped();
+    Advance(1500ms);
+    recorder.Started(28 + 6);  // car 7
+    Advance(40ms);
+    recorder.FrameApplied(TelemetryFrameContent({1234, 128, 0, true, 12, 7}));
+    recorder.FrameApplied(Bytes({1, 2, 3}));  // too short: not applied
+    Advance(8000ms);
+    recorder.SilenceCleared();
+    Advance(200ms);
+    recorder.SilenceCleared();  // the same silence
+    Advance(100ms);
+    recorder.FrameApplied(TelemetryFrameContent({99, 0, 255, false, 0, 0}));
+    Advance(8000ms);
+    recorder.SilenceCleared();  // a new silence
+    Advance(60ms);
+    recorder.Stopped();
+    recorder.Stopped();  // not monitoring any more
+    Advance(1000ms);
+    recorder.Started(27);  // no ID selected
+    recorder.Lost();
+    EXPECT_EQ(Output.Text,
+              "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n"
+              "0.000,2026-06-01T14:00:01.500+01:00,7,,,,,,,start\r\n"
+              "0.040,2026-06-01T14:00:01.540+01:00,7,1234,128,0,1,12,38.57,\r\n"
+              "8.040,2026-06-01T14:00:09.540+01:00,7,,,,,,,no signal\r\n"
+              "8.340,2026-06-01T14:00:09.840+01:00,7,99,0,255,0,0,,\r\n"
+              "16.340,2026-06-01T14:00:17.840+01:00,7,,,,,,,no signal\r\n"
+              "16.400,2026-06-01T14:00:17.900+01:00,7,,,,,,,stop\r\n"
+              "17.400,2026-06-01T14:00:18.900+01:00,,,,,,,,start\r\n"
+              "17.400,2026-06-01T14:00:18.900+01:00,,,,,,,,lost\r\n");
+}
+
+TEST_F(Recorder, TheFirstFailedWriteEndsTheRecordingAndIsReportedOnce) {
+    auto recorder = Make();
+    std::vector<std::string> failures;
+    recorder.OnFailed = [&](const std::string& why) { failures.push_back(why); };
+    recorder.Started(30);
+    Output.FailAt = Output.Writes + 2;
+    recorder.FrameApplied(TelemetryFrameContent({1, 2, 3, false, 4, 5}));
+    EXPECT_FALSE(recorder.Failed());
+    recorder.FrameApplied(TelemetryFrameContent({1, 2, 3, false, 4, 5}));
+    EXPECT_TRUE(recorder.Failed());
+    Output.FailAt = 0;  // the disk has room again: nothing more is written all the same
+    recorder.SilenceCleared();
+    recorder.Stopped();
+    EXPECT_EQ(failures, std::vector<std::string>{"No space left on device"});
+    EXPECT_EQ(Output.Writes, 4);  // header, start, one frame, the failed frame
+}
+
+TEST_F(Recorder, ThatCannotWriteItsHeaderIsNotMade) {
+    Output.FailAt = 1;
+    EXPECT_THROW(Make(), std::runtime_error);
+}
+
+TEST_F(Recorder, ReadsBackToTheSameRowsAndPlaysTheFramesAtTheirTimes) {
+    auto recorder = Make();
+    Advance(300ms);
+    recorder.Started(28);
+    const std::vector<TelemetryFields> sent = {
+        {0, 0, 255, false, 0, 1},
+        {9999, 255, 0, true, 255, 255},
+        {25599, 17, 99, true, 3, 100},
+        {12, 128, 128, false, 12, 0},
+    };
+    Advance(10ms);
+    recorder.FrameApplied(TelemetryFrameContent(sent[0]));
+    Advance(40ms);
+    recorder.FrameApplied(TelemetryFrameContent(sent[1]));
+    Advance(8000ms);
+    recorder.SilenceCleared();
+    Advance(1234ms);
+    recorder.FrameApplied(TelemetryFrameContent(sent[2]));
+    Advance(1ms);
+    recorder.FrameApplied(TelemetryFrameContent(sent[3]));
+    recorder.Stopped();
+
+    const auto rows = ReadRecording(Output.Text);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].Event, "start");
+    EXPECT_EQ(rows[3].Event, "no signal");
+    EXPECT_EQ(rows[6].Event, "stop");
+    EXPECT_EQ(rows[1].Clock, "2026-06-01T14:00:00.310+01:00");
+    for (const auto& row : rows) EXPECT_EQ(row.Car, 1);
+
+    RecordingSource source(RecordedTelemetry(rows));
+    for (int round = 0; round < 2; ++round) {
+        source.Restart(0x30);  // any car: the recording plays for it
+        const std::chrono::milliseconds at[] = {10ms, 50ms, 9284ms, 9285ms};
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const auto frame = source.Next();
+            ASSERT_TRUE(frame) << i;
+            EXPECT_EQ(frame->At, at[i]) << i;
+            // What the window shows of it is what it showed of the frame recorded.
+            EXPECT_EQ(ReadTelemetry(TelemetryFrameContent(frame->Fields))->Pin,
+                      ReadTelemetry(TelemetryFrameContent(sent[i]))->Pin);
+            EXPECT_EQ(frame->Fields, sent[i]) << i;
+        }
+        EXPECT_FALSE(source.Next());
+    }
+}
+
+TEST(ReadRecording, TakesQuotedFieldsLineEndsOfBothKindsAndAByteOrderMark) {
+    const std::string text =
+        "\xEF\xBB\xBFtime_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\n"
+        "1.5,\"x, \"\"y\"\"\",,,,,,,,start\r\n"
+        "1.5004,c,24,25755,1,2,0,3,1.06,\n"
+        "2,c,24,0,0,0,1,0,38.57,\n";
+    const auto rows = ReadRecording(text);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Clock, "x, \"y\"");
+    EXPECT_EQ(rows[1].Time, 1500ms);
+    EXPECT_EQ(rows[1].Frame->Pin, 25755);
+    EXPECT_EQ(rows[1].Frame->BatteryByte, 255);
+    EXPECT_EQ(rows[2].Time, 2000ms);
+    EXPECT_EQ(rows[2].Frame->BatteryByte, 7);
+    EXPECT_TRUE(rows[2].Frame->LaneChange);
+    // A recording of no rows plays nothing.
+    EXPECT_TRUE(RecordedTelemetry(ReadRecording(std::string(RecordHeader) + "\r\n")).empty());
+}
+
+TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
+    const std::string header = std::string(RecordHeader) + "\r\n";
+    const std::string start = "0.000,c,1,,,,,,,start\r\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::size_t Line;
+        const char* What;
+    } cases[] = {
+        {"empty file", "", 1, "empty"},
+        {"another CSV file", "a,b,c\r\n1,2,3\r\n", 1, "the header is not time_s,clock"},
+        {"header in other case",
+         "TIME_S,clock,car,pin,throttle,brake,lane_change,version,"
+         "battery_v,event\r\n",
+         1, "the header is not"},
+        {"a field missing", header + start + "0.1,c,1,1,2,3,0,4,\r\n", 3, "9 fields, 10 expected"},
+        {"an empty line", header + "\r\n" + start, 2, "1 field, 10 expected"},
+        {"time not a number", header + "soon,c,1,,,,,,,start\r\n", 2, "time_s 'soon'"},
+        {"decimal comma", header + "0,5,c,1,,,,,,,start\r\n", 2, "11 fields"},
+        {"negative time", header + "-1.000,c,1,,,,,,,start\r\n", 2, "time_s '-1.000'"},
+        {"time going back", header + start + "2.000,c,1,1,2,3,0,4,,\r\n1.999,c,1,1,2,3,0,4,,\r\n",
+         4, "earlier than the row before"},
+        {"car 25", header + "0.000,c,25,,,,,,,start\r\n", 2, "car 25 is not from 1 to 24"},
+        {"car 0", header + "0.000,c,0,,,,,,,start\r\n", 2, "car 0 is not from 1 to 24"},
+        {"throttle 256", header + start + "0.1,c,1,1,256,3,0,4,,\r\n", 3,
+         "throttle 256 is not from 0 to 255"},
+        {"brake with a sign", header + start + "0.1,c,1,1,2,+3,0,4,,\r\n", 3,
+         "brake '+3' is not a whole number"},
+        {"lane change 2", header + start + "0.1,c,1,1,2,3,2,4,,\r\n", 3,
+         "lane_change 2 is not from 0 to 1"},
+        {"pin missing", header + start + "0.1,c,1,,2,3,0,4,,\r\n", 3, "pin is empty"},
+        {"pin too large", header + start + "0.1,c,1,25756,2,3,0,4,,\r\n", 3,
+         "pin 25756 is not from 0 to 25755"},
+        {"version text", header + start + "0.1,c,1,1,2,3,0,v4,,\r\n", 3, "version 'v4'"},
+        {"battery too low", header + start + "0.1,c,1,1,2,3,0,4,1.05,\r\n", 3, "battery_v '1.05'"},
+        {"battery not a number", header + start + "0.1,c,1,1,2,3,0,4,3V,\r\n", 3, "battery_v '3V'"},
+        {"unknown event", header + "0.000,c,1,,,,,,,begin\r\n", 2, "unknown event 'begin'"},
+        {"event with a value", header + "0.000,c,1,,7,,,,,stop\r\n", 2,
+         "the event row 'stop' has a value in throttle"},
+        {"quote not closed", header + start + "0.1,\"c,1,1,2,3,0,4,,\r\n", 3,
+         "a quoted field is not closed"},
+        {"text after a quote", header + start + "0.1,\"c\"x,1,1,2,3,0,4,,\r\n", 3,
+         "text after the closing quote"},
+        {"a quote inside a field", header + start + "0.1,c\"x,1,1,2,3,0,4,,\r\n", 3,
+         "a quote inside an unquoted field"},
+        {"a row without end", header + start + std::string(5000, '7'), 3,
+         "a row longer than 1024 characters"},
+        {"line after a field with a line break",
+         header + "0.000,\"two\r\nlines\",1,,,,,,,start\r\n0.1,c,1,1,2,3,0,4,,,\r\n", 4,
+         "11 fields"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            (void)ReadRecording(c.Text);
+            ADD_FAILURE() << "taken as a recording";
+        } catch (const RecordingFormatError& e) {
+            EXPECT_EQ(e.Line(), c.Line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.What), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.Line) + ": ", 0), 0u)
+                << e.what();
+        }
+    }
+}
+
+TEST(RecordedTelemetry, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnce) {
+    const std::string text = std::string(RecordHeader) +
+                             "\r\n"
+                             "1.000,c,,1,2,3,0,4,,\r\n"
+                             "3.000,c,1,,,,,,,start\r\n"
+                             "3.250,c,1,5,6,7,1,8,270.00,\r\n"
+                             "4.000,c,1,,,,,,,stop\r\n"
+                             "9.000,c,1,,,,,,,start\r\n"
+                             "9.500,c,1,9,9,9,0,9,,\r\n";
+    const auto frames = RecordedTelemetry(ReadRecording(text));
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].At, 0ms);
+    EXPECT_EQ(frames[1].At, 250ms);
+    EXPECT_EQ(frames[1].Fields, (TelemetryFields{5, 6, 7, true, 8, 1}));
+    // A later start keeps the recorded pause: the file plays as it was recorded.
+    EXPECT_EQ(frames[2].At, 6500ms);
+}
+
+}  // namespace
+}  // namespace pace
