@@ -113,8 +113,10 @@ QtSerialPort::~QtSerialPort() {
 
 void QtSerialPort::Open(const std::string& deviceName) {
     if (IsOpen()) throw PortError("The port is already open.");
-    EndFinishedWorkers();
-    if (DeviceBusy(deviceName))
+    // One deadline for the whole open: waiting for an earlier close of the device, which is
+    // usually done at once, and the open itself.
+    const QDeadlineTimer deadline(OpenWait);
+    if (!WaitForDevice(deviceName, deadline))
         throw PortOpenPending("The system is still opening or closing " + deviceName + ".");
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
@@ -127,7 +129,8 @@ void QtSerialPort::Open(const std::string& deviceName) {
     thread->start();
     {
         std::unique_lock lock(opening->Lock);
-        if (!opening->Done.wait_for(lock, OpenWait, [&] { return opening->Finished; })) {
+        if (!opening->Done.wait_for(lock, deadline.remainingTimeAsDuration(),
+                                    [&] { return opening->Finished; })) {
             opening->GivenUp = true;
             lock.unlock();
             Workers_.push_back({deviceName, std::move(thread)});
@@ -195,10 +198,12 @@ void QtSerialPort::EndFinishedWorkers() {
     });
 }
 
-bool QtSerialPort::DeviceBusy(const std::string& device) const {
-    return std::any_of(Workers_.begin(), Workers_.end(), [&](const Worker& worker) {
-        return worker.Device == device && !worker.Thread->isFinished();
+bool QtSerialPort::WaitForDevice(const std::string& device, const QDeadlineTimer& deadline) {
+    const bool free = std::all_of(Workers_.begin(), Workers_.end(), [&](Worker& worker) {
+        return worker.Device != device || worker.Thread->wait(deadline);
     });
+    EndFinishedWorkers();
+    return free;
 }
 
 void QtSerialPort::DiscardQueues() {

@@ -2,6 +2,7 @@
 // The serial port on QSerialPort, with the transceiver's line settings.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QSerialPort>
 #include <chrono>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     static constexpr int WriteTimeoutMs = 1000;
     // How long an open waits for the system before it leaves the device to finish opening in
     // the background.
-    static constexpr std::chrono::milliseconds OpenWait{50};
+    static constexpr std::chrono::milliseconds OpenWait{80};
 
 private:
     // A worker thread and the device it holds.
@@ -59,7 +60,8 @@ private:
     void Adopt(std::unique_ptr<QSerialPort> port);
     // Ends the workers that are done.
     void EndFinishedWorkers();
-    [[nodiscard]] bool DeviceBusy(const std::string& device) const;
+    // Waits until no worker holds `device`, at most until `deadline`; true when none does.
+    [[nodiscard]] bool WaitForDevice(const std::string& device, const QDeadlineTimer& deadline);
 
     // The open port, or one its loss closed; none after Close().
     std::unique_ptr<QSerialPort> Port_;

@@ -28,6 +28,7 @@ struct Delays {
     std::string ClosePath;
     long long CloseMs = 0;
     std::atomic<bool> AnyClose{false};
+    std::atomic<int> OpensBegun{0};
     std::atomic<int> OpensDone{0};
     std::atomic<int> ClosesDone{0};
 };
@@ -80,7 +81,10 @@ bool HasMode(int flags) { return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) =
 template <class F>
 int OpenSlowly(const char* path, F open) {
     const auto delay = OpenDelay(path);
-    if (delay > 0) Wait(delay);
+    if (delay > 0) {
+        ++State().OpensBegun;
+        Wait(delay);
+    }
     const int fd = open();
     if (delay > 0) ++State().OpensDone;
     return fd;
@@ -103,6 +107,7 @@ void SlowOpensOf(const std::string& path, std::chrono::milliseconds delay) {
     const std::lock_guard lock(s.Lock);
     s.OpenPath = path;
     s.OpenMs = delay.count();
+    s.OpensBegun = 0;
     s.OpensDone = 0;
 }
 
@@ -120,7 +125,7 @@ void EndSlowCalls() {
     SlowClosesOf({}, std::chrono::milliseconds(0));
 }
 
-SlowCallsDone SlowCallsFinished() { return {State().OpensDone, State().ClosesDone}; }
+SlowCallCounts SlowCalls() { return {State().OpensBegun, State().OpensDone, State().ClosesDone}; }
 
 int DescriptorsOn(const std::string& path) {
     int count = 0;

@@ -17,12 +17,13 @@ void SlowClosesOf(const std::string& path, std::chrono::milliseconds delay);
 // Ends both delays.
 void EndSlowCalls();
 
-// The delayed calls that have finished since the delay was set.
-struct SlowCallsDone {
+// The delayed calls since the delay was set: the opens begun, and the opens and closes done.
+struct SlowCallCounts {
+    int OpensBegun = 0;
     int Opens = 0;
     int Closes = 0;
 };
-[[nodiscard]] SlowCallsDone SlowCallsFinished();
+[[nodiscard]] SlowCallCounts SlowCalls();
 
 // How many descriptors of this process are open on `path` now.
 [[nodiscard]] int DescriptorsOn(const std::string& path);
