@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "PortAdvice.h"
@@ -51,6 +52,8 @@ bool LostDuringTheCall(QSerialPort& port, bool lostDuringWrite) {
 struct Opening {
     std::mutex Lock;
     std::condition_variable Done;
+    // When the worker called the system; the time the open may take counts from then.
+    std::optional<std::chrono::steady_clock::time_point> Began;
     bool Finished = false;  // the worker is done with it
     bool GivenUp = false;   // the waiting thread no longer waits: the worker closes the port
     std::unique_ptr<QSerialPort> Port;  // opened and moved to the waiting thread
@@ -71,6 +74,11 @@ void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
     port->setFlowControl(QSerialPort::NoFlowControl);
     // QSerialPort opens the device exclusively: TIOCEXCL and a lock file elsewhere than
     // Windows, a share mode of none on Windows. The line settings are applied while opening.
+    {
+        const std::lock_guard lock(opening.Lock);
+        opening.Began = std::chrono::steady_clock::now();
+    }
+    opening.Done.notify_all();
     const bool opened = port->open(QIODevice::ReadWrite);
     if (opened) {
         // Hold DTR and RTS inactive. Devices without modem lines (a pseudo-terminal) refuse
@@ -129,8 +137,13 @@ void QtSerialPort::Open(const std::string& deviceName) {
     thread->start();
     {
         std::unique_lock lock(opening->Lock);
-        if (!opening->Done.wait_for(lock, deadline.remainingTimeAsDuration(),
-                                    [&] { return opening->Finished; })) {
+        // On a busy machine a new thread may wait to run, which is no fault of the device:
+        // the open's own time counts from the moment the worker calls the system.
+        opening->Done.wait_for(lock, StartWait,
+                               [&] { return opening->Began.has_value() || opening->Finished; });
+        const auto until =
+            opening->Began ? *opening->Began + OpenWait : std::chrono::steady_clock::now();
+        if (!opening->Done.wait_until(lock, until, [&] { return opening->Finished; })) {
             opening->GivenUp = true;
             lock.unlock();
             Workers_.push_back({deviceName, std::move(thread)});

@@ -45,8 +45,10 @@ public:
     // How long a write may wait for its bytes to go out.
     static constexpr int WriteTimeoutMs = 1000;
     // How long an open waits for the system before it leaves the device to finish opening in
-    // the background.
+    // the background, counted from the moment the system is called.
     static constexpr std::chrono::milliseconds OpenWait{80};
+    // How long an open waits at most for its worker thread to start running.
+    static constexpr std::chrono::milliseconds StartWait{500};
 
 private:
     // A worker thread and the device it holds.
