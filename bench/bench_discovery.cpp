@@ -3,6 +3,9 @@
 // k-th of N ports (the others silent devices and one held by another program), with the real
 // 200 ms tick timer, for both windows. Reference: the ideal, (k + 1) tick periods: the
 // transceiver is probed on tick k and linked on tick k + 1.
+// Then a port whose open takes 3 s listed before the transceiver, beside a silent port in its
+// place and the transceiver alone: the time to link and the longest stall of the
+// user-interface thread (the longest gap between the beats of a 2 ms timer).
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
 #include "SimTransceiver.h"
+#include "SlowCalls.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
 
@@ -51,12 +55,39 @@ private:
     QPushButton* Button_;
 };
 
+// The longest gap between the beats of a fast timer: how long the event loop stood still.
+class Heartbeat {
+public:
+    Heartbeat() {
+        Timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&Timer_, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            Longest = std::max(Longest, now - Last_);
+            Last_ = now;
+        });
+        Last_ = Clock::now();
+        Timer_.start(std::chrono::milliseconds(2));
+    }
+    Clock::duration Longest{};
+
+private:
+    QTimer Timer_;
+    Clock::time_point Last_;
+};
+
 QPushButton* LinkButton(TTMain::TForm1& form) { return form.Start; }
 QPushButton* LinkButton(TSetupMain::TForm1& form) { return form.SetId; }
 
-// One window made on the real port and timer; the time until its link-up, or none.
+struct Run {
+    std::optional<Clock::duration> LinkUp;  // none when it did not link up
+    Clock::duration LongestStall{};         // of the event loop, once the window was shown
+};
+
+// One window made on the real port and timer: the time until its link-up, and the longest
+// stall of the event loop meanwhile.
 template <class Form>
-std::optional<Clock::duration> TimeToLinkUp(const std::vector<std::string>& devices) {
+Run LinkUpRun(const std::vector<std::string>& devices,
+              Clock::duration timeout = std::chrono::seconds(5)) {
     pace::QtSerialPort port;
     pace::testing::FakePortList ports;
     ports.SetPorts(devices);
@@ -67,10 +98,55 @@ std::optional<Clock::duration> TimeToLinkUp(const std::vector<std::string>& devi
     Form form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
     EnabledWatch watch(LinkButton(form));
     form.show();
-    pace::bench::RunEventsUntil([&] { return watch.EnabledAt.has_value(); },
-                                std::chrono::seconds(5));
-    if (!watch.EnabledAt) return std::nullopt;
-    return *watch.EnabledAt - start;
+    const Heartbeat beat;
+    pace::bench::RunEventsUntil([&] { return watch.EnabledAt.has_value(); }, timeout);
+    if (!watch.EnabledAt) return {std::nullopt, beat.Longest};
+    return {*watch.EnabledAt - start, beat.Longest};
+}
+
+template <class Form>
+std::optional<Clock::duration> TimeToLinkUp(const std::vector<std::string>& devices) {
+    return LinkUpRun<Form>(devices).LinkUp;
+}
+
+constexpr auto SlowOpen = std::chrono::seconds(3);
+
+// The transceiver second behind a port whose open takes 3 s, behind a silent port, and alone.
+template <class Form>
+void MeasureSlowPort(const char* program, SimTransceiver& transceiver, SimTransceiver& silent,
+                     SimTransceiver& slow) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Devices;
+        bool Slow;
+    };
+    const Case cases[] = {
+        {"alone", {transceiver.SlavePath()}, false},
+        {"behind a silent port", {silent.SlavePath(), transceiver.SlavePath()}, false},
+        {"behind a 3 s port", {slow.SlavePath(), transceiver.SlavePath()}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> times;
+        std::vector<double> stalls;
+        for (int run = 0; run < Runs; ++run) {
+            if (c.Slow) pace::testing::SlowOpensOf(slow.SlavePath(), SlowOpen);
+            const auto r = LinkUpRun<Form>(c.Devices, std::chrono::seconds(20));
+            if (r.LinkUp) times.push_back(pace::bench::Seconds(*r.LinkUp));
+            stalls.push_back(pace::bench::Seconds(r.LongestStall));
+            // Whatever open of the slow port is still under way ends before the next run.
+            pace::bench::RunEventsUntil(
+                [&] { return pace::testing::DescriptorsOn(slow.SlavePath()) <= 1; },
+                std::chrono::seconds(10));
+            pace::testing::EndSlowCalls();
+        }
+        std::printf(
+            "%-8s %-21s runs %d/%d  link-up median %7.1f ms  worst %7.1f ms"
+            "  longest stall median %7.1f ms  worst %7.1f ms\n",
+            program, c.Name, static_cast<int>(times.size()), Runs,
+            1e3 * pace::bench::Percentile(times, 0.5), 1e3 * pace::bench::Percentile(times, 1.0),
+            1e3 * pace::bench::Percentile(stalls, 0.5), 1e3 * pace::bench::Percentile(stalls, 1.0));
+        std::fflush(stdout);
+    }
 }
 
 template <class Form>
@@ -131,5 +207,16 @@ int main(int argc, char** argv) {
         PortCount, static_cast<long long>(TickPeriod.count()));
     Measure<TTMain::TForm1>("pacemon", transceiver, silent, busyDevice.SlavePath());
     Measure<TSetupMain::TForm1>("pacecfg", transceiver, silent, busyDevice.SlavePath());
+
+    SimTransceiver slow;
+    slow.SetMode(SimTransceiver::Mode::Silent);
+    std::printf(
+        "\nA port whose open takes %lld s listed first, the transceiver second: window creation\n"
+        "to link-up, and the longest stall of the event loop (gaps between the beats of a 2 ms\n"
+        "timer) once the window is shown. Beside it: a silent port first, and the transceiver\n"
+        "alone.\n\n",
+        static_cast<long long>(SlowOpen.count()));
+    MeasureSlowPort<TTMain::TForm1>("pacemon", transceiver, *silent[0], slow);
+    MeasureSlowPort<TSetupMain::TForm1>("pacecfg", transceiver, *silent[0], slow);
     return 0;
 }

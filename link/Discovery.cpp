@@ -99,6 +99,11 @@ void Discovery::Timer1Find() {
         Port_.Send(ByteString(1, static_cast<char>(HelloByte)));
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
+    } catch (const PortOpenPending&) {
+        // The system is slow to open the device (or still busy with an earlier open or
+        // close): passed over for this round like a port that does not answer. Its open
+        // ends in the background; the next tick tries the next port.
+        return;
     } catch (const PortError& e) {
         // A port that cannot be opened or written is passed over; why is kept for the user.
         RecordProbe(name, PortRefusal{e.Fault(), e.what()});

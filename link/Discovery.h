@@ -76,7 +76,8 @@ public:
     // One probe tick: link up if LinkFound, else probe the next port, or re-scan after the
     // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
     // period to answer. A device closed less than ReopenGap ago is not opened: the same entry
-    // is tried again on a later tick.
+    // is tried again on a later tick. A port whose open the system has not finished at once
+    // (PortOpenPending) is passed over for the round, like one that does not answer.
     // The port's own errors (PortError) pass the port over and are recorded in PassedOver().
     // Any other error of a port's probe is recorded too, and is thrown the first time that
     // port raises it, so that the window shows it once rather than at every round.

@@ -2,6 +2,12 @@
 #include "QtSerialPort.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "PortAdvice.h"
 
@@ -41,70 +47,189 @@ bool LostDuringTheCall(QSerialPort& port, bool lostDuringWrite) {
     return true;
 }
 
+// An open under way on a worker, and how it ended; shared by the worker and the thread that
+// waits for it.
+struct Opening {
+    std::mutex Lock;
+    std::condition_variable Done;
+    // When the worker called the system; the time the open may take counts from then.
+    std::optional<std::chrono::steady_clock::time_point> Began;
+    bool Finished = false;  // the worker is done with it
+    bool GivenUp = false;   // the waiting thread no longer waits: the worker closes the port
+    std::unique_ptr<QSerialPort> Port;  // opened and moved to the waiting thread
+    QSerialPort::SerialPortError Error = QSerialPort::NoError;
+    std::string Text;
+};
+
+// On a worker: opens `device` with the line settings and hands the port to `owner`'s thread,
+// unless the open was given up meanwhile; then the port is closed and deleted here, without a
+// byte written.
+void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(device);
+    port->setBaudRate(500000);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::TwoStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    // QSerialPort opens the device exclusively: TIOCEXCL and a lock file elsewhere than
+    // Windows, a share mode of none on Windows. The line settings are applied while opening.
+    {
+        const std::lock_guard lock(opening.Lock);
+        opening.Began = std::chrono::steady_clock::now();
+    }
+    opening.Done.notify_all();
+    const bool opened = port->open(QIODevice::ReadWrite);
+    if (opened) {
+        // Hold DTR and RTS inactive. Devices without modem lines (a pseudo-terminal) refuse
+        // both calls; that does not make the port unusable.
+        port->setDataTerminalReady(false);
+        port->setRequestToSend(false);
+        port->clearError();
+    }
+    std::unique_lock lock(opening.Lock);
+    if (opening.GivenUp) {
+        lock.unlock();
+        if (opened) port->close();
+        return;
+    }
+    if (opened) {
+        // Its notifiers follow it and are enabled again on the owner's thread.
+        port->moveToThread(owner);
+        opening.Port = std::move(port);
+    } else {
+        opening.Error = port->error();
+        opening.Text = port->errorString().toStdString();
+    }
+    opening.Finished = true;
+    opening.Done.notify_all();
+}
+
 }  // namespace
 
-QtSerialPort::QtSerialPort() {
-    Port_.setBaudRate(500000);
-    Port_.setDataBits(QSerialPort::Data8);
-    Port_.setParity(QSerialPort::NoParity);
-    Port_.setStopBits(QSerialPort::TwoStop);
-    Port_.setFlowControl(QSerialPort::NoFlowControl);
-
-    QObject::connect(&Port_, &QSerialPort::readyRead, &Port_, [this] {
-        if (Port_.isOpen()) RaiseRxChar();
-    });
-    QObject::connect(&Port_, &QSerialPort::errorOccurred, &Port_,
-                     [this](QSerialPort::SerialPortError error) { ErrorOccurred(error); });
-}
+QtSerialPort::QtSerialPort() = default;
 
 QtSerialPort::~QtSerialPort() {
     // Nothing may reach this object's handlers while its members go away.
-    QObject::disconnect(&Port_, nullptr, nullptr, nullptr);
+    if (Port_) QObject::disconnect(Port_.get(), nullptr, nullptr, nullptr);
     Close();
+    // Every worker ends before the object: an open the system still holds is waited for here,
+    // and closed by its worker.
+    for (auto& worker : Workers_) worker.Thread->wait();
+    Workers_.clear();
 }
 
 void QtSerialPort::Open(const std::string& deviceName) {
-    if (Port_.isOpen()) throw PortError("The port is already open.");
-    Port_.setPortName(QString::fromStdString(deviceName));
-    // QSerialPort opens the device exclusively: TIOCEXCL and a lock file elsewhere than
-    // Windows, a share mode of none on Windows. The line settings are applied while opening.
-    if (!Port_.open(QIODevice::ReadWrite)) {
-        const auto fault = FaultOfOpen(Port_.error(), deviceName);
-        const auto text = Port_.errorString().toStdString();
-        Port_.clearError();
-        throw PortError(text, fault);
+    if (IsOpen()) throw PortError("The port is already open.");
+    // One deadline for the whole open: waiting for an earlier close of the device, which is
+    // usually done at once, and the open itself.
+    const QDeadlineTimer deadline(OpenWait);
+    if (!WaitForDevice(deviceName, deadline))
+        throw PortOpenPending("The system is still opening or closing " + deviceName + ".");
+    // A port that its loss closed: nothing of the system's is left to wait for.
+    Port_.reset();
+
+    auto opening = std::make_shared<Opening>();
+    std::unique_ptr<QThread> thread(QThread::create(
+        [opening, device = QString::fromStdString(deviceName), owner = QThread::currentThread()] {
+            OpenOnWorker(*opening, device, owner);
+        }));
+    thread->start();
+    {
+        std::unique_lock lock(opening->Lock);
+        // On a busy machine a new thread may wait to run, which is no fault of the device:
+        // the open's own time counts from the moment the worker calls the system.
+        opening->Done.wait_for(lock, StartWait,
+                               [&] { return opening->Began.has_value() || opening->Finished; });
+        const auto until =
+            opening->Began ? *opening->Began + OpenWait : std::chrono::steady_clock::now();
+        if (!opening->Done.wait_until(lock, until, [&] { return opening->Finished; })) {
+            opening->GivenUp = true;
+            lock.unlock();
+            Workers_.push_back({deviceName, std::move(thread)});
+            throw PortOpenPending("The system has not finished opening " + deviceName + ".");
+        }
     }
-    // Hold DTR and RTS inactive. Devices without modem lines (a pseudo-terminal) refuse both
-    // calls; that does not make the port unusable.
-    Port_.setDataTerminalReady(false);
-    Port_.setRequestToSend(false);
-    Port_.clearError();
+    // The worker is done with the device and ends by itself; it holds nothing any more.
+    Workers_.push_back({{}, std::move(thread)});
+    if (!opening->Port) throw PortError(opening->Text, FaultOfOpen(opening->Error, deviceName));
+    Device_ = deviceName;
+    Adopt(std::move(opening->Port));
+}
+
+void QtSerialPort::Adopt(std::unique_ptr<QSerialPort> port) {
+    Port_ = std::move(port);
+    QSerialPort* p = Port_.get();
+    QObject::connect(p, &QSerialPort::readyRead, p, [this, p] {
+        ++InPortSignal_;
+        if (p->isOpen()) RaiseRxChar();
+        --InPortSignal_;
+    });
+    QObject::connect(p, &QSerialPort::errorOccurred, p, [this](QSerialPort::SerialPortError error) {
+        ++InPortSignal_;
+        ErrorOccurred(error);
+        --InPortSignal_;
+    });
 }
 
 void QtSerialPort::Close() {
-    if (!Port_.isOpen()) return;
-    Closing_ = true;
-    // Throw away what has not gone out yet, so that closing never waits for a stalled device.
-    Port_.clear(QSerialPort::AllDirections);
-    // Closing also drops the bytes that arrived and were not read.
-    Port_.close();
-    Port_.clearError();
-    Closing_ = false;
+    if (!IsOpen()) return;
+    auto port = std::move(Port_);
+    QObject::disconnect(port.get(), nullptr, nullptr, nullptr);
+    if (InPortSignal_ > 0) {
+        // Called from the port's own signal: the port cannot leave its thread under it.
+        // Throw away what has not gone out yet, so that closing never waits for a stalled
+        // device; closing also drops the bytes that arrived and were not read.
+        // Kept, closed, until the next open or the end, as one that its loss closed.
+        Closing_ = true;
+        port->clear(QSerialPort::AllDirections);
+        port->close();
+        Closing_ = false;
+        Port_ = std::move(port);
+        return;
+    }
+    // The device may take long to let go: the closing runs on a worker, which owns the port
+    // from now on. What had not gone out is thrown away there, and what arrived is dropped.
+    QSerialPort* p = port.release();
+    std::unique_ptr<QThread> thread(QThread::create([p] {
+        p->clear(QSerialPort::AllDirections);
+        p->close();
+        delete p;
+    }));
+    p->moveToThread(thread.get());
+    thread->start();
+    Workers_.push_back({Device_, std::move(thread)});
 }
 
-bool QtSerialPort::IsOpen() const { return Port_.isOpen(); }
+bool QtSerialPort::IsOpen() const { return Port_ && Port_->isOpen(); }
+
+void QtSerialPort::EndFinishedWorkers() {
+    std::erase_if(Workers_, [](Worker& worker) {
+        if (!worker.Thread->isFinished()) return false;
+        worker.Thread->wait();
+        return true;
+    });
+}
+
+bool QtSerialPort::WaitForDevice(const std::string& device, const QDeadlineTimer& deadline) {
+    const bool free = std::all_of(Workers_.begin(), Workers_.end(), [&](Worker& worker) {
+        return worker.Device != device || worker.Thread->wait(deadline);
+    });
+    EndFinishedWorkers();
+    return free;
+}
 
 void QtSerialPort::DiscardQueues() {
-    if (!Port_.isOpen()) return;
-    if (Port_.clear(QSerialPort::AllDirections)) return;
-    if (LostDuringTheCall(Port_, false)) return;
-    const auto text = Port_.errorString().toStdString();
-    Port_.clearError();
+    if (!IsOpen()) return;
+    if (Port_->clear(QSerialPort::AllDirections)) return;
+    if (LostDuringTheCall(*Port_, false)) return;
+    const auto text = Port_->errorString().toStdString();
+    Port_->clearError();
     throw PortError(text);
 }
 
 bool QtSerialPort::Write(const ByteString& bytes) {
-    if (!Port_.isOpen()) return false;
+    if (!IsOpen()) return false;
     if (bytes.empty()) return true;
 
     Writing_ = true;
@@ -115,51 +240,51 @@ bool QtSerialPort::Write(const ByteString& bytes) {
     } scope{Writing_};
 
     const QDeadlineTimer deadline(WriteTimeoutMs);
-    if (Port_.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
-        if (LostDuringTheCall(Port_, LostDuringWrite_)) return false;
-        const auto text = Port_.errorString().toStdString();
-        Port_.clearError();
+    if (Port_->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+        if (LostDuringTheCall(*Port_, LostDuringWrite_)) return false;
+        const auto text = Port_->errorString().toStdString();
+        Port_->clearError();
         throw PortError(text);
     }
-    while (Port_.isOpen() && Port_.bytesToWrite() > 0) {
+    while (Port_->isOpen() && Port_->bytesToWrite() > 0) {
         const auto remaining = deadline.remainingTime();
         if (remaining <= 0) return false;
-        if (Port_.waitForBytesWritten(static_cast<int>(remaining))) continue;
-        if (LostDuringTheCall(Port_, LostDuringWrite_)) return false;
-        const auto error = Port_.error();
+        if (Port_->waitForBytesWritten(static_cast<int>(remaining))) continue;
+        if (LostDuringTheCall(*Port_, LostDuringWrite_)) return false;
+        const auto error = Port_->error();
         if (error == QSerialPort::TimeoutError || error == QSerialPort::NoError) {
-            Port_.clearError();
+            Port_->clearError();
             return false;
         }
-        const auto text = Port_.errorString().toStdString();
-        Port_.clearError();
+        const auto text = Port_->errorString().toStdString();
+        Port_->clearError();
         throw PortError(text);
     }
-    return Port_.isOpen() && !LostDuringWrite_;
+    return Port_->isOpen() && !LostDuringWrite_;
 }
 
 bool QtSerialPort::Send(const ByteString& bytes) {
-    if (!Port_.isOpen()) return false;
+    if (!IsOpen()) return false;
     if (bytes.empty()) return true;
     // QSerialPort queues the bytes and writes them from the event loop when the device can
     // take them; nothing here waits for the device.
-    if (Port_.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
-        const auto text = Port_.errorString().toStdString();
-        Port_.clearError();
+    if (Port_->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+        const auto text = Port_->errorString().toStdString();
+        Port_->clearError();
         throw PortError(text);
     }
     return true;
 }
 
 std::size_t QtSerialPort::BytesWaiting() const {
-    if (!Port_.isOpen()) return 0;
-    return static_cast<std::size_t>(Port_.bytesAvailable());
+    if (!IsOpen()) return 0;
+    return static_cast<std::size_t>(Port_->bytesAvailable());
 }
 
 bool QtSerialPort::ReadByte(std::uint8_t& b) {
-    if (!Port_.isOpen()) return false;
+    if (!IsOpen()) return false;
     char c = 0;
-    if (Port_.read(&c, 1) != 1) return false;
+    if (Port_->read(&c, 1) != 1) return false;
     b = static_cast<std::uint8_t>(c);
     return true;
 }
@@ -169,8 +294,8 @@ void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {
     // error, over and over until the port is closed. Close it at the first one and report the
     // loss once; later errors find the port closed.
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
-    if (Closing_ || !Port_.isOpen()) return;
-    Port_.close();
+    if (Closing_ || !IsOpen()) return;
+    Port_->close();
     if (Writing_) LostDuringWrite_ = true;
     RaiseLost();
 }

@@ -2,13 +2,30 @@
 // The serial port on QSerialPort, with the transceiver's line settings.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QSerialPort>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "SerialPort.h"
 
+class QThread;
+
 namespace pace {
 
+// Threads. This object, and the QSerialPort it uses while a port is open, live on the thread
+// that made the object (the user-interface thread); only that thread calls it. What the
+// system may take long over runs on worker threads that this object owns, one for each
+// open or close under way:
+// - An open makes its QSerialPort on a worker and opens it there. When that is done within
+//   OpenWait, the worker moves the port to this object's thread and ends; from then on the
+//   port is used here alone. When it is not, the open is given up: the worker closes the
+//   port as soon as the system has opened it, and deletes it.
+// - A close moves the port to a worker, which closes and deletes it.
+// While a worker holds a device, the device is not opened again. The destructor waits for
+// every worker to end, so that no thread and no open device outlive the object.
 class QtSerialPort : public SerialPort {
 public:
     QtSerialPort();
@@ -27,16 +44,39 @@ public:
 
     // How long a write may wait for its bytes to go out.
     static constexpr int WriteTimeoutMs = 1000;
+    // How long an open waits for the system before it leaves the device to finish opening in
+    // the background, counted from the moment the system is called.
+    static constexpr std::chrono::milliseconds OpenWait{80};
+    // How long an open waits at most for its worker thread to start running.
+    static constexpr std::chrono::milliseconds StartWait{500};
 
 private:
-    void ErrorOccurred(QSerialPort::SerialPortError error);
+    // A worker thread and the device it holds.
+    struct Worker {
+        std::string Device;
+        std::unique_ptr<QThread> Thread;
+    };
 
-    QSerialPort Port_;
+    void ErrorOccurred(QSerialPort::SerialPortError error);
+    // Takes over a port opened by a worker and moved to this thread.
+    void Adopt(std::unique_ptr<QSerialPort> port);
+    // Ends the workers that are done.
+    void EndFinishedWorkers();
+    // Waits until no worker holds `device`, at most until `deadline`; true when none does.
+    [[nodiscard]] bool WaitForDevice(const std::string& device, const QDeadlineTimer& deadline);
+
+    // The open port, or one its loss closed; none after Close().
+    std::unique_ptr<QSerialPort> Port_;
+    std::string Device_;
+    std::vector<Worker> Workers_;
     // Set while a write waits, so that a loss found meanwhile ends the write quietly.
     bool Writing_ = false;
     bool LostDuringWrite_ = false;
     // Set while Close() runs: an error of the closing itself is no loss.
     bool Closing_ = false;
+    // How deep the port's own signals are running: a port in its signal's emission is closed
+    // here and now, since it cannot be moved away from under it.
+    int InPortSignal_ = 0;
 };
 
 }  // namespace pace

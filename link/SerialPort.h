@@ -33,6 +33,16 @@ private:
     PortFault Fault_;
 };
 
+// The system has not finished opening the device in the short time Open waits for it, or an
+// earlier open or close of the device is still under way. No port is open and nothing was
+// written to the device. The system's work goes on in the background; a device that opens
+// then is closed again without a byte written. Until the device is free, every open of it
+// ends so at once, without a second attempt.
+class PortOpenPending : public PortError {
+public:
+    explicit PortOpenPending(const std::string& text) : PortError(text, PortFault::Other) {}
+};
+
 // What a port reports to the one that listens to it, on the user-interface thread.
 struct PortEvents {
     // Bytes have arrived (BytesWaiting() >= 1).
@@ -74,10 +84,12 @@ public:
 
     // Opens the device exclusively with the line settings (500000 bit/s, 8N2, no flow control).
     // Throws PortError on any failure, with the fault when it is known, and then leaves no
-    // port open.
+    // port open. Waits only briefly for the system: an open that takes longer, or one of a
+    // device the system is still busy opening or closing, throws PortOpenPending.
     virtual void Open(const std::string& deviceName) = 0;
-    // Closes the port if one is open; never throws and never blocks. Bytes that arrived and
-    // were not read are dropped and are never handed out afterwards.
+    // Closes the port if one is open; never throws and never blocks: the system's part of the
+    // closing may go on in the background, and the device counts as busy until it is done.
+    // Bytes that arrived and were not read are dropped and are never handed out afterwards.
     virtual void Close() = 0;
     [[nodiscard]] virtual bool IsOpen() const = 0;
     // Empties both queues of the open port (nothing while none is open). Throws PortError.

@@ -23,3 +23,14 @@ target_compile_definitions(faults_tests PRIVATE
                            PACE_PORT_HOLDER="$<TARGET_FILE:pace_port_holder>"
                            PACE_UNPRIVILEGED_PROBE="$<TARGET_FILE:pace_unprivileged_probe>")
 add_dependencies(faults_tests pace_port_holder pace_unprivileged_probe)
+
+# Devices the system takes seconds to open or close: the program's own open and close
+# (SlowCalls.cpp) delay them for one path.
+pace_add_tests(slow_port_tests
+  faults/SlowCalls.cpp
+  faults/SlowPortTest.cpp
+  TIMED "*"
+)
+target_include_directories(slow_port_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
+                           ${CMAKE_CURRENT_SOURCE_DIR}/link)
+target_link_libraries(slow_port_tests PRIVATE pace_monitor pace_setup ${CMAKE_DL_LIBS})

@@ -689,6 +689,85 @@ TEST_F(DiscoveryTest, TellsTheWindowWhenTheSystemsNotesChange) {
     EXPECT_EQ(W.PassedOverShown.size(), 2u);
 }
 
+// Ports the system is slow to open. Each is passed over for its round like a port that does
+// not answer: one tick, nothing written, nothing recorded as refused; the transceiver behind
+// it links up as it would behind a silent port. Both windows.
+struct SlowOpenCase {
+    const char* Name;
+    Strings Ports;      // COM9 answers
+    Strings Pending;    // ports whose open stays pending throughout
+    int TicksToLinkUp;  // including the link-up tick
+};
+
+class SlowOpens : public ::testing::TestWithParam<SlowOpenCase> {};
+
+TEST_P(SlowOpens, CostTheirRoundOneTickEachAndAreNeverWrittenTo) {
+    for (const auto& settings : {SetupSettings, MonitorSettings}) {
+        Host w(settings);
+        w.List.SetPorts(GetParam().Ports);
+        for (const auto& name : GetParam().Pending) w.Port.PendingDevices.insert(Dev(name));
+        w.FormCreate();
+        int ticks = 0;
+        while (w.LinkUps == 0 && ticks < 20) {
+            const int restarts = w.Timer.Restarts;
+            ASSERT_NO_THROW(w.Tick());
+            ++ticks;
+            if (w.Port.IsOpen() && w.Port.Device == Dev("COM9")) w.Port.Receive(HelloReplyBytes);
+            // A pending open leaves the period as it was, as a failed one does.
+            const auto& pending = GetParam().Pending;
+            if (std::count(pending.begin(), pending.end(), w.CName.back()) > 0) {
+                EXPECT_FALSE(w.Port.IsOpen());
+                EXPECT_EQ(w.Timer.Restarts, restarts);
+            }
+        }
+        EXPECT_EQ(ticks, GetParam().TicksToLinkUp);
+        EXPECT_EQ(w.LinkUps, 1);
+        EXPECT_TRUE(w.Link->PassedOver().empty());
+        EXPECT_TRUE(w.PassedOverShown.empty());
+        for (const auto& name : GetParam().Pending) {
+            EXPECT_TRUE(w.Port.WrittenTo(Dev(name)).empty()) << name;
+            EXPECT_LE(std::count(w.Port.Log.begin(), w.Port.Log.end(), "open " + Dev(name)), 1)
+                << name << " was tried more than once in its round";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowOpens,
+    ::testing::Values(
+        SlowOpenCase{"Alone", {"COM9"}, {}, 2},
+        SlowOpenCase{"BehindASilentPort", {"COM1", "COM9"}, {}, 3},
+        SlowOpenCase{"BehindASlowPort", {"COM1", "COM9"}, {"COM1"}, 3},
+        SlowOpenCase{"BehindTwoSlowPorts", {"COM1", "COM2", "COM9"}, {"COM1", "COM2"}, 4},
+        SlowOpenCase{"BetweenSlowPorts", {"COM1", "COM9", "COM2"}, {"COM1", "COM2"}, 3}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A port that stays pending is tried once a round, and probed as any other once the system has
+// opened it; the port tried before it is closed first, as always.
+TEST_F(DiscoveryTest, APendingPortIsTriedOnceARoundUntilItsOpenEnds) {
+    W.List.SetPorts({"COM1", "COM2", "COM3"});
+    W.Port.PendingDevices.insert(Dev("COM1"));
+    W.FormCreate();
+    W.Ticks(8);  // two rounds: COM1, COM2, COM3, the re-scan
+    const Strings round{"open " + Dev("COM1"),  "open " + Dev("COM2"), "discard " + Dev("COM2"),
+                        "close " + Dev("COM2"), "open " + Dev("COM3"), "discard " + Dev("COM3")};
+    Strings twoRounds = round;
+    twoRounds.push_back("close " + Dev("COM3"));
+    twoRounds.insert(twoRounds.end(), round.begin(), round.end());
+    EXPECT_EQ(W.Port.Log, twoRounds);
+    EXPECT_TRUE(W.Port.WrittenTo(Dev("COM1")).empty());
+    EXPECT_EQ(W.Rescans, 2);
+    EXPECT_TRUE(W.Link->PassedOver().empty());
+
+    W.Port.PendingDevices.clear();
+    W.Tick();
+    EXPECT_EQ(W.Port.Device, Dev("COM1"));
+    EXPECT_EQ(W.Port.WrittenTo(Dev("COM1")), Hello);
+    W.Port.Receive(HelloReplyBytes);
+    W.Tick();
+    EXPECT_EQ(W.LinkUps, 1);
+}
+
 // The port's events go to discovery alone: nobody else can take them over, silently or not,
 // while it listens; once it is gone, they are free again.
 TEST(DiscoveryEvents, ThePortsEventsHaveOneListener) {

@@ -21,7 +21,7 @@
 namespace pace::testing {
 
 // A serial port in memory: tests feed received bytes, read what was written, make opens
-// fail and lose the port.
+// fail or stay pending and lose the port.
 class FakeSerialPort : public SerialPort {
 public:
     struct Write {
@@ -32,6 +32,7 @@ public:
     void Open(const std::string& deviceName) override {
         Log.push_back("open " + deviceName);
         if (IsOpen_) throw PortError("port already open");
+        if (PendingDevices.count(deviceName)) throw PortOpenPending("still opening " + deviceName);
         if (FailingDevices.count(deviceName)) throw PortError("cannot open " + deviceName);
         if (const auto it = RefusingDevices.find(deviceName); it != RefusingDevices.end())
             throw PortError("cannot open " + deviceName, it->second);
@@ -100,6 +101,9 @@ public:
     std::set<std::string> FailingDevices;
     // Devices whose open fails for a known reason.
     std::map<std::string, PortFault> RefusingDevices;
+    // Devices the system has not finished opening: each open of one throws PortOpenPending,
+    // opens nothing and writes nothing, until the test takes it out.
+    std::set<std::string> PendingDevices;
     // Devices whose open throws an error that is not the port's own.
     std::set<std::string> ThrowingDevices;
     bool FailDiscard = false;
