@@ -72,7 +72,7 @@ trap cleanup EXIT
 
 # shellcheck source=scripts/steps.sh
 . "$source_dir/scripts/steps.sh"
-step() {  # step NAME COMMAND...: runs in this shell (steps share state), output to a log
+step() {  # step NAME COMMAND...: runs in a subshell (state for later steps: put/get), output to a log
   local name=$1; shift
   local log
   log="$logs/$(printf '%02d' $((step_no + 1)))-$(echo "$name" | tr -c 'A-Za-z0-9\n' '-' | cut -c1-40).log"
@@ -190,13 +190,20 @@ self_test() {  # self_test PROGRAM
 
 status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
 linkup_seen() { status linkup | grep -qx "$1"; }
+# True when the bytes HEX stand, whole, among the bytes the transceiver received (a match that
+# starts inside one byte, as 4e in a4e0, is none).
+received_has() {  # received_has HEX
+  local all pattern
+  all=" $(status received | sed 's/../& /g')"
+  pattern=" $(echo "$1" | sed 's/../& /g')"
+  [[ "$all" == *"$pattern"* ]]
+}
 
 # Starts a program and waits for its window; leaves its pid, window id and the times.
 start_program() {  # start_program PROGRAM CAPTION
   local program=$1 caption=$2
-  local hellos_before
-  hellos_before=$(status hellos)
-  put hellos_before "$hellos_before"
+  put hellos_before "$(status hellos)"
+  put stalled_probed_before "$(status stalled-probed)"
   wine "$install_dir_win\\$program.exe" >"$logs/$program.out" 2>&1 &
   background "$program"
   echo $! > "$work/state/$program.pid"
@@ -249,17 +256,19 @@ check_link() {  # check_link PROGRAM LAST-BYTE-HEX
   echo "hello byte on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared"
   cat "$work/state/sim-status"
   # The received bytes: every hello is a lone 'N'; the link-up command exactly once per program.
-  local received
-  received=$(status received)
-  echo "$received" | grep -q "4e" || { echo "no hello byte 4e among the received bytes"; return 1; }
-  echo "$received" | grep -q "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
+  received_has 4e || { echo "no hello byte 4e among the received bytes"; return 1; }
+  received_has "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
   # COM1 never takes a byte and is probed first: it must not hold up the probe of COM5. The
   # timer starts before the window shows, and COM5 is the third port listed (COM1, COM2,
   # COM5: 200 ms each), so its hello comes a few hundred ms after the window appeared; a
   # probe that waited for COM1's write (1000 ms) would bring it later than this.
   [ "$to_hello" -le 1000 ] ||
     { echo "the hello byte reached COM5 only ${to_hello} ms after the window appeared: COM1 held up the probe"; return 1; }
-  [ "$(status stalled-received)" = 0 ]
+  # COM1 was probed (its queues emptied after the open) and nothing handed to it got through.
+  [ "$(status stalled-probed)" -gt "$(get stalled_probed_before)" ] ||
+    { echo "COM1, the port that never takes a byte, was never probed"; return 1; }
+  [ "$(status stalled-received)" = 0 ] ||
+    { echo "$(status stalled-received) bytes got through COM1, which was to take none"; return 1; }
   note "$program: hello byte and link-up command $expected byte for byte; hello on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared (COM1, which never takes a byte, probed first)"
 }
 
