@@ -4,12 +4,14 @@
 // benchmarks, so that they run the same program.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <memory>
 #include <utility>
 
 #include "Dialogs.h"
+#include "Identity.h"
 #include "PortList.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
@@ -19,12 +21,15 @@ namespace pace {
 template <class Window>
 class Program {
 public:
-    // `errorBoxTitle` is the caption of the standard error box.
-    explicit Program(const QString& errorBoxTitle,
+    // Gives the application the program's name (the display name stays unset, so that nothing
+    // is appended to captions); the application title is the caption of the standard error box.
+    explicit Program(const ProgramIdentity& identity,
                      std::unique_ptr<PortList> portList = MakeSystemPortList())
-        : Dialogs_(errorBoxTitle),
+        : Dialogs_(QString::fromUtf8(identity.Title)),
           PortList_(std::move(portList)),
           Window_(Port_, *PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+        // Before the window is shown: the window system takes the window's class from it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         Dialogs_.SetOwner(&Window_);
     }
     Program(const Program&) = delete;

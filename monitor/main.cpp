@@ -3,29 +3,16 @@
 #include <QApplication>
 
 #include "CommandLine.h"
-#include "CurveSelfTest.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TTMain.h"
 
 int main(int argc, char** argv) {
-    const pace::ProgramInfo info{
-        QStringLiteral("pacemon"), QStringLiteral("V1.1"),
-        QStringLiteral("Polls one car through the transceiver that it finds among the serial "
-                       "ports, and shows the throttle's live telemetry."),
-        true};
-    pace::HandleInformationOptions(argc, argv, info);
-    // --self-test FILE: the curve maths at full precision, on this thread and a second one.
-    if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacemon"); code >= 0)
-        return code;
+    const pace::ProgramInfo info{pace::MonitorIdentity, true};
+    const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
     QApplication application(argc, argv);
-    const pace::CommandLineOptions options = pace::CheckCommandLine(info);
-    // The application title, the caption of the standard error box. The window's own caption
-    // differs from it; the display name stays unset so that nothing is appended to captions.
-    const QString title = QStringLiteral("Valdrenna Throttle Setup");
-    QApplication::setApplicationName(title);
     if (!pace::UseFullExtendedPrecision()) return 1;
-    pace::Program<TTMain::TForm1> program(title, pace::PortListFor(options));
+    pace::Program<TTMain::TForm1> program(info.Identity, pace::PortListFor(options));
     program.Show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package's smoke test under Wine, run by scripts/windows-package.sh.
 #
-#   smoke-test.sh --msi FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#   smoke-test.sh --msi FILE --identity FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#
+# --identity names the identity.sh that CMake configured for the package's build (the
+# programs' window captions).
 #
 # In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
 # simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
@@ -15,12 +18,14 @@
 set -euo pipefail
 
 msi=""
+identity=""
 work=""
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 step_no=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --msi) msi=$(realpath "$2"); shift 2 ;;
+    --identity) identity=$(realpath "$2"); shift 2 ;;
     --work) work=$2; shift 2 ;;
     --source) source_dir=$(cd "$2" && pwd); shift 2 ;;
     --step-base) step_no=$2; shift 2 ;;
@@ -28,6 +33,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$msi" ] && [ -f "$msi" ] || { echo "smoke-test: give --msi FILE" >&2; exit 2; }
+[ -n "$identity" ] && [ -f "$identity" ] || { echo "smoke-test: give --identity FILE" >&2; exit 2; }
 [ -n "$work" ] || work="$(dirname "$msi")/smoke"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -44,8 +50,10 @@ start_x=44; start_y=81                   # the middle of Start
 throttle_bar=(118 68 22 214)             # x y w h
 brake_bar=(163 68 22 213)
 
-setup_caption="Valdrena Throttle Setup V4.1"
-test_caption="Valdrenna Throttle Test V1.1"
+# shellcheck source=/dev/null
+. "$identity"
+setup_caption=$pacecfg_caption
+test_caption=$pacemon_caption
 install_dir_win='C:\Program Files\Throttle Setup and Test'
 
 export WINEPREFIX="$work/prefix"
