@@ -5,16 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Bytes.h"
 #include "FrameCodec.h"
 #include "SimTransceiver.h"
 
 namespace pace::testing {
-
-inline ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
 
 // The ten content bytes of a telemetry frame.
 inline ByteString TelemetryContent(int pin, int throttle, int brake, int laneChange, int version) {
