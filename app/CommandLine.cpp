@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CurveSelfTest.h"
 #include "PortReport.h"
 
 #ifdef _WIN32
@@ -51,8 +52,15 @@ public:
           Replay_(QStringLiteral("replay"),
                   QStringLiteral("Try the program without a transceiver: a simulated "
                                  "transceiver plays the recording <file> made with --record."),
-                  QStringLiteral("file")) {
-        Parser_.setApplicationDescription(info.Description);
+                  QStringLiteral("file")),
+          SelfTest_(QStringLiteral("self-test"),
+                    QStringLiteral("Check the curve maths at full precision on this thread and "
+                                   "a second one; write the report to <file> (- for the "
+                                   "standard output)."),
+                    QStringLiteral("file")) {
+        // Qt's own options are single-dash words (-platform, -style).
+        Parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        Parser_.setApplicationDescription(QString::fromUtf8(info.Identity.Description));
         Parser_.addOption(Port_);
         Parser_.addOption(ListPorts_);
         Parser_.addOption(Demo_);
@@ -61,6 +69,10 @@ public:
             Parser_.addOption(Record_);
             Parser_.addOption(Replay_);
         }
+        // For the checks of the Windows package, not for users.
+        SelfTest_.setFlags(QCommandLineOption::HiddenFromHelp);
+        Parser_.addOption(SelfTest_);
+        AddWindowSystemOptions();
     }
 
     QCommandLineParser& Get() { return Parser_; }
@@ -76,8 +88,36 @@ public:
     [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
     [[nodiscard]] std::string Record() const { return Parser_.value(Record_).toStdString(); }
     [[nodiscard]] std::string Replay() const { return Parser_.value(Replay_).toStdString(); }
+    [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
+    [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
 
 private:
+    // The options QGuiApplication and QApplication take out of the command line themselves:
+    // accepted here, hidden from the help, and left to the application object.
+    void AddWindowSystemOptions() {
+        static const char* const withValue[] = {"platform",      "platformpluginpath",
+                                                "platformtheme", "plugin",
+                                                "qmljsdebugger", "qwindowgeometry",
+                                                "qwindowicon",   "qwindowtitle",
+                                                "session",       "display",
+                                                "geometry",      "title",
+                                                "icon",          "name",
+                                                "visual",        "style",
+                                                "stylesheet"};
+        static const char* const alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+        for (const char* name : withValue) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser_.addOption(option);
+        }
+        for (const char* name : alone) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser_.addOption(option);
+        }
+    }
+
     QCommandLineParser Parser_;
     QCommandLineOption Help_;
     QCommandLineOption Version_;
@@ -87,6 +127,7 @@ private:
     QCommandLineOption Trace_;
     QCommandLineOption Record_;
     QCommandLineOption Replay_;
+    QCommandLineOption SelfTest_;
 };
 
 #ifdef _WIN32
@@ -113,72 +154,73 @@ void ReachParentConsole() {}
     std::exit(code);
 }
 
-}  // namespace
+// A command line that is not understood or contradicts itself.
+constexpr int Misused = 2;
 
-QString PackageVersion() { return QStringLiteral(PACE_VERSION); }
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
 
 QString VersionText(const ProgramInfo& info) {
     return QStringLiteral("%1 %2 (window %3)\n")
-        .arg(info.Name, PackageVersion(), info.WindowVersion);
+        .arg(QString::fromUtf8(info.Identity.Name), QString::fromUtf8(PackageVersion),
+             QString::fromUtf8(info.Identity.WindowVersion));
 }
 
-void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info) {
-    // Only the core application here: printing the help or the version needs no display.
-    const QCoreApplication application(argc, argv);
+CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& info) {
+    const QString name = QString::fromUtf8(info.Identity.Name);
     Parser parser(info);
-    // The window system's own options are not known yet; CheckCommandLine reports the rest.
-    (void)parser.Get().parse(QCoreApplication::arguments());
+    QCommandLineParser& p = parser.Get();
+    if (!p.parse(ArgumentsOf(argc, argv)))
+        PrintAndExit(QStringLiteral("%1: %2\n").arg(name, p.errorText()), Misused);
     if (parser.HelpSet()) {
-        // "Usage: <program>" with the program's name rather than the path it was started by.
-        QString help = parser.Get().helpText();
-        const QString started = QCoreApplication::arguments().value(0);
-        if (!started.isEmpty() && help.startsWith(QStringLiteral("Usage: ") + started))
-            help.replace(7, started.size(), info.Name);
+        // Without an application object the parser cannot know the program's name.
+        QString help = p.helpText();
+        help.replace(QStringLiteral("<executable_name>"), name);
         PrintAndExit(help, EXIT_SUCCESS);
     }
     if (parser.VersionSet()) PrintAndExit(VersionText(info), EXIT_SUCCESS);
+    if (parser.SelfTestSet()) {
+        std::fflush(nullptr);
+        std::exit(WriteCurveSelfTestReport(parser.SelfTest(), info.Identity.Name));
+    }
+    if (!p.positionalArguments().isEmpty())
+        PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
+                         .arg(name, p.positionalArguments().constFirst()),
+                     Misused);
+    CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(), parser.Record(),
+                               parser.Replay()};
+    for (const auto& port : options.Ports)
+        if (port.empty())
+            PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(name),
+                         EXIT_FAILURE);
     if (parser.ListPortsSet()) {
+        // Opening a port to see whether it can be opened wants the core application.
+        int coreArgc = 1;
+        QCoreApplication application(coreArgc, argv);
         QString text;
-        CommandLineOptions options;
-        options.Ports = parser.Ports();
         // The list the search would walk, the same function for both.
         for (const auto& line : PortReportLines(*PortListFor(options)))
             text += QString::fromStdString(line) + QLatin1Char('\n');
         if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
         PrintAndExit(text, EXIT_SUCCESS);
     }
-}
-
-CommandLineOptions CheckCommandLine(const ProgramInfo& info) {
-    Parser parser(info);
-    QCommandLineParser& p = parser.Get();
-    // Unknown options end the program here, and --help-all (with Qt's own options) is shown.
-    p.process(QCoreApplication::arguments());
-    if (!p.positionalArguments().isEmpty())
-        PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
-                         .arg(info.Name, p.positionalArguments().constFirst()),
-                     EXIT_FAILURE);
-    CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(), parser.Record(),
-                               parser.Replay()};
-    for (const auto& name : options.Ports)
-        if (name.empty())
-            PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(info.Name),
-                         EXIT_FAILURE);
-    // A command line that contradicts itself is refused as a malformed one is.
-    constexpr int misused = 2;
     if ((options.Demo || !options.ReplayFile.empty()) && !options.Ports.empty())
         PrintAndExit(QStringLiteral("%1: --demo and --replay probe no serial port; they cannot "
                                     "be given with --port\n")
-                         .arg(info.Name),
-                     misused);
+                         .arg(name),
+                     Misused);
     if (options.Demo && !options.ReplayFile.empty())
-        PrintAndExit(
-            QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(info.Name),
-            misused);
+        PrintAndExit(QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(name),
+                     Misused);
     if (p.isSet(QStringLiteral("trace")) && options.TraceFile.empty())
-        PrintAndExit(QStringLiteral("%1: --trace needs a file name, or - for standard error\n")
-                         .arg(info.Name),
-                     misused);
+        PrintAndExit(
+            QStringLiteral("%1: --trace needs a file name, or - for standard error\n").arg(name),
+            Misused);
     return options;
 }
 

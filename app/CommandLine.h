@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line both programs take (QCommandLineParser).
+// The command line both programs take (QCommandLineParser), parsed once before the
+// application object exists.
 #pragma once
 
 #include <QString>
@@ -7,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Identity.h"
 #include "PortList.h"
 
 namespace pace {
 
 struct ProgramInfo {
-    QString Name;                 // the program's file name: pacecfg, pacemon
-    QString WindowVersion;        // the version the window shows in its caption: V4.1, V1.1
-    QString Description;          // one sentence for --help
+    ProgramIdentity Identity;
     bool TakesRecording = false;  // --record and --replay (the test program)
 };
 
@@ -34,21 +34,16 @@ struct CommandLineOptions {
     std::string ReplayFile;
 };
 
-// The package's version, the same for both programs.
-[[nodiscard]] QString PackageVersion();
-
 // The text --version prints: "pacecfg 1.0.0 (window V4.1)".
 [[nodiscard]] QString VersionText(const ProgramInfo& info);
 
-// Handles the options that print something and end the program (--help, --version,
-// --list-ports) before any window system is needed: prints, then exits the process.
-// Otherwise returns.
-void HandleInformationOptions(int argc, char** argv, const ProgramInfo& info);
-
-// Checks the whole command line once the application (which takes its own options, such as
-// -platform) exists, and returns its options. An unknown option or argument ends the program
-// with a message.
-[[nodiscard]] CommandLineOptions CheckCommandLine(const ProgramInfo& info);
+// Parses the whole command line, before the application object exists, so that nothing here
+// needs a window system. The options that print something and end the program (--help,
+// --version, --list-ports, and the hidden --self-test FILE) print and exit the process. A
+// command line that is not understood or contradicts itself ends the program with a message
+// and exit status 2 (1 for --port without a name). Otherwise returns the options; the window
+// system's own options (-platform, -style...) are accepted and left to the application object.
+[[nodiscard]] CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& info);
 
 // The port list that the options ask for: the named ports, or the system's list.
 [[nodiscard]] std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options);

@@ -5,6 +5,7 @@
 // program's main and by the benchmarks, so that they run the same program.
 #pragma once
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "DemoPort.h"
 #include "Dialogs.h"
+#include "Identity.h"
 #include "LinkTrace.h"
 #include "PortList.h"
 #include "ProgramSeams.h"
@@ -25,23 +27,25 @@ namespace pace {
 template <class Window>
 class Program {
 public:
-    // `errorBoxTitle` is the caption of the standard error box; `traceFile`, when given, gets
-    // the link's trace.
-    explicit Program(const QString& errorBoxTitle,
+    // Gives the application the program's name (the display name stays unset, so that nothing
+    // is appended to captions); the application title is the caption of the standard error box.
+    // `traceFile`, when given, gets the link's trace.
+    explicit Program(const ProgramIdentity& identity,
                      std::unique_ptr<PortList> portList = MakeSystemPortList(),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
-        : Program(errorBoxTitle,
-                  ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
+        : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}
     // The window searches `seams.Ports` through `seams.Port`.
-    Program(const QString& errorBoxTitle, ProgramSeams seams,
+    Program(const ProgramIdentity& identity, ProgramSeams seams,
             std::unique_ptr<QIODevice> traceFile = nullptr)
-        : Dialogs_(errorBoxTitle),
+        : Dialogs_(QString::fromUtf8(identity.Title)),
           Trace_(std::move(traceFile)),
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
           PortList_(std::move(seams.Ports), Trace_),
           Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+        // Before the window is shown: the window system takes the window's class from it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         // What the demo throttle takes goes to the trace too.
         if (seams.Demo != nullptr)
             seams.Demo->AddReport([this](const std::string& line) {

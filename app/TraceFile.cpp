@@ -11,7 +11,7 @@
 namespace pace {
 
 void RefuseToStart(const ProgramInfo& info, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(info.Name), message.c_str());
+    std::fprintf(stderr, "%s: %s\n", info.Identity.Name, message.c_str());
     std::fflush(nullptr);
     std::exit(2);
 }

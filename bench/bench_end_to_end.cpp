@@ -221,6 +221,7 @@ public:
     [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
     void DiscardQueues() override { Inner_.DiscardQueues(); }
     bool Write(const ByteString& bytes) override { return Inner_.Write(bytes); }
+    bool Send(const ByteString& bytes) override { return Inner_.Send(bytes); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
     bool ReadByte(std::uint8_t& b) override {
         if (!Inner_.ReadByte(b)) return false;

@@ -60,15 +60,13 @@ int main(int argc, char** argv) {
         return application.exec();
     }
     if (std::strcmp(which, "pacemon") == 0) {
-        const QString title = QStringLiteral("Valdrenna Throttle Setup");
-        QApplication::setApplicationName(title);
-        pace::Program<TTMain::TForm1> program(title);
+        pace::Program<TTMain::TForm1> program(pace::MonitorIdentity);
         program.Form().installEventFilter(&firstPaint);
         program.Form().show();
         return application.exec();
     }
     if (std::strcmp(which, "pacecfg") == 0) {
-        pace::Program<TSetupMain::TForm1> program(QString::fromLatin1(TSetupMain::ApplicationTitle));
+        pace::Program<TSetupMain::TForm1> program(pace::SetupIdentity);
         program.Form().installEventFilter(&firstPaint);
         program.Form().show();
         return application.exec();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number format and the number parsing. Both are independent of the process's C locale:
 // the digits come from std::to_chars, never from printf, and the parser converts decimal to
-// binary itself, exactly, never through strtod or strtold, which follow LC_NUMERIC (and, in
-// some C libraries, read long double only to double precision).
+// binary itself, exactly, never through strtod or strtold: both follow LC_NUMERIC, and the
+// strtold of Microsoft's C runtime, where long double is double, reads only to double
+// precision. (glibc's strtold and MinGW-w64's own are exact, so the tests take them as the
+// reference, in the C locale.)
 #include "NumberText.h"
 
 #include <algorithm>
@@ -148,7 +150,9 @@ std::string FormatNumber(Extended x, int precision, int decimals, char separator
     }
 
     const int size = static_cast<int>(digits.size());
-    auto digitAt = [&](int index) { return index >= 0 && index < size ? digits[static_cast<std::size_t>(index)] : '0'; };
+    auto digitAt = [&](int index) {
+        return index >= 0 && index < size ? digits[static_cast<std::size_t>(index)] : '0';
+    };
     if (value.PointPos <= 0) {
         text.push_back('0');
     } else {

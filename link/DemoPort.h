@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool IsOpen() const override { return Open_; }
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
+    // The simulated transceiver takes every byte at once: the same as Write.
+    bool Send(const ByteString& bytes) override { return Write(bytes); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Waiting_.size(); }
     bool ReadByte(std::uint8_t& b) override;
 

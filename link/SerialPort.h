@@ -110,8 +110,9 @@ public:
     // without waiting for that: the probe's hello byte, whose outcome nobody looks at, so that
     // a device that never takes a byte cannot hold up the user-interface thread. Returns false
     // while no port is open. Throws PortError when the port refuses the bytes at once. A port
-    // that cannot queue bytes may wait as Write does, which is what this default does.
-    virtual bool Send(const ByteString& bytes) { return Write(bytes); }
+    // that cannot queue bytes may wait as Write does; every port says which it does, and a port
+    // that passes calls on to another one passes this one on too.
+    virtual bool Send(const ByteString& bytes) = 0;
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;
     // Takes the next waiting byte; false when none is waiting.

@@ -21,7 +21,6 @@ public:
     [[nodiscard]] static constexpr int minimum() { return 0; }
     [[nodiscard]] static constexpr int maximum() { return 255; }
     [[nodiscard]] static constexpr Qt::Orientation orientation() { return Qt::Vertical; }
-    [[nodiscard]] QColor FillColour() const { return Fill_; }
 
     // Clamped to 0..255.
     void setValue(int value);

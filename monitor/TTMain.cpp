@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Identity.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -98,7 +99,7 @@ TForm1::~TForm1() { Timer_.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Valdrenna Throttle Test V1.1"));
+    setWindowTitle(QString::fromUtf8(pace::MonitorIdentity.Caption));
     resize(206, 324);
 
     pace::SetDesignLook(this);

@@ -53,7 +53,13 @@ std::optional<Telemetry> ReadTelemetry(const ByteString& frame) {
     return t;
 }
 
-std::string VersionText(std::uint8_t version) { return " " + std::to_string(version); }
+// Appended rather than prepended: GCC 12 at -O3 takes " " + std::string for an overlapping copy
+// (a false -Wrestrict, an error with warnings as errors).
+std::string VersionText(std::uint8_t version) {
+    std::string text(1, ' ');
+    text += std::to_string(version);
+    return text;
+}
 
 void TelemetryMonitor::Start(std::uint8_t carCode) {
     CarCode_ = carCode;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "CommandLine.h"
-#include "CurveSelfTest.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "RecordFile.h"
@@ -13,21 +12,9 @@
 #include "TraceFile.h"
 
 int main(int argc, char** argv) {
-    const pace::ProgramInfo info{
-        QStringLiteral("pacemon"), QStringLiteral("V1.1"),
-        QStringLiteral("Polls one car through the transceiver that it finds among the serial "
-                       "ports, and shows the throttle's live telemetry."),
-        true};
-    pace::HandleInformationOptions(argc, argv, info);
-    // --self-test FILE: the curve maths at full precision, on this thread and a second one.
-    if (const int code = pace::CurveSelfTestFromCommandLine(argc, argv, "pacemon"); code >= 0)
-        return code;
+    const pace::ProgramInfo info{pace::MonitorIdentity, true};
+    const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
     QApplication application(argc, argv);
-    const pace::CommandLineOptions options = pace::CheckCommandLine(info);
-    // The application title, the caption of the standard error box. The window's own caption
-    // differs from it; the display name stays unset so that nothing is appended to captions.
-    const QString title = QStringLiteral("Valdrenna Throttle Setup");
-    QApplication::setApplicationName(title);
     if (!pace::UseFullExtendedPrecision()) return 1;
     // The files the options name, before any window: one that cannot be had refuses the start.
     auto traceFile = pace::TraceFileFor(info, options);
@@ -43,9 +30,9 @@ int main(int argc, char** argv) {
         pace::RefuseToStart(info, e.what());
     }
     // A replay is played by the simulated transceiver, in place of the demo lap.
-    pace::Program<TTMain::TForm1> program(title, pace::SeamsFor(options, std::move(replay)),
+    pace::Program<TTMain::TForm1> program(info.Identity, pace::SeamsFor(options, std::move(replay)),
                                           std::move(traceFile));
     if (recording) program.Form().RecordTo(recording->Recorder());
     program.Show();
-    return application.exec();
+    return QApplication::exec();
 }

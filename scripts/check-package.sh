@@ -13,8 +13,12 @@ set -euo pipefail
 
 build=${1:-build-package}
 package_name=pace-throttle-tools
-# Each program with the window version its --version names.
-declare -A window_version=([pacecfg]=V4.1 [pacemon]=V1.1)
+# The programs' identity as CMake configured it (cmake/Identity.cmake).
+# shellcheck source=/dev/null
+. "$build/identity/identity.sh"
+declare -A window_version=([pacecfg]=$pacecfg_window_version [pacemon]=$pacemon_window_version)
+declare -A desktop_id=([pacecfg]=$pacecfg_desktop_id [pacemon]=$pacemon_desktop_id)
+declare -A application_name=([pacecfg]=$pacecfg_application_name [pacemon]=$pacemon_application_name)
 
 faults=0
 fault() {
@@ -22,7 +26,7 @@ fault() {
   faults=$((faults + 1))
 }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$pace_version
 deb="$build/${package_name}_${version}_$(dpkg --print-architecture).deb"
 if [ ! -f "$deb" ]; then
   echo "check-package: no package $deb (run cpack -G DEB in $build)" >&2
@@ -108,6 +112,10 @@ for program in "${!window_version[@]}"; do
     fault "$program --version printed '$actual', not '$expected'"
   fi
   [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fault "no manual page for $program"
+  entry="$root/usr/share/applications/${desktop_id[$program]}.desktop"
+  [ -f "$entry" ] || fault "no desktop entry ${desktop_id[$program]}.desktop for $program"
+  [ "$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null)" = "${application_name[$program]}" ] ||
+    fault "${desktop_id[$program]}.desktop is not tied to the window class '${application_name[$program]}'"
 done
 
 if [ "$faults" -ne 0 ]; then

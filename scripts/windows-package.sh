@@ -213,7 +213,15 @@ build_qt() {
 # ---------------------------------------------------------------------------------------------
 # The programs, their deployment and the installer.
 
-version=$(sed -n 's/^project(pace LANGUAGES CXX VERSION \([0-9.]*\)).*/\1/p' "$here/CMakeLists.txt")
+# The version is the identity's (cmake/Identity.cmake), as configured into the build folder;
+# before the first configure, the project's version line gives it.
+identity="$out/build/identity/identity.sh"
+if [ -f "$identity" ]; then
+  # shellcheck source=/dev/null
+  version=$(. "$identity" && echo "$pace_version")
+else
+  version=$(sed -n 's/^project(pace LANGUAGES CXX VERSION \([0-9.]*\)).*/\1/p' "$here/CMakeLists.txt")
+fi
 stage="$out/stage"
 msi="$out/pace-$version-windows-x64.msi"
 mingw_dll_dirs=("/usr/lib/gcc/$triple/$(ls /usr/lib/gcc/$triple 2>/dev/null | grep -- '-posix$' | sort -V | tail -n1)"
@@ -291,13 +299,13 @@ deploy() {
 make_installer() {
   local w="$out/wix"
   rm -rf "$w"; mkdir -p "$w"
-  cp "$here/packaging/windows/pace.wxs" "$w/"
+  cp "$out/build/identity/pace.wxs" "$w/"
   ln -s "$stage" "$w/stage"
   # wixl wants paths relative to where it runs.
   ( cd "$w" && find stage/ -type f | sort |
       wixl-heat -p stage/ --component-group ProgramFiles --var var.SourceDir \
                 --directory-ref INSTALLDIR --win64 > files.wxs )
-  ( cd "$w" && wixl -a x64 -D Version="$version" -D SourceDir=stage -D Win64=yes \
+  ( cd "$w" && wixl -a x64 -D SourceDir=stage -D Win64=yes \
                 -o installer.msi pace.wxs files.wxs )
   mv "$w/installer.msi" "$msi"
   echo "installer: $msi ($(du -h "$msi" | cut -f1))"
@@ -328,6 +336,6 @@ if [ "$mode" = smoke ] || [ "$mode" = all ]; then
   step_no_before=$step_no
   # The smoke test numbers and logs its own steps; a failure names the step and its log.
   "$here/packaging/windows/smoke/smoke-test.sh" --msi "$msi" --work "$out/smoke" \
-    --source "$here" --step-base "$step_no_before" ||
+    --source "$here" --identity "$identity" --step-base "$step_no_before" ||
     fail "the smoke test under Wine failed (logs in $out/smoke/logs)"
 fi

@@ -23,10 +23,14 @@ struct CurveSelfTestResult {
 // Runs the check. `programName` heads the report.
 [[nodiscard]] CurveSelfTestResult RunCurveSelfTest(const std::string& programName);
 
-// The hook of both programs' main: when the command line is "--self-test FILE", runs the
-// check, writes the report to FILE ("-" for the standard output; a Windows GUI program has
-// no console) and returns the exit code: 0 passed, 1 failed, 2 the report could not be
-// written. Returns -1 for any other command line, which the program then handles as usual.
-[[nodiscard]] int CurveSelfTestFromCommandLine(int argc, char** argv, const std::string& programName);
+// Runs the check, writes the report to `file` ("-" for the standard output; a Windows GUI
+// program has no console) and returns the exit code: 0 passed, 1 failed, 2 the report could
+// not be written. Both programs' --self-test FILE.
+[[nodiscard]] int WriteCurveSelfTestReport(const std::string& file, const std::string& programName);
+
+// The same for a command line that is exactly "--self-test FILE"; -1 for any other command
+// line (the native reference report of the Windows package's smoke test).
+[[nodiscard]] int CurveSelfTestFromCommandLine(int argc, char** argv,
+                                               const std::string& programName);
 
 }  // namespace pace

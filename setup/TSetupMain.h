@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "Discovery.h"
 #include "FrameCodec.h"
+#include "Identity.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
@@ -25,9 +26,10 @@ class QPushButton;
 
 namespace TSetupMain {
 
-inline constexpr char WindowCaption[] = "Valdrena Throttle Setup V4.1";
-// The caption of the standard error box.
-inline constexpr char ApplicationTitle[] = "Valdrenna Throttle Setup";
+// The program's identity (Identity.h): the window's caption, and the caption of the
+// standard error box.
+inline constexpr const char* WindowCaption = pace::SetupIdentity.Caption;
+inline constexpr const char* ApplicationTitle = pace::SetupIdentity.Title;
 
 inline constexpr char ConfigurePromptText[] = "Select Configure from Throttle Menu, Then Press LC";
 inline constexpr char ConfigurePromptCaption[] = "Setup Throttle";

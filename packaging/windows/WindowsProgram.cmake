@@ -12,7 +12,7 @@ function(pace_windows_program target description)
   set(PACE_RC_ICON_LINE "")
   find_program(PACE_CONVERT convert)
   find_program(PACE_RSVG_CONVERT rsvg-convert)
-  set(drawing ${PACE_WINDOWS_PACKAGING_DIR}/../org.pacethrottle.${target}.svg)
+  set(drawing ${PACE_WINDOWS_PACKAGING_DIR}/../${target}.svg)
   if(PACE_CONVERT AND PACE_RSVG_CONVERT AND CMAKE_HOST_UNIX AND EXISTS ${drawing})
     set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
     add_custom_command(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The programs run as a user runs them: --port probes only the ports named, in their order;
-// --list-ports prints one line a port and needs no display.
+// The programs run as a user runs them: the command line is checked before any window is made,
+// --port probes only the ports named, in their order; --list-ports prints one line a port and
+// needs no display.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -113,6 +114,98 @@ TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
             run.Errors.find(std::string(program.Name) + ": --port needs the name of a port\n"),
             std::string::npos)
             << run.Errors;
+    }
+}
+
+// A command line that is not understood or contradicts itself ends the program with a message
+// and exit status 2, and one that asks for a text prints it; both before any window system is
+// needed (there is no display here).
+TEST(CommandLine, IsCheckedAndAnsweredWithoutADisplay) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        int ExitCode;
+        const char* Out;  // what standard output begins with, for exit status 0
+        const char* Err;  // what standard error holds after "<program>: ", otherwise
+    };
+    const Case cases[] = {
+        {"unknown_option", {"--no-such-option"}, 2, nullptr, "Unknown option 'no-such-option'."},
+        {"unexpected_argument", {"stray"}, 2, nullptr, "unexpected argument 'stray'"},
+        {"demo_with_port",
+         {"--demo", "--port", "x"},
+         2,
+         nullptr,
+         "--demo and --replay probe no serial port; they cannot be given with --port"},
+        {"trace_without_file",
+         {"--trace", ""},
+         2,
+         nullptr,
+         "--trace needs a file name, or - for standard error"},
+        {"help", {"--help"}, 0, "Usage: ", nullptr},
+        {"version", {"--version"}, 0, "", nullptr},
+    };
+    for (const auto& program : Programs) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.Name) + " " + c.Name);
+            const auto run = RunToEnd(QString::fromLatin1(program.Path), Arguments(c.Args));
+            EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Errors;
+            if (c.Err != nullptr) {
+                EXPECT_NE(run.Errors.find(std::string(program.Name) + ": " + c.Err),
+                          std::string::npos)
+                    << run.Errors;
+            }
+            if (c.Out != nullptr) {
+                ASSERT_FALSE(run.Lines.empty()) << run.Errors;
+                EXPECT_EQ(run.Lines[0].rfind(std::string(c.Out) + program.Name, 0), 0u)
+                    << run.Lines[0];
+            }
+        }
+    }
+}
+
+// The help names the program and its options; the self-test, which is for the package's
+// checks, is not among them.
+TEST(CommandLine, TheHelpHidesTheSelfTestAndTheWindowSystemsOptions) {
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--help"});
+        EXPECT_EQ(run.ExitCode, 0);
+        std::string all;
+        for (const auto& line : run.Lines) all += line + "\n";
+        EXPECT_EQ(all.rfind(std::string("Usage: ") + program.Name + " [options]\n", 0), 0u) << all;
+        EXPECT_NE(all.find("--list-ports"), std::string::npos) << all;
+        EXPECT_EQ(all.find("self-test"), std::string::npos) << all;
+        EXPECT_EQ(all.find("platform"), std::string::npos) << all;
+    }
+}
+
+// --self-test FILE writes the report and ends the program; it needs no display either.
+TEST(CommandLine, TheSelfTestWritesItsReportWithoutADisplay) {
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--self-test", "-"});
+        EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+        ASSERT_FALSE(run.Lines.empty());
+        EXPECT_NE(run.Lines.front().find(program.Name), std::string::npos) << run.Lines.front();
+        EXPECT_EQ(run.Lines.back(), "self-test passed");
+    }
+}
+
+// The window system's own options are left to it: given a platform without a display, the
+// window is made there.
+TEST(CommandLine, TheWindowSystemsOptionsAreLeftToIt) {
+    for (const auto& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        SimTransceiver sim;
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start(QString::fromLatin1(program.Path),
+                      Arguments({"-platform", "offscreen", "--port", sim.SlavePath()}));
+        ASSERT_TRUE(process.waitForStarted(10000));
+        const bool linked = PumpUntil([&] { return !sim.LinkUps().empty(); }, 30s);
+        process.kill();
+        process.waitForFinished(10000);
+        EXPECT_TRUE(linked) << process.readAllStandardError().toStdString();
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "Contrast.h"
 #include "Dialogs.h"
+#include "Fakes.h"
 #include "WindowLook.h"
 
 namespace pace {
@@ -54,30 +55,31 @@ const ErrorTextCase kErrorTextCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, StandardErrorTextTable, ::testing::ValuesIn(kErrorTextCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Records the error boxes instead of showing them.
-class ErrorRecorder : public Dialogs {
-public:
-    void Message(const QString&, const QString&) override {}
-    void StandardError(const QString& message) override {
-        Errors.push_back(StandardErrorText(message));
-    }
-    std::vector<QString> Errors;
-};
-
-TEST(Guarded, ErrorEndsTheOperationAndShowsItsMessage) {
-    ErrorRecorder dialogs;
-    bool after = false;
+// The error ends the operation at the step that raised it: the steps before it ran once,
+// the box was shown after them, the steps after it never ran, and the caller goes on.
+TEST(Guarded, ErrorEndsTheOperationWhereItArisesAndShowsItsMessage) {
+    testing::RecordingDialogs dialogs;
+    std::vector<std::string> steps;
+    dialogs.OnError = [&](const QString& message) {
+        steps.push_back("box " + message.toStdString());
+    };
+    const auto step = [&](const char* name, bool fails) {
+        if (fails) throw std::runtime_error("Floating point overflow");
+        steps.emplace_back(name);
+    };
     Guarded(dialogs, [&] {
-        throw std::runtime_error("Floating point overflow");
-        after = true;
+        step("first", false);
+        step("second", true);
+        step("third", false);
     });
-    EXPECT_FALSE(after);
-    ASSERT_EQ(dialogs.Errors.size(), 1u);
-    EXPECT_EQ(dialogs.Errors[0], "Floating point overflow.");
+    steps.emplace_back("caller");
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "box Floating point overflow", "caller"}));
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Text, "Floating point overflow.");
 
-    Guarded(dialogs, [&] { after = true; });
-    EXPECT_TRUE(after);
-    EXPECT_EQ(dialogs.Errors.size(), 1u);
+    Guarded(dialogs, [&] { step("fine", false); });
+    EXPECT_EQ(steps.back(), "fine");
+    EXPECT_EQ(dialogs.Boxes.size(), 1u);
 }
 
 // What a real box looked like while it was open.

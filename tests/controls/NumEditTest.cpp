@@ -13,29 +13,16 @@
 #include <ostream>
 #include <string>
 
+#include "ExpectedSeparator.h"
 #include "LocaleNumber.h"
 #include "NumEdit.h"
 
 namespace {
 
-// The run under the decimal-comma locale sets PACE_EXPECT_DECIMAL_COMMA (tests.cmake).
-bool CommaRun() { return !qEnvironmentVariableIsEmpty("PACE_EXPECT_DECIMAL_COMMA"); }
-
-// The separator the boxes must use, decided here and not by the code under test: a comma in
-// the comma run, otherwise the one of the locale the run was started with.
-QString ExpectedSeparator() {
-    return CommaRun() ? QStringLiteral(",") : QLocale::system().decimalPoint();
-}
-
-// A text written with '.' as separator, in the expected separator.
-QString Shown(const char* text) {
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), ExpectedSeparator());
-}
-
-// The separator that the user's locale does not use.
-QString OtherSeparator() {
-    return ExpectedSeparator() == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
-}
+using pace::testing::CommaRun;
+using pace::testing::ExpectedSeparator;
+using pace::testing::OtherSeparator;
+using pace::testing::Shown;
 
 // The comma run is worth something only when its locale is in force, in Qt and in the C
 // library (which QApplication sets from the environment and which the number text ignores).

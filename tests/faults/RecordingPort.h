@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A serial port that passes every call to another one and notes what happened: each open
-// and how it ended, each write and how long it took, the closes and the losses reported, and
-// the bytes read while a write was waiting.
+// and how it ended, each write and send and how long it took, the closes and the losses reported,
+// and the bytes read while a write was waiting.
 #pragma once
 
 #include <atomic>
@@ -26,6 +26,7 @@ public:
         ByteString Bytes;
         bool Result = false;
         bool Threw = false;
+        bool Sent = false;  // by Send, which never waits for the device; otherwise by Write
         std::chrono::steady_clock::duration Took{};
     };
 
@@ -58,26 +59,8 @@ public:
     }
     [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
     void DiscardQueues() override { Inner_.DiscardQueues(); }
-    bool Write(const ByteString& bytes) override {
-        WriteCall call{Inner_.IsOpen() ? Device : std::string(), bytes};
-        const auto start = std::chrono::steady_clock::now();
-        struct WritingScope {
-            std::atomic<bool>& Flag;
-            ~WritingScope() { Flag = false; }
-        } scope{Writing};
-        Writing = true;
-        try {
-            call.Result = Inner_.Write(bytes);
-        } catch (...) {
-            call.Threw = true;
-            call.Took = std::chrono::steady_clock::now() - start;
-            Writes.push_back(call);
-            throw;
-        }
-        call.Took = std::chrono::steady_clock::now() - start;
-        Writes.push_back(call);
-        return call.Result;
-    }
+    bool Write(const ByteString& bytes) override { return Pass(bytes, false); }
+    bool Send(const ByteString& bytes) override { return Pass(bytes, true); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
     bool ReadByte(std::uint8_t& b) override {
         if (!Inner_.ReadByte(b)) return false;
@@ -104,13 +87,36 @@ public:
     int Losses = 0;  // losses the port reported
     long long BytesRead = 0;
     long long BytesReadInWrites = 0;  // read while a write of the port was waiting
-    // True while a write runs; may be looked at from any thread.
     // Runs after each receive event has been handed to the listener.
     std::function<void()> AfterRxChar;
+    // True while a write or send runs; may be looked at from any thread.
     std::atomic<bool> Writing{false};
     std::string Device;
 
 private:
+    // One write or send, passed on as it was asked for and noted.
+    bool Pass(const ByteString& bytes, bool send) {
+        WriteCall call{Inner_.IsOpen() ? Device : std::string(), bytes};
+        call.Sent = send;
+        const auto start = std::chrono::steady_clock::now();
+        struct WritingScope {
+            std::atomic<bool>& Flag;
+            ~WritingScope() { Flag = false; }
+        } scope{Writing};
+        Writing = true;
+        try {
+            call.Result = send ? Inner_.Send(bytes) : Inner_.Write(bytes);
+        } catch (...) {
+            call.Threw = true;
+            call.Took = std::chrono::steady_clock::now() - start;
+            Writes.push_back(call);
+            throw;
+        }
+        call.Took = std::chrono::steady_clock::now() - start;
+        Writes.push_back(call);
+        return call.Result;
+    }
+
     SerialPort& Inner_;
     PortListening InnerEvents_;
 };

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A transceiver that stops reading: once the terminal's queue towards it is full (about
-// 20 KB on Linux), a write waits for its time-out of a second and no longer, the setup window
-// says the frame was not taken, and both windows work on once the device reads again.
+// A device that takes no byte at all (its terminal's output stopped from the start): the
+// probe hands it the hello without waiting. A transceiver that stops reading: once the terminal's
+// queue towards it is full (about 20 KB on Linux), a write waits for its time-out of a second and
+// no longer, the setup window says the frame was not taken, and both windows work on once the
+// device reads again.
 #include <gtest/gtest.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -150,6 +154,39 @@ TEST(MonitorStall, ThePollWaitsAtMostTheTimeOutAndGoesOutOnceTheDeviceReads) {
     EXPECT_TRUE(h.Window->NoSignal->isHidden());
     EXPECT_TRUE(h.Dialogs.Boxes.empty());
     EXPECT_EQ(h.Port.Losses, 0);
+}
+
+// A terminal whose output is stopped: nothing written to it goes out.
+struct StoppedPty {
+    StoppedPty() : Pty(OpenRawPty()) {}
+    ~StoppedPty() {
+        ::close(Pty.Master);
+        ::close(Pty.Slave);
+    }
+    StoppedPty(const StoppedPty&) = delete;
+    StoppedPty& operator=(const StoppedPty&) = delete;
+    RawPty Pty;
+};
+
+template <class Form>
+class StoppedDeviceProbe : public ::testing::Test {};
+TYPED_TEST_SUITE(StoppedDeviceProbe, BothWindows, WindowName);
+
+TYPED_TEST(StoppedDeviceProbe, TheHelloIsSentWithoutWaitingForTheDevice) {
+    StoppedPty device;
+    ASSERT_EQ(::tcflow(device.Pty.Slave, TCOOFF), 0);
+    WindowOnPty<TypeParam> h;
+    h.SetPorts({device.Pty.Path});
+    h.Make();
+    h.Tick();
+    ASSERT_TRUE(h.Port.IsOpenOn(device.Pty.Path));
+    ASSERT_EQ(h.Port.Writes.size(), 1u);
+    const RecordingPort::WriteCall& hello = h.Port.Writes.front();
+    EXPECT_EQ(hello.Bytes, "N");
+    EXPECT_TRUE(hello.Sent);
+    EXPECT_TRUE(hello.Result);
+    // Far less than a write's time-out, with room for a loaded machine.
+    EXPECT_LT(hello.Took, AtLeast / 2);
 }
 
 }  // namespace

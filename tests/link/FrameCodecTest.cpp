@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Bytes.h"
 #include "FrameCodec.h"
 
 namespace pace {
 namespace {
 
-ByteString Bytes(std::initializer_list<int> values) {
-    ByteString s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
+using testing::Bytes;
 
 ByteString Zeros(std::size_t n) { return ByteString(n, '\0'); }
 

@@ -4,11 +4,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <QSerialPortInfo>
+#include <QSerialPort>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -372,19 +371,20 @@ TEST(QtTickTimerTest, TicksWhileOnAndStopsWhenSwitchedOff) {
     EXPECT_TRUE(timer.IsOn());
 }
 
-// Each listed port is a character device, and the name the window opens for it leads back
-// to that device. A system that lists no serial port leaves nothing to check.
-TEST(PortListTest, EachListedPortIsADeviceThatItsNameOpens) {
-    const auto entries = MakeSystemPortList()->Read();
-    if (entries.empty()) GTEST_SKIP() << "the system lists no serial port";
-    for (const auto& entry : entries) {
-        SCOPED_TRACE(entry.ValueName);
-        struct stat node {};
-        ASSERT_EQ(::stat(entry.ValueName.c_str(), &node), 0);
-        EXPECT_TRUE(S_ISCHR(node.st_mode));
-        const QSerialPortInfo opened(QString::fromStdString(DeviceNameFor(entry.PortName)));
-        EXPECT_EQ(opened.systemLocation().toStdString(), entry.ValueName);
-    }
+// The window opens a port by the name the system lists it under (ttyUSB0, pts/3), not by its
+// path: that name leads to the very device it was listed for. A pseudo-terminal stands in for
+// the device, so that this runs on every machine, serial ports or none; Qt's serial stack
+// names it by the rule its port list names every device by.
+TEST(PortListTest, TheNameAPortIsListedUnderOpensThatDevice) {
+    SimTransceiver sim;
+    QSerialPort naming;
+    naming.setPortName(QString::fromStdString(sim.SlavePath()));
+    const std::string name = naming.portName().toStdString();
+    ASSERT_NE(name, sim.SlavePath()) << "listed by its path, not by a name";
+    QtSerialPort port;
+    port.Open(DeviceNameFor(name));
+    EXPECT_TRUE(port.Write("N"));
+    EXPECT_TRUE(PumpUntil([&] { return sim.HelloCount() == 1; }));
 }
 
 }  // namespace

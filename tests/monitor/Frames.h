@@ -5,17 +5,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Bytes.h"
 #include "FrameCodec.h"
 #include "SimTransceiver.h"
 #include "TelemetrySource.h"
 
 namespace pace::testing {
-
-inline ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
 
 // The ten content bytes of a telemetry frame, with the battery byte 0x09. `laneChange` is
 // byte 6 as given: any value but 0 reads as pressed.

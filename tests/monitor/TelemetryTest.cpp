@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Bytes.h"
 #include "Telemetry.h"
 
 namespace pace {
@@ -18,11 +19,7 @@ const std::vector<std::string> IdEntries{" 1", " 2",  " 3",  " 4",  " 5",  " 6",
                                          " 9", " 10", " 11", " 12", " 13", " 14", " 15", " 16",
                                          "17", "18",  "19",  "20",  "21",  "22",  "23",  "24"};
 
-ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using testing::Bytes;
 
 TEST(CarCode, IsTheSelectedIndexPlus28KeptToEightBits) {
     const struct {
@@ -43,8 +40,8 @@ TEST(RefreshPacing, ShowsAFrameAtOnceAfterAWholeIntervalAndOtherwiseWaitsForItsE
         microseconds SinceRefresh;
         std::optional<std::chrono::milliseconds> Wait;
     } cases[] = {
-        {0us, 16ms},     {1000us, 15ms}, {14200us, 2ms}, {15001us, 1ms},
-        {15999us, 1ms},  {16000us, {}},  {16001us, {}},  {200000us, {}},
+        {0us, 16ms},    {1000us, 15ms}, {14200us, 2ms}, {15001us, 1ms},
+        {15999us, 1ms}, {16000us, {}},  {16001us, {}},  {200000us, {}},
     };
     for (const auto& c : cases) {
         RefreshPacing pacing(16ms);

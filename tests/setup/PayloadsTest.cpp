@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Bytes.h"
 #include "Payloads.h"
 
 namespace pace {
 namespace {
 
-ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out += static_cast<char>(v);
-    return out;
-}
+using testing::Bytes;
 
 TEST(TiPayload, CarriesThePinAsTwoDecimalDigitPairs) {
     struct Case {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Bytes.h"
 #include "Fakes.h"
 #include "TSetupMain.h"
 
@@ -95,12 +96,6 @@ protected:
     RecordingDialogs Dialogs;
     std::unique_ptr<TSetupMain::TForm1> Form;
 };
-
-inline ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out += static_cast<char>(v);
-    return out;
-}
 
 // 'D', 0x20, the payload and 0x00 up to 34 bytes, written out here rather than by the codec.
 inline ByteString DataFrame(const ByteString& payload) {

@@ -60,6 +60,9 @@ public:
         Writes.push_back({Device, bytes});
         return !WriteTimesOut;
     }
+    // In memory nothing waits: a send is recorded as a write (through Write, so that a port
+    // that overrides Write sees the hello too).
+    bool Send(const ByteString& bytes) override { return Write(bytes); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Waiting.size(); }
     bool ReadByte(std::uint8_t& b) override {
         if (Waiting.empty()) return false;

@@ -8,9 +8,12 @@
 //
 // STATUS-FILE lines: "transceiver /dev/pts/N", "stalled /dev/pts/M", "hellos N",
 // "linkup <hex>" per link-up command, "poll <hex>" per polled car code, "telemetry N" (frames
-// sent), "stalled-received N" (always 0: nothing gets through), "received <hex>" (all bytes).
+// sent), "stalled-probed N" (how often a program emptied the stalled port's queues, as the
+// probe does right after it opens a port), "stalled-received N" (bytes that got through the
+// stalled port, all told: none while its output stays stopped), "received <hex>" (all bytes).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -69,13 +72,17 @@ int main(int argc, char** argv) {
     sim.SetTelemetry(Telemetry(throttle, brake));
     sim.SetRate(20);
 
-    // The port that never takes a byte: output stopped on the side the program opens. The
-    // master side is never read, so nothing would get through anyway.
+    // The port that never takes a byte: output stopped on the side the program opens. Its
+    // master side is read in packet mode, which also tells each time the program's side
+    // empties its queues; a byte read there got through the stall.
     pace::testing::RawPty stalled = pace::testing::OpenRawPty();
-    if (tcflow(stalled.Slave, TCOOFF) != 0) {
-        std::perror("sim-port: tcflow");
+    int packetMode = 1;
+    if (tcflow(stalled.Slave, TCOOFF) != 0 || ioctl(stalled.Master, TIOCPKT, &packetMode) != 0) {
+        std::perror("sim-port: stalled port");
         return 1;
     }
+    long long stalledProbed = 0;
+    long long stalledReceived = 0;
 
     while (!Stop) {
         std::ostringstream s;
@@ -86,12 +93,17 @@ int main(int argc, char** argv) {
         for (auto c : sim.PollCarCodes())
             s << "poll " << Hex(pace::ByteString(1, static_cast<char>(c))) << "\n";
         s << "telemetry " << sim.TelemetryFramesSent() << "\n";
-        int waiting = 0;
-        char drain[256];
-        // Whatever might have got through to the stalled port's master side.
-        for (ssize_t n; (n = ::read(stalled.Master, drain, sizeof drain)) > 0;)
-            waiting += static_cast<int>(n);
-        s << "stalled-received " << waiting << "\n";
+        // Each read of the master side in packet mode is one packet: a status byte, then the
+        // data when the status is TIOCPKT_DATA.
+        char packet[256];
+        for (ssize_t n; (n = ::read(stalled.Master, packet, sizeof packet)) > 0;) {
+            if (packet[0] == TIOCPKT_DATA)
+                stalledReceived += n - 1;
+            else if ((packet[0] & (TIOCPKT_FLUSHREAD | TIOCPKT_FLUSHWRITE)) != 0)
+                ++stalledProbed;
+        }
+        s << "stalled-probed " << stalledProbed << "\n";
+        s << "stalled-received " << stalledReceived << "\n";
         s << "received " << Hex(sim.Received()) << "\n";
         const std::string tmp = statusPath + ".tmp";
         {

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package's smoke test under Wine, run by scripts/windows-package.sh.
 #
-#   smoke-test.sh --msi FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#   smoke-test.sh --msi FILE --identity FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#
+# --identity names the identity.sh that CMake configured for the package's build (the
+# programs' window captions).
 #
 # In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
 # simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
@@ -15,12 +18,14 @@
 set -euo pipefail
 
 msi=""
+identity=""
 work=""
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 step_no=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --msi) msi=$(realpath "$2"); shift 2 ;;
+    --identity) identity=$(realpath "$2"); shift 2 ;;
     --work) work=$2; shift 2 ;;
     --source) source_dir=$(cd "$2" && pwd); shift 2 ;;
     --step-base) step_no=$2; shift 2 ;;
@@ -28,6 +33,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$msi" ] && [ -f "$msi" ] || { echo "smoke-test: give --msi FILE" >&2; exit 2; }
+[ -n "$identity" ] && [ -f "$identity" ] || { echo "smoke-test: give --identity FILE" >&2; exit 2; }
 [ -n "$work" ] || work="$(dirname "$msi")/smoke"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -44,8 +50,10 @@ start_x=44; start_y=81                   # the middle of Start
 throttle_bar=(118 68 22 214)             # x y w h
 brake_bar=(163 68 22 213)
 
-setup_caption="Valdrena Throttle Setup V4.1"
-test_caption="Valdrenna Throttle Test V1.1"
+# shellcheck source=/dev/null
+. "$identity"
+setup_caption=$pacecfg_caption
+test_caption=$pacemon_caption
 install_dir_win='C:\Program Files\Throttle Setup and Test'
 
 export WINEPREFIX="$work/prefix"
@@ -72,7 +80,7 @@ trap cleanup EXIT
 
 # shellcheck source=scripts/steps.sh
 . "$source_dir/scripts/steps.sh"
-step() {  # step NAME COMMAND...: runs in this shell (steps share state), output to a log
+step() {  # step NAME COMMAND...: runs in a subshell (state for later steps: put/get), output to a log
   local name=$1; shift
   local log
   log="$logs/$(printf '%02d' $((step_no + 1)))-$(echo "$name" | tr -c 'A-Za-z0-9\n' '-' | cut -c1-40).log"
@@ -191,14 +199,21 @@ self_test() {  # self_test PROGRAM
 
 status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
 linkup_seen() { status linkup | grep -qx "$1"; }
+# True when the bytes HEX stand, whole, among the bytes the transceiver received (a match that
+# starts inside one byte, as 4e in a4e0, is none).
+received_has() {  # received_has HEX
+  local all pattern
+  all=" $(status received | sed 's/../& /g')"
+  pattern=" $(echo "$1" | sed 's/../& /g')"
+  [[ "$all" == *"$pattern"* ]]
+}
 
 # Starts a program (with the arguments given) and waits for its window; leaves its pid,
 # window id and the times.
 start_program() {  # start_program PROGRAM CAPTION [ARGUMENT...]
   local program=$1 caption=$2
-  local hellos_before
-  hellos_before=$(status hellos)
-  put hellos_before "$hellos_before"
+  put hellos_before "$(status hellos)"
+  put stalled_probed_before "$(status stalled-probed)"
   wine "$install_dir_win\\$program.exe" "${@:3}" >"$logs/$program.out" 2>&1 &
   background "$program"
   echo $! > "$work/state/$program.pid"
@@ -251,17 +266,19 @@ check_link() {  # check_link PROGRAM LAST-BYTE-HEX
   echo "hello byte on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared"
   cat "$work/state/sim-status"
   # The received bytes: every hello is a lone 'N'; the link-up command exactly once per program.
-  local received
-  received=$(status received)
-  echo "$received" | grep -q "4e" || { echo "no hello byte 4e among the received bytes"; return 1; }
-  echo "$received" | grep -q "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
+  received_has 4e || { echo "no hello byte 4e among the received bytes"; return 1; }
+  received_has "$expected" || { echo "link-up $expected not received as one piece"; return 1; }
   # COM1 never takes a byte and is probed first: it must not hold up the probe of COM5. The
   # timer starts before the window shows, and COM5 is the third port listed (COM1, COM2,
   # COM5: 200 ms each), so its hello comes a few hundred ms after the window appeared; a
   # probe that waited for COM1's write (1000 ms) would bring it later than this.
   [ "$to_hello" -le 1000 ] ||
     { echo "the hello byte reached COM5 only ${to_hello} ms after the window appeared: COM1 held up the probe"; return 1; }
-  [ "$(status stalled-received)" = 0 ]
+  # COM1 was probed (its queues emptied after the open) and nothing handed to it got through.
+  [ "$(status stalled-probed)" -gt "$(get stalled_probed_before)" ] ||
+    { echo "COM1, the port that never takes a byte, was never probed"; return 1; }
+  [ "$(status stalled-received)" = 0 ] ||
+    { echo "$(status stalled-received) bytes got through COM1, which was to take none"; return 1; }
   note "$program: hello byte and link-up command $expected byte for byte; hello on COM5 ${to_hello} ms, link-up ${to_link} ms after the window appeared (COM1, which never takes a byte, probed first)"
 }
 
