@@ -65,7 +65,8 @@ public:
         Parser_.addOption(ListPorts_);
         Parser_.addOption(Demo_);
         Parser_.addOption(Trace_);
-        if (info.TakesRecording) {
+        TakesRecording_ = info.TakesRecording;
+        if (TakesRecording_) {
             Parser_.addOption(Record_);
             Parser_.addOption(Replay_);
         }
@@ -86,8 +87,13 @@ public:
     }
     [[nodiscard]] bool DemoSet() const { return Parser_.isSet(Demo_); }
     [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
-    [[nodiscard]] std::string Record() const { return Parser_.value(Record_).toStdString(); }
-    [[nodiscard]] std::string Replay() const { return Parser_.value(Replay_).toStdString(); }
+    // Empty for a program that does not take these options.
+    [[nodiscard]] std::string Record() const {
+        return TakesRecording_ ? Parser_.value(Record_).toStdString() : std::string();
+    }
+    [[nodiscard]] std::string Replay() const {
+        return TakesRecording_ ? Parser_.value(Replay_).toStdString() : std::string();
+    }
     [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
     [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
 
@@ -128,6 +134,7 @@ private:
     QCommandLineOption Record_;
     QCommandLineOption Replay_;
     QCommandLineOption SelfTest_;
+    bool TakesRecording_ = false;
 };
 
 #ifdef _WIN32

@@ -14,9 +14,8 @@
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{pace::MonitorIdentity, true};
     const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
-    QApplication application(argc, argv);
-    if (!pace::UseFullExtendedPrecision()) return 1;
-    // The files the options name, before any window: one that cannot be had refuses the start.
+    // The files the options name, before anything else: one that cannot be had refuses the
+    // start, also where no display is to be had.
     auto traceFile = pace::TraceFileFor(info, options);
     std::unique_ptr<pace::SessionRecording> recording;
     std::unique_ptr<pace::TelemetrySource> replay;
@@ -29,6 +28,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         pace::RefuseToStart(info, e.what());
     }
+    QApplication application(argc, argv);
+    if (!pace::UseFullExtendedPrecision()) return 1;
     // A replay is played by the simulated transceiver, in place of the demo lap.
     pace::Program<TTMain::TForm1> program(info.Identity, pace::SeamsFor(options, std::move(replay)),
                                           std::move(traceFile));

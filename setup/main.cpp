@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacecfg, the setup program: one window, nothing stored.
 #include <QApplication>
+#include <utility>
 
 #include "CommandLine.h"
 #include "NumberText.h"
@@ -11,10 +12,12 @@
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{pace::SetupIdentity};
     const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
+    // A trace file that cannot be had refuses the start, also where no display is to be had.
+    auto traceFile = pace::TraceFileFor(info, options);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return 1;
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
-                                              pace::TraceFileFor(info, options));
+                                              std::move(traceFile));
     program.Show();
     return QApplication::exec();
 }

@@ -20,6 +20,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// No display at all: a program that made its application object here would fail.
+QProcessEnvironment WithoutDisplay() {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    return env;
+}
+
 QProcessEnvironment Offscreen() {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -148,19 +158,13 @@ TEST(RecordingOptions, AFileThatCannotBeHadRefusesTheStartWithStatus2) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         QProcess process;
-        process.setProcessEnvironment(Offscreen());
+        // Refused before anything needs a display, with the message alone.
+        process.setProcessEnvironment(WithoutDisplay());
         process.start(QString::fromLatin1(c.Program), c.Args);
         ASSERT_TRUE(process.waitForFinished(30000)) << "a window opened";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 2);
-        // The message is the last line (the toolkit may say something of its own before it).
-        const std::string errors = process.readAllStandardError().toStdString();
-        EXPECT_TRUE(
-            errors.size() >= c.Message.size() &&
-            errors.compare(errors.size() - c.Message.size(), std::string::npos, c.Message) == 0 &&
-            (errors.size() == c.Message.size() ||
-             errors[errors.size() - c.Message.size() - 1] == '\n'))
-            << errors;
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
     }
 }
 
