@@ -37,9 +37,9 @@ pace::ByteString TelemetryStream() {
 void ReportAgainstLine(benchmark::State& state, std::size_t bytesPerIteration) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerIteration));
     // How many times the line rate the decoder keeps up with.
-    state.counters["x_line_rate"] = benchmark::Counter(
-        static_cast<double>(bytesPerIteration) / LineBytesPerSecond,
-        benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["x_line_rate"] =
+        benchmark::Counter(static_cast<double>(bytesPerIteration) / LineBytesPerSecond,
+                           benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void DecoderAlone(benchmark::State& state) {
@@ -63,11 +63,10 @@ void ReceiveHandler(benchmark::State& state) {
     pace::testing::FakePortList list;
     list.SetPorts({"dev"});
     pace::testing::FakeTickTimer timer;
-    pace::Discovery link(
-        port, list, timer, [] { return std::chrono::steady_clock::time_point{}; },
-        {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
-         pace::ReceiveRule::ReturnAfterHello},
-        {});
+    pace::Discovery link(port, list, timer, [] { return std::chrono::steady_clock::time_point{}; },
+                         {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
+                          pace::ReceiveRule::ReturnAfterHello},
+                         {});
     link.Scan();
     link.Timer1Find();
     std::size_t frames = 0;

@@ -30,7 +30,8 @@ void Run(const std::uint8_t* data, std::size_t size, pace::DiscoverySettings set
         // The first byte of each chunk gives the chunk's length.
         const std::size_t chunk = 1 + data[pos] % 64;
         ++pos;
-        for (std::size_t i = 0; i < chunk && pos < size; ++i, ++pos) port.Waiting.push_back(data[pos]);
+        for (std::size_t i = 0; i < chunk && pos < size; ++i, ++pos)
+            port.Waiting.push_back(data[pos]);
         link.ReceiveWaiting([](const pace::ByteString& frame) {
             if (frame.size() > pace::MaxReplyFrameBytes) __builtin_trap();
         });
@@ -47,9 +48,11 @@ void Run(const std::uint8_t* data, std::size_t size, pace::DiscoverySettings set
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Run(data, size, {pace::SetupLinkUpLastByte, pace::ScanTimerStart::KeepPeriod,
-                     pace::ReceiveRule::DecodeWholeEvent});
-    Run(data, size, {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
-                     pace::ReceiveRule::ReturnAfterHello});
+    Run(data, size,
+        {pace::SetupLinkUpLastByte, pace::ScanTimerStart::KeepPeriod,
+         pace::ReceiveRule::DecodeWholeEvent});
+    Run(data, size,
+        {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
+         pace::ReceiveRule::ReturnAfterHello});
     return 0;
 }

@@ -37,7 +37,8 @@ TEST_P(WindowCurveTable, SetCurveFillsCellsAndChartUpToTheFailingColumn) {
     Form->SetCurveClick();
     EXPECT_EQ(Cells(), c.Cells);
     std::vector<QPointF> expected;
-    for (std::size_t i = 0; i < c.Chart.size(); ++i) expected.emplace_back(10.0 * static_cast<double>(i), c.Chart[i]);
+    for (std::size_t i = 0; i < c.Chart.size(); ++i)
+        expected.emplace_back(10.0 * static_cast<double>(i), c.Chart[i]);
     EXPECT_EQ(ChartPoints(), expected);
     if (c.Error.isEmpty()) {
         EXPECT_TRUE(Dialogs.Boxes.empty());

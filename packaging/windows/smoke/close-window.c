@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks one top-level window, found by its caption, to close (WM_CLOSE), as its close button
 // does. Used by the smoke test under Wine:  wine close-window.exe "CAPTION"
-#include <windows.h>
 #include <stdio.h>
+#include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {

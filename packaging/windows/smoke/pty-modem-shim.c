@@ -38,17 +38,17 @@ int ioctl(int fd, unsigned long request, ...) {
     const int result = real_ioctl(fd, request, arg);
     if (result == 0 || arg == NULL || !is_pty_slave(fd)) return result;
     switch (request) {
-    case TIOCMGET:
-        *(int*)arg = TIOCM_CTS | TIOCM_DSR | TIOCM_CAR;
-        break;
-    case TIOCGICOUNT:
-        memset(arg, 0, sizeof(struct serial_icounter_struct));
-        break;
-    case TIOCSERGETLSR:
-        *(unsigned int*)arg = TIOCSER_TEMT;
-        break;
-    default:
-        return result;
+        case TIOCMGET:
+            *(int*)arg = TIOCM_CTS | TIOCM_DSR | TIOCM_CAR;
+            break;
+        case TIOCGICOUNT:
+            memset(arg, 0, sizeof(struct serial_icounter_struct));
+            break;
+        case TIOCSERGETLSR:
+            *(unsigned int*)arg = TIOCSER_TEMT;
+            break;
+        default:
+            return result;
     }
     errno = saved;
     return 0;
