@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
+#   0. every C and C++ file formatted as .clang-format says (scripts/check-format.sh);
 #   1. a short, fixed run of each libFuzzer target on its seed corpus (clang);
 #   2. all tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the normal build and all tests;
@@ -12,6 +13,9 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh test
 jobs=$(nproc)
+
+echo "== format: clang-format --dry-run --Werror on every C and C++ file"
+scripts/check-format.sh
 
 for preset in fuzz asan default; do
   echo "== $preset: configure, build, test"

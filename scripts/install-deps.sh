@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev fonts-liberation)
 if [ "${1:-test}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales)
   # The Windows stage: the MinGW-w64 cross compiler, GoogleTest's sources to build it with,
   # and Wine to run the tests, without a display.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
