@@ -13,7 +13,7 @@ namespace pace {
 
 // The fields of one telemetry frame, as a throttle sends them.
 struct TelemetryFields {
-    int Pin = 0;  // sent as PIN mod 100, then PIN div 100 (each byte's low 8 bits)
+    int Pin = 0;  // 0 to 25755: sent as byte 2 + 100 x byte 3
     std::uint8_t Throttle = 0;
     std::uint8_t Brake = 0;
     bool LaneChange = false;

@@ -11,6 +11,7 @@
 
 #include "Bytes.h"
 #include "Telemetry.h"
+#include "TelemetrySource.h"
 
 namespace pace {
 namespace {
@@ -97,6 +98,22 @@ TEST(TelemetryFrame, ShowsBytesTwoToSixAndEight) {
         EXPECT_EQ(t->Brake, c.Brake);
         EXPECT_EQ(t->LaneChangePressed, c.Pressed);
         EXPECT_EQ(VersionText(t->Version), c.Version);
+    }
+}
+
+// A simulated throttle's frame reads back as the fields it was built from, every PIN that
+// the two bytes can carry included.
+TEST(TelemetryFrame, BuiltFromFieldsReadsBackAsThem) {
+    for (const int pin : {0, 7, 99, 100, 1234, 9999, 10000, 25500, 25599, 25600, 25755}) {
+        SCOPED_TRACE(pin);
+        const TelemetryFields fields{pin, 200, 13, true, 42, 71};
+        const auto shown = ReadTelemetry(TelemetryFrameContent(fields));
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->Pin, pin);
+        EXPECT_EQ(shown->Throttle, 200);
+        EXPECT_EQ(shown->Brake, 13);
+        EXPECT_TRUE(shown->LaneChangePressed);
+        EXPECT_EQ(shown->Version, 42);
     }
 }
 
