@@ -107,7 +107,7 @@ void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
 
 }  // namespace
 
-QtSerialPort::QtSerialPort() = default;
+QtSerialPort::QtSerialPort(std::chrono::milliseconds openWait) : OpenWait_(openWait) {}
 
 QtSerialPort::~QtSerialPort() {
     // Nothing may reach this object's handlers while its members go away.
@@ -123,7 +123,7 @@ void QtSerialPort::Open(const std::string& deviceName) {
     if (IsOpen()) throw PortError("The port is already open.");
     // One deadline for the whole open: waiting for an earlier close of the device, which is
     // usually done at once, and the open itself.
-    const QDeadlineTimer deadline(OpenWait);
+    const QDeadlineTimer deadline(OpenWait_);
     if (!WaitForDevice(deviceName, deadline))
         throw PortOpenPending("The system is still opening or closing " + deviceName + ".");
     // A port that its loss closed: nothing of the system's is left to wait for.
@@ -142,7 +142,7 @@ void QtSerialPort::Open(const std::string& deviceName) {
         opening->Done.wait_for(lock, StartWait,
                                [&] { return opening->Began.has_value() || opening->Finished; });
         const auto until =
-            opening->Began ? *opening->Began + OpenWait : std::chrono::steady_clock::now();
+            opening->Began ? *opening->Began + OpenWait_ : std::chrono::steady_clock::now();
         if (!opening->Done.wait_until(lock, until, [&] { return opening->Finished; })) {
             opening->GivenUp = true;
             lock.unlock();

@@ -28,7 +28,9 @@ namespace pace {
 // every worker to end, so that no thread and no open device outlive the object.
 class QtSerialPort : public SerialPort {
 public:
-    QtSerialPort();
+    // `openWait`: how long Open waits for the system (OpenWait unless a caller that must not
+    // pass a port over, such as a test of something else, gives more).
+    explicit QtSerialPort(std::chrono::milliseconds openWait = OpenWait);
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
     QtSerialPort& operator=(const QtSerialPort&) = delete;
@@ -65,6 +67,7 @@ private:
     // Waits until no worker holds `device`, at most until `deadline`; true when none does.
     [[nodiscard]] bool WaitForDevice(const std::string& device, const QDeadlineTimer& deadline);
 
+    std::chrono::milliseconds OpenWait_;
     // The open port, or one its loss closed; none after Close().
     std::unique_ptr<QSerialPort> Port_;
     std::string Device_;

@@ -13,6 +13,7 @@
 #include "Discovery.h"
 #include "Fakes.h"
 #include "HeldPort.h"
+#include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
 
@@ -69,7 +70,7 @@ public:
         return Link->Linked();
     }
 
-    QtSerialPort Port;
+    testing::PatientPort Port;
     FakePortList List;
     FakeTickTimer Timer;
     FakeClock Clock;

@@ -10,6 +10,7 @@
 
 #include "Discovery.h"
 #include "LinkFakes.h"
+#include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
 
@@ -84,7 +85,7 @@ protected:
     }
 
     testing::RawPty Pty;
-    QtSerialPort Port;
+    testing::PatientPort Port;
 };
 
 TEST_F(StalledDevice, SendReturnsAtOnceAndTheByteGoesOutWhenTheDeviceTakesIt) {
@@ -128,7 +129,7 @@ TEST_F(StalledDevice, ClosingDropsAHelloThatNeverWentOut) {
 }
 
 TEST(HelloWithoutWaitClosed, SendOnAClosedPortDoesNothing) {
-    QtSerialPort port;
+    testing::PatientPort port;
     EXPECT_FALSE(port.Send("N"));
 }
 

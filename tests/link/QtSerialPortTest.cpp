@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "HeldPort.h"
+#include "PatientPort.h"
 #include "PortList.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
@@ -25,6 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HeldPort;
+using testing::PatientPort;
 using testing::PumpUntil;
 using testing::SimTransceiver;
 
@@ -90,7 +92,7 @@ protected:
     }
 
     SimTransceiver Sim;
-    QtSerialPort Port;
+    PatientPort Port;
     PortListening Events;
     int RxEvents = 0;
     int Losses = 0;
@@ -381,7 +383,7 @@ TEST(PortListTest, TheNameAPortIsListedUnderOpensThatDevice) {
     naming.setPortName(QString::fromStdString(sim.SlavePath()));
     const std::string name = naming.portName().toStdString();
     ASSERT_NE(name, sim.SlavePath()) << "listed by its path, not by a name";
-    QtSerialPort port;
+    PatientPort port;
     port.Open(DeviceNameFor(name));
     EXPECT_TRUE(port.Write("N"));
     EXPECT_TRUE(PumpUntil([&] { return sim.HelloCount() == 1; }));

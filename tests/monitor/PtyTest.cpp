@@ -11,6 +11,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
+#include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "Shown.h"
 #include "SimTransceiver.h"
@@ -55,7 +56,7 @@ protected:
 
     std::unique_ptr<SimTransceiver> Sim;
     FakePortList Ports;
-    QtSerialPort Port;
+    testing::PatientPort Port;
     FakeTickTimer Timer;
     FakeClock Clock;
     RecordingDialogs Dialogs;

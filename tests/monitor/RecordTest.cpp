@@ -20,6 +20,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
+#include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
 #include "Recording.h"
@@ -103,7 +104,7 @@ protected:
     QTemporaryDir Dir;
     std::unique_ptr<SimTransceiver> Sim;
     FakePortList Ports;
-    QtSerialPort Port;
+    testing::PatientPort Port;
     FakeTickTimer Timer;
     FakeClock Clock;
     RecordingDialogs Dialogs;

@@ -4,6 +4,7 @@
 // transceiver that vanishes and comes back, and one that stops reading.
 #include <gtest/gtest.h>
 
+#include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
 #include "WindowFixture.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     SimTransceiver Sim;
-    QtSerialPort Port;
+    testing::PatientPort Port;
     FakePortList Ports;
     FakeTickTimer Timer;
     FakeClock Clock;
