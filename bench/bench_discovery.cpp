@@ -20,6 +20,7 @@
 
 #include "BenchSupport.h"
 #include "Fakes.h"
+#include "Heartbeat.h"
 #include "HeldPort.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
@@ -55,26 +56,6 @@ private:
     QPushButton* Button_;
 };
 
-// The longest gap between the beats of a fast timer: how long the event loop stood still.
-class Heartbeat {
-public:
-    Heartbeat() {
-        Timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&Timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            Longest = std::max(Longest, now - Last_);
-            Last_ = now;
-        });
-        Last_ = Clock::now();
-        Timer_.start(std::chrono::milliseconds(2));
-    }
-    Clock::duration Longest{};
-
-private:
-    QTimer Timer_;
-    Clock::time_point Last_;
-};
-
 QPushButton* LinkButton(TTMain::TForm1& form) { return form.Start; }
 QPushButton* LinkButton(TSetupMain::TForm1& form) { return form.SetId; }
 
@@ -98,7 +79,7 @@ Run LinkUpRun(const std::vector<std::string>& devices,
     Form form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
     EnabledWatch watch(LinkButton(form));
     form.show();
-    const Heartbeat beat;
+    const pace::testing::Heartbeat beat(std::chrono::milliseconds(2));
     pace::bench::RunEventsUntil([&] { return watch.EnabledAt.has_value(); }, timeout);
     if (!watch.EnabledAt) return {std::nullopt, beat.Longest};
     return {*watch.EnabledAt - start, beat.Longest};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "Heartbeat.h"
 #include "SlowCalls.h"
 
 namespace pace::testing {
@@ -48,26 +49,6 @@ struct SlowCallsScope {
     SlowCallsScope(const SlowCallsScope&) = delete;
     SlowCallsScope& operator=(const SlowCallsScope&) = delete;
     ~SlowCallsScope() { EndSlowCalls(); }
-};
-
-// The longest the event loop stood still: the longest gap between the beats of a fast timer.
-class Heartbeat {
-public:
-    Heartbeat() {
-        Timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&Timer_, &QTimer::timeout, [this] {
-            const auto now = Clock::now();
-            Longest = std::max(Longest, now - Last_);
-            Last_ = now;
-        });
-        Last_ = Clock::now();
-        Timer_.start(10ms);
-    }
-    Clock::duration Longest{};
-
-private:
-    QTimer Timer_;
-    Clock::time_point Last_;
 };
 
 // Waits until the delayed open of the slow device has finished and the port has let go of it
@@ -166,7 +147,7 @@ protected:
         WindowOnPty<Form> h;
         h.SetPorts(ports);
         h.Make();
-        const Heartbeat beat;
+        const Heartbeat beat(10ms);
         Outcome outcome;
         while (!h.Link().Linked() && outcome.Ticks < 10) {
             bool ticked = false;
