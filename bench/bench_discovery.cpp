@@ -91,33 +91,40 @@ std::optional<Clock::duration> TimeToLinkUp(const std::vector<std::string>& devi
 }
 
 constexpr auto SlowOpen = std::chrono::seconds(3);
+// Longer than the port's own wait for an open, shorter than the probe's tick.
+constexpr auto SlowerThanTheWait = std::chrono::milliseconds(150);
 
-// The transceiver second behind a port whose open takes 3 s, behind a silent port, and alone.
+// The transceiver second behind a port whose open takes 3 s, behind a silent port, alone, and
+// alone with an open that takes longer than the port waits for it.
 template <class Form>
 void MeasureSlowPort(const char* program, SimTransceiver& transceiver, SimTransceiver& silent,
                      SimTransceiver& slow) {
     struct Case {
         const char* Name;
         std::vector<std::string> Devices;
-        bool Slow;
+        const SimTransceiver* Slow;  // the device whose open is slow, if any
+        std::chrono::milliseconds Delay;
     };
+    const std::chrono::milliseconds none{0};
     const Case cases[] = {
-        {"alone", {transceiver.SlavePath()}, false},
-        {"behind a silent port", {silent.SlavePath(), transceiver.SlavePath()}, false},
-        {"behind a 3 s port", {slow.SlavePath(), transceiver.SlavePath()}, true},
+        {"alone", {transceiver.SlavePath()}, nullptr, none},
+        {"behind a silent port", {silent.SlavePath(), transceiver.SlavePath()}, nullptr, none},
+        {"behind a 3 s port", {slow.SlavePath(), transceiver.SlavePath()}, &slow, SlowOpen},
+        {"150 ms to open", {transceiver.SlavePath()}, &transceiver, SlowerThanTheWait},
     };
     for (const auto& c : cases) {
         std::vector<double> times;
         std::vector<double> stalls;
         for (int run = 0; run < Runs; ++run) {
-            if (c.Slow) pace::testing::SlowOpensOf(slow.SlavePath(), SlowOpen);
+            if (c.Slow) pace::testing::SlowOpensOf(c.Slow->SlavePath(), c.Delay);
             const auto r = LinkUpRun<Form>(c.Devices, std::chrono::seconds(20));
             if (r.LinkUp) times.push_back(pace::bench::Seconds(*r.LinkUp));
             stalls.push_back(pace::bench::Seconds(r.LongestStall));
             // Whatever open of the slow port is still under way ends before the next run.
-            pace::bench::RunEventsUntil(
-                [&] { return pace::testing::DescriptorsOn(slow.SlavePath()) <= 1; },
-                std::chrono::seconds(10));
+            if (c.Slow)
+                pace::bench::RunEventsUntil(
+                    [&] { return pace::testing::DescriptorsOn(c.Slow->SlavePath()) <= 1; },
+                    std::chrono::seconds(10));
             pace::testing::EndSlowCalls();
         }
         std::printf(

@@ -15,7 +15,9 @@ Discovery::Discovery(SerialPort& port, PortList& portList, TickTimer& timer, Ste
       Clock_(std::move(clock)),
       Settings_(settings),
       Hooks_(std::move(hooks)),
-      Listening_(Port_.Listen({[this] { BytesArrived(); }, [this] { PortLost(); }})) {}
+      Listening_(Port_.Listen(
+          {[this] { BytesArrived(); }, [this] { PortLost(); },
+           [this](const std::optional<PortError>& failure) { OpenedLate(failure); }})) {}
 
 Discovery::~Discovery() = default;
 
@@ -92,17 +94,15 @@ void Discovery::Timer1Find() {
             return;
         }
         Port_.Open(device);
-        OpenDevice_ = device;
-        Port_.DiscardQueues();
-        // Without waiting for the device: one that never takes a byte must not hold up the
-        // window. An answer can come only after the byte went out, in a later event.
-        Port_.Send(ByteString(1, static_cast<char>(HelloByte)));
+        SayHello(device);
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
-    } catch (const PortOpenPending&) {
+    } catch (const PortOpenPending& e) {
         // The system is slow to open the device (or still busy with an earlier open or
-        // close): passed over for this round like a port that does not answer. Its open
-        // ends in the background; the next tick tries the next port.
+        // close). An open that ends before the next tick is probed then, in what is left of
+        // this one (OpenedLate); otherwise the next tick gives it up, and the port is passed
+        // over for this round like one that does not answer.
+        if (e.ReportsLater()) LateOpen_ = LateOpen{name, DeviceNameFor(name)};
         return;
     } catch (const PortError& e) {
         // A port that cannot be opened or written is passed over; why is kept for the user.
@@ -116,6 +116,38 @@ void Discovery::Timer1Find() {
         return;
     }
     RecordProbe(name, std::nullopt);
+}
+
+void Discovery::SayHello(const std::string& device) {
+    OpenDevice_ = device;
+    Port_.DiscardQueues();
+    // Without waiting for the device: one that never takes a byte must not hold up the
+    // window. An answer can come only after the byte went out, in a later event.
+    Port_.Send(ByteString(1, static_cast<char>(HelloByte)));
+}
+
+void Discovery::OpenedLate(const std::optional<PortError>& failure) {
+    // From the event loop: nothing may be thrown from here.
+    if (!LateOpen_) return;
+    const LateOpen late = std::move(*LateOpen_);
+    LateOpen_.reset();
+    if (failure) {
+        RecordProbe(late.Name, PortRefusal{failure->Fault(), failure->what()});
+        return;
+    }
+    try {
+        SayHello(late.Device);
+    } catch (const PortError& e) {
+        ClosePort();
+        RecordProbe(late.Name, PortRefusal{e.Fault(), e.what()});
+        return;
+    } catch (const std::exception& e) {
+        ClosePort();
+        RecordProbe(late.Name, PortRefusal{PortFault::Other, e.what()});
+        return;
+    }
+    // The period goes on: the port has what is left of its tick to answer.
+    RecordProbe(late.Name, std::nullopt);
 }
 
 void Discovery::Close() {
@@ -190,7 +222,13 @@ void Discovery::ShowPassedOver() {
 }
 
 void Discovery::ClosePort() {
-    if (!Port_.IsOpen()) return;
+    // An open left to the background is given up with the port.
+    const bool late = LateOpen_.has_value();
+    LateOpen_.reset();
+    if (!Port_.IsOpen()) {
+        if (late) Port_.Close();
+        return;
+    }
     Port_.Close();
     RecordClosed();
 }

@@ -77,7 +77,9 @@ public:
     // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
     // period to answer. A device closed less than ReopenGap ago is not opened: the same entry
     // is tried again on a later tick. A port whose open the system has not finished at once
-    // (PortOpenPending) is passed over for the round, like one that does not answer.
+    // (PortOpenPending) is probed when the open ends before the next tick, in what is left of
+    // this one; otherwise it is passed over for the round, like one that does not answer, and
+    // its open is given up.
     // The port's own errors (PortError) pass the port over and are recorded in PassedOver().
     // Any other error of a port's probe is recorded too, and is thrown the first time that
     // port raises it, so that the window shows it once rather than at every round.
@@ -110,6 +112,10 @@ public:
 
 private:
     void ClosePort();
+    // Probes the port just opened on `device`: empties its queues and sends the hello byte.
+    void SayHello(const std::string& device);
+    // The open that the probe left to the background ended.
+    void OpenedLate(const std::optional<PortError>& failure);
     void BytesArrived();
     void PortLost();
     void RecordClosed();
@@ -143,6 +149,12 @@ private:
     std::map<std::string, std::chrono::steady_clock::time_point> ClosedAt_;
     // The device name of the port opened last.
     std::string OpenDevice_;
+    // The port whose open the probe left to the background, until it ends or is given up.
+    struct LateOpen {
+        std::string Name;
+        std::string Device;
+    };
+    std::optional<LateOpen> LateOpen_;
     // The port's events, which discovery alone receives; the first member to go.
     PortListening Listening_;
 };

@@ -2,6 +2,7 @@
 #include "QtSerialPort.h"
 
 #include <QDeadlineTimer>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
@@ -47,24 +48,25 @@ bool LostDuringTheCall(QSerialPort& port, bool lostDuringWrite) {
     return true;
 }
 
+}  // namespace
+
 // An open under way on a worker, and how it ended; shared by the worker and the thread that
 // waits for it.
-struct Opening {
+struct QtSerialPort::Opening {
     std::mutex Lock;
     std::condition_variable Done;
     // When the worker called the system; the time the open may take counts from then.
     std::optional<std::chrono::steady_clock::time_point> Began;
-    bool Finished = false;  // the worker is done with it
-    bool GivenUp = false;   // the waiting thread no longer waits: the worker closes the port
+    bool Finished = false;              // the worker is done with it
+    bool Late = false;                  // Open no longer waits: the worker posts word of the end
+    bool GivenUp = false;               // nobody wants the port any more: the worker closes it
     std::unique_ptr<QSerialPort> Port;  // opened and moved to the waiting thread
     QSerialPort::SerialPortError Error = QSerialPort::NoError;
     std::string Text;
 };
 
-// On a worker: opens `device` with the line settings and hands the port to `owner`'s thread,
-// unless the open was given up meanwhile; then the port is closed and deleted here, without a
-// byte written.
-void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
+void QtSerialPort::OpenOnWorker(const std::shared_ptr<Opening>& opening, const QString& device,
+                                QThread* owner) {
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(device);
     port->setBaudRate(500000);
@@ -75,10 +77,10 @@ void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
     // QSerialPort opens the device exclusively: TIOCEXCL and a lock file elsewhere than
     // Windows, a share mode of none on Windows. The line settings are applied while opening.
     {
-        const std::lock_guard lock(opening.Lock);
-        opening.Began = std::chrono::steady_clock::now();
+        const std::lock_guard lock(opening->Lock);
+        opening->Began = std::chrono::steady_clock::now();
     }
-    opening.Done.notify_all();
+    opening->Done.notify_all();
     const bool opened = port->open(QIODevice::ReadWrite);
     if (opened) {
         // Hold DTR and RTS inactive. Devices without modem lines (a pseudo-terminal) refuse
@@ -87,8 +89,8 @@ void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
         port->setRequestToSend(false);
         port->clearError();
     }
-    std::unique_lock lock(opening.Lock);
-    if (opening.GivenUp) {
+    std::unique_lock lock(opening->Lock);
+    if (opening->GivenUp) {
         lock.unlock();
         if (opened) port->close();
         return;
@@ -96,16 +98,19 @@ void OpenOnWorker(Opening& opening, const QString& device, QThread* owner) {
     if (opened) {
         // Its notifiers follow it and are enabled again on the owner's thread.
         port->moveToThread(owner);
-        opening.Port = std::move(port);
+        opening->Port = std::move(port);
     } else {
-        opening.Error = port->error();
-        opening.Text = port->errorString().toStdString();
+        opening->Error = port->error();
+        opening->Text = port->errorString().toStdString();
     }
-    opening.Finished = true;
-    opening.Done.notify_all();
+    opening->Finished = true;
+    opening->Done.notify_all();
+    // Posted while the lock is held: the owner cannot give the open up, nor end, before the
+    // word is on its way; the word dies with Context_ if the owner ends before it arrives.
+    if (opening->Late)
+        QMetaObject::invokeMethod(
+            &Context_, [this, opening] { OpenEnded(opening); }, Qt::QueuedConnection);
 }
-
-}  // namespace
 
 QtSerialPort::QtSerialPort(std::chrono::milliseconds openWait) : OpenWait_(openWait) {}
 
@@ -117,23 +122,24 @@ QtSerialPort::~QtSerialPort() {
     // and closed by its worker.
     for (auto& worker : Workers_) worker.Thread->wait();
     Workers_.clear();
+    // Word of a late open may still be on its way; it dies with Context_.
 }
 
 void QtSerialPort::Open(const std::string& deviceName) {
     if (IsOpen()) throw PortError("The port is already open.");
+    GiveUpLateOpen();
     // One deadline for the whole open: waiting for an earlier close of the device, which is
     // usually done at once, and the open itself.
     const QDeadlineTimer deadline(OpenWait_);
     if (!WaitForDevice(deviceName, deadline))
-        throw PortOpenPending("The system is still opening or closing " + deviceName + ".");
+        throw PortOpenPending("The system is still opening or closing " + deviceName + ".", false);
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
 
     auto opening = std::make_shared<Opening>();
     std::unique_ptr<QThread> thread(QThread::create(
-        [opening, device = QString::fromStdString(deviceName), owner = QThread::currentThread()] {
-            OpenOnWorker(*opening, device, owner);
-        }));
+        [this, opening, device = QString::fromStdString(deviceName),
+         owner = QThread::currentThread()] { OpenOnWorker(opening, device, owner); }));
     thread->start();
     {
         std::unique_lock lock(opening->Lock);
@@ -144,9 +150,9 @@ void QtSerialPort::Open(const std::string& deviceName) {
         const auto until =
             opening->Began ? *opening->Began + OpenWait_ : std::chrono::steady_clock::now();
         if (!opening->Done.wait_until(lock, until, [&] { return opening->Finished; })) {
-            opening->GivenUp = true;
+            opening->Late = true;
             lock.unlock();
-            Workers_.push_back({deviceName, std::move(thread)});
+            Late_ = LateOpen{opening, deviceName, std::move(thread)};
             throw PortOpenPending("The system has not finished opening " + deviceName + ".");
         }
     }
@@ -157,22 +163,62 @@ void QtSerialPort::Open(const std::string& deviceName) {
     Adopt(std::move(opening->Port));
 }
 
+void QtSerialPort::OpenEnded(const std::shared_ptr<Opening>& opening) {
+    // An open given up meanwhile: its port went to a worker to be closed then.
+    if (!Late_ || Late_->State != opening) return;
+    LateOpen late = std::move(*Late_);
+    Late_.reset();
+    // The worker is done with the device and ends by itself.
+    Workers_.push_back({{}, std::move(late.Thread)});
+    std::unique_ptr<QSerialPort> port;
+    {
+        const std::lock_guard lock(opening->Lock);
+        port = std::move(opening->Port);
+    }
+    if (!port) {
+        RaiseOpened(PortError(opening->Text, FaultOfOpen(opening->Error, late.Device)));
+        return;
+    }
+    Device_ = late.Device;
+    Adopt(std::move(port));
+    RaiseOpened(std::nullopt);
+}
+
+void QtSerialPort::GiveUpLateOpen() {
+    if (!Late_) return;
+    LateOpen late = std::move(*Late_);
+    Late_.reset();
+    std::unique_ptr<QSerialPort> port;
+    bool finished = false;
+    {
+        const std::lock_guard lock(late.State->Lock);
+        finished = late.State->Finished;
+        if (finished)
+            port = std::move(late.State->Port);
+        else
+            late.State->GivenUp = true;
+    }
+    // Unfinished, the worker holds the device until the system is done and closes it then.
+    Workers_.push_back({finished ? std::string() : late.Device, std::move(late.Thread)});
+    // Opened, with word of it still on its way: closed like any port, without a byte written.
+    if (port) CloseOnWorker(std::move(port), late.Device);
+}
+
 void QtSerialPort::Adopt(std::unique_ptr<QSerialPort> port) {
     Port_ = std::move(port);
     QSerialPort* p = Port_.get();
     QObject::connect(p, &QSerialPort::readyRead, p, [this, p] {
-        ++InPortSignal_;
+        const QScopedValueRollback inSignal(InPortSignal_, InPortSignal_ + 1);
         if (p->isOpen()) RaiseRxChar();
-        --InPortSignal_;
     });
     QObject::connect(p, &QSerialPort::errorOccurred, p, [this](QSerialPort::SerialPortError error) {
-        ++InPortSignal_;
+        const QScopedValueRollback inSignal(InPortSignal_, InPortSignal_ + 1);
         ErrorOccurred(error);
-        --InPortSignal_;
     });
 }
 
 void QtSerialPort::Close() {
+    GiveUpLateOpen();
     if (!IsOpen()) return;
     auto port = std::move(Port_);
     QObject::disconnect(port.get(), nullptr, nullptr, nullptr);
@@ -181,13 +227,18 @@ void QtSerialPort::Close() {
         // Throw away what has not gone out yet, so that closing never waits for a stalled
         // device; closing also drops the bytes that arrived and were not read.
         // Kept, closed, until the next open or the end, as one that its loss closed.
-        Closing_ = true;
-        port->clear(QSerialPort::AllDirections);
-        port->close();
-        Closing_ = false;
+        {
+            const QScopedValueRollback closing(Closing_, true);
+            port->clear(QSerialPort::AllDirections);
+            port->close();
+        }
         Port_ = std::move(port);
         return;
     }
+    CloseOnWorker(std::move(port), Device_);
+}
+
+void QtSerialPort::CloseOnWorker(std::unique_ptr<QSerialPort> port, const std::string& device) {
     // The device may take long to let go: the closing runs on a worker, which owns the port
     // from now on. What had not gone out is thrown away there, and what arrived is dropped.
     QSerialPort* p = port.release();
@@ -198,7 +249,7 @@ void QtSerialPort::Close() {
     }));
     p->moveToThread(thread.get());
     thread->start();
-    Workers_.push_back({Device_, std::move(thread)});
+    Workers_.push_back({device, std::move(thread)});
 }
 
 bool QtSerialPort::IsOpen() const { return Port_ && Port_->isOpen(); }
@@ -232,12 +283,8 @@ bool QtSerialPort::Write(const ByteString& bytes) {
     if (!IsOpen()) return false;
     if (bytes.empty()) return true;
 
-    Writing_ = true;
+    const QScopedValueRollback writing(Writing_, true);
     LostDuringWrite_ = false;
-    struct WritingScope {
-        bool& Flag;
-        ~WritingScope() { Flag = false; }
-    } scope{Writing_};
 
     const QDeadlineTimer deadline(WriteTimeoutMs);
     if (Port_->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {

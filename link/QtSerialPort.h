@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QObject>
 #include <QSerialPort>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,10 @@ namespace pace {
 // open or close under way:
 // - An open makes its QSerialPort on a worker and opens it there. When that is done within
 //   OpenWait, the worker moves the port to this object's thread and ends; from then on the
-//   port is used here alone. When it is not, the open is given up: the worker closes the
-//   port as soon as the system has opened it, and deletes it.
+//   port is used here alone. When it is not, Open leaves it to the background: when the
+//   system is done, the worker moves the port here in the same way and posts word of it to
+//   this thread, where the port is taken over and OnOpened raised. Given up meanwhile (Close,
+//   Open), the worker closes the port as soon as the system has opened it, and deletes it.
 // - A close moves the port to a worker, which closes and deletes it.
 // While a worker holds a device, the device is not opened again. The destructor waits for
 // every worker to end, so that no thread and no open device outlive the object.
@@ -47,14 +51,23 @@ public:
     // How long a write may wait for its bytes to go out.
     static constexpr int WriteTimeoutMs = 1000;
     // How long an open waits for the system before it leaves the device to finish opening in
-    // the background, counted from the moment the system is called.
+    // the background, counted from the moment the system is called. Far below the probe's
+    // period, and far below what a user notices as a stall.
     static constexpr std::chrono::milliseconds OpenWait{80};
     // How long an open waits at most for its worker thread to start running.
     static constexpr std::chrono::milliseconds StartWait{500};
 
 private:
+    // An open under way on a worker, shared by the worker and this object.
+    struct Opening;
     // A worker thread and the device it holds.
     struct Worker {
+        std::string Device;
+        std::unique_ptr<QThread> Thread;
+    };
+    // An open left to the background.
+    struct LateOpen {
+        std::shared_ptr<Opening> State;
         std::string Device;
         std::unique_ptr<QThread> Thread;
     };
@@ -62,6 +75,15 @@ private:
     void ErrorOccurred(QSerialPort::SerialPortError error);
     // Takes over a port opened by a worker and moved to this thread.
     void Adopt(std::unique_ptr<QSerialPort> port);
+    // On a worker: opens `device` and hands the port over (see Threads above).
+    void OpenOnWorker(const std::shared_ptr<Opening>& opening, const QString& device,
+                      QThread* owner);
+    // On this thread, when the worker of an open left to the background is done with it.
+    void OpenEnded(const std::shared_ptr<Opening>& opening);
+    // Gives up the open left to the background, if there is one.
+    void GiveUpLateOpen();
+    // Closes and deletes `port`, which lives on this thread, on a worker.
+    void CloseOnWorker(std::unique_ptr<QSerialPort> port, const std::string& device);
     // Ends the workers that are done.
     void EndFinishedWorkers();
     // Waits until no worker holds `device`, at most until `deadline`; true when none does.
@@ -72,6 +94,9 @@ private:
     std::unique_ptr<QSerialPort> Port_;
     std::string Device_;
     std::vector<Worker> Workers_;
+    std::optional<LateOpen> Late_;
+    // Lives on this object's thread: the workers post the end of a late open to it.
+    QObject Context_;
     // Set while a write waits, so that a loss found meanwhile ends the write quietly.
     bool Writing_ = false;
     bool LostDuringWrite_ = false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,21 +36,38 @@ private:
 
 // The system has not finished opening the device in the short time Open waits for it, or an
 // earlier open or close of the device is still under way. No port is open and nothing was
-// written to the device. The system's work goes on in the background; a device that opens
-// then is closed again without a byte written. Until the device is free, every open of it
-// ends so at once, without a second attempt.
+// written to the device. The system's work goes on in the background:
+// - An open that this call left to the background and that ends before the port is closed or
+//   opened again is reported through OnOpened (see PortEvents): from then on the port is open,
+//   as after an Open that returned.
+// - Close() or another Open() gives it up: a device that opens then is closed again without a
+//   byte written.
+// Until the device is free, every open of it ends so at once, without a second attempt, and
+// with nothing reported later.
 class PortOpenPending : public PortError {
 public:
-    explicit PortOpenPending(const std::string& text) : PortError(text, PortFault::Other) {}
+    explicit PortOpenPending(const std::string& text, bool reportsLater = true)
+        : PortError(text, PortFault::Other), ReportsLater_(reportsLater) {}
+    // True when OnOpened follows unless the open is given up first.
+    [[nodiscard]] bool ReportsLater() const noexcept { return ReportsLater_; }
+
+private:
+    bool ReportsLater_;
 };
 
-// What a port reports to the one that listens to it, on the user-interface thread.
+// What a port reports to the one that listens to it, on the user-interface thread. A listener
+// names the events it wants; the others go unheard.
 struct PortEvents {
     // Bytes have arrived (BytesWaiting() >= 1).
-    std::function<void()> OnRxChar;
+    std::function<void()> OnRxChar{};
     // The open port vanished (device unplugged, hang-up). Raised once; the port is closed
     // already when this runs.
-    std::function<void()> OnLost;
+    std::function<void()> OnLost{};
+    // An open that Open left to the background (PortOpenPending) has ended: the port is open
+    // now when `failure` is empty; otherwise nothing is open and `failure` says why, as Open
+    // would have thrown it. Raised once for such an open, from the event loop, unless Close()
+    // or Open() gave it up before.
+    std::function<void(const std::optional<PortError>& failure)> OnOpened{};
 };
 
 class SerialPort;
@@ -85,10 +103,12 @@ public:
     // Opens the device exclusively with the line settings (500000 bit/s, 8N2, no flow control).
     // Throws PortError on any failure, with the fault when it is known, and then leaves no
     // port open. Waits only briefly for the system: an open that takes longer, or one of a
-    // device the system is still busy opening or closing, throws PortOpenPending.
+    // device the system is still busy opening or closing, throws PortOpenPending. Gives up an
+    // open that an earlier call left to the background.
     virtual void Open(const std::string& deviceName) = 0;
-    // Closes the port if one is open; never throws and never blocks: the system's part of the
-    // closing may go on in the background, and the device counts as busy until it is done.
+    // Closes the port if one is open, and gives up an open left to the background; never
+    // throws and never blocks: the system's part of the closing may go on in the background,
+    // and the device counts as busy until it is done.
     // Bytes that arrived and were not read are dropped and are never handed out afterwards.
     virtual void Close() = 0;
     [[nodiscard]] virtual bool IsOpen() const = 0;
@@ -134,6 +154,15 @@ protected:
     }
     void RaiseLost() {
         if (Events_.OnLost) Events_.OnLost();
+    }
+    void RaiseOpened(const std::optional<PortError>& failure) {
+        if (Events_.OnOpened) Events_.OnOpened(failure);
+    }
+    // For a port that passes calls on to another one: listening to it with these passes each
+    // of its events on to this port's listener.
+    [[nodiscard]] PortEvents Relay() {
+        return {[this] { RaiseRxChar(); }, [this] { RaiseLost(); },
+                [this](const std::optional<PortError>& failure) { RaiseOpened(failure); }};
     }
 
 private:

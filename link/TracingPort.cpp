@@ -29,11 +29,15 @@ bool IsLinkUpCommand(const ByteString& bytes) {
 }  // namespace
 
 TracingPort::TracingPort(SerialPort& inner, LinkTrace& trace)
-    : Inner_(inner),
-      Trace_(trace),
-      InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); }, [this] { Lost(); }})) {}
+    : Inner_(inner), Trace_(trace), InnerEvents_(Inner_.Listen([this] {
+          PortEvents events = Relay();
+          events.OnLost = [this] { Lost(); };
+          events.OnOpened = [this](const std::optional<PortError>& failure) { Opened(failure); };
+          return events;
+      }())) {}
 
 void TracingPort::Open(const std::string& deviceName) {
+    GivingUp();
     Device_ = deviceName;
     if (!Trace_.On()) return Inner_.Open(deviceName);
     Pending_.clear();
@@ -41,6 +45,10 @@ void TracingPort::Open(const std::string& deviceName) {
     Escaped_ = false;
     try {
         Inner_.Open(deviceName);
+    } catch (const PortOpenPending& e) {
+        OpenUnderWay_ = e.ReportsLater();
+        Trace_.Step(Device_, std::string("open not finished: ") + e.what());
+        throw;
     } catch (const PortError& e) {
         Trace_.Step(Device_,
                     std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what());
@@ -53,6 +61,7 @@ void TracingPort::Open(const std::string& deviceName) {
 }
 
 void TracingPort::Close() {
+    GivingUp();
     const bool wasOpen = Inner_.IsOpen();
     Inner_.Close();
     if (!wasOpen || !Trace_.On()) return;
@@ -129,6 +138,25 @@ void TracingPort::TracePending(const char* remark) {
     Trace_.Read(Device_, Pending_, remark);
     Pending_.clear();
     PendingContent_.clear();
+}
+
+void TracingPort::GivingUp() {
+    if (!OpenUnderWay_) return;
+    OpenUnderWay_ = false;
+    if (Trace_.On())
+        Trace_.Step(Device_, "open given up: closed unwritten once the system is done");
+}
+
+void TracingPort::Opened(const std::optional<PortError>& failure) {
+    OpenUnderWay_ = false;
+    if (Trace_.On()) {
+        if (failure)
+            Trace_.Step(Device_, std::string("open refused (") + FaultName(failure->Fault()) +
+                                     "): " + failure->what());
+        else
+            Trace_.Step(Device_, "opened late");
+    }
+    RaiseOpened(failure);
 }
 
 void TracingPort::Lost() {

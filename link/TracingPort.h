@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,10 +43,16 @@ private:
     // Traces what was read of a frame that has not ended (the port closes or is lost).
     void TracePending(const char* remark);
     void Lost();
+    // The inner port's open that was left to the background ended.
+    void Opened(const std::optional<PortError>& failure);
+    // Traces that an open left to the background is given up, if one is.
+    void GivingUp();
 
     SerialPort& Inner_;
     LinkTrace& Trace_;
     std::string Device_;
+    // An open of Device_ was left to the background and has not ended.
+    bool OpenUnderWay_ = false;
     // The bytes of the reply frame being read, as they came, and whether the last was the
     // escape byte.
     ByteString Pending_;

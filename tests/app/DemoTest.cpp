@@ -35,9 +35,7 @@ using namespace std::chrono_literals;
 // Passes everything to the demo port and notes every write, as the window made it.
 class WriteLog : public SerialPort {
 public:
-    explicit WriteLog(SerialPort& inner)
-        : Inner_(inner),
-          InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); }, [this] { RaiseLost(); }})) {}
+    explicit WriteLog(SerialPort& inner) : Inner_(inner), InnerEvents_(Inner_.Listen(Relay())) {}
     void Open(const std::string& device) override {
         Opened.push_back(device);
         Inner_.Open(device);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,21 +32,33 @@ public:
     };
 
     explicit RecordingPort(SerialPort& inner)
-        : Inner_(inner),
-          InnerEvents_(Inner_.Listen({[this] {
-                                          RaiseRxChar();
-                                          if (AfterRxChar) AfterRxChar();
-                                      },
-                                      [this] {
-                                          ++Losses;
-                                          RaiseLost();
-                                      }})) {}
+        : Inner_(inner), InnerEvents_(Inner_.Listen([this] {
+              PortEvents events = Relay();
+              events.OnRxChar = [this] {
+                  RaiseRxChar();
+                  if (AfterRxChar) AfterRxChar();
+              };
+              events.OnLost = [this] {
+                  ++Losses;
+                  RaiseLost();
+              };
+              events.OnOpened = [this](const std::optional<PortError>& failure) {
+                  Opens.push_back({Pending_, !failure, failure ? failure->what() : ""});
+                  if (!failure) Device = Pending_;
+                  RaiseOpened(failure);
+              };
+              return events;
+          }())) {}
     RecordingPort(const RecordingPort&) = delete;
     RecordingPort& operator=(const RecordingPort&) = delete;
 
     void Open(const std::string& deviceName) override {
         try {
             Inner_.Open(deviceName);
+        } catch (const PortOpenPending& e) {
+            Opens.push_back({deviceName, false, e.what()});
+            Pending_ = deviceName;
+            throw;
         } catch (const PortError& e) {
             Opens.push_back({deviceName, false, e.what()});
             throw;
@@ -118,6 +131,8 @@ private:
     }
 
     SerialPort& Inner_;
+    // The device whose open was left to the background last.
+    std::string Pending_;
     PortListening InnerEvents_;
 };
 

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Harness.h"
@@ -97,6 +99,62 @@ TEST_F(SlowPort, AnOpenThatTakesSecondsIsLeftToTheBackgroundAndClosedUnwritten) 
         << ThreadCount() << " threads, " << threads << " before";
 }
 
+// An open left to the background that ends while nobody gave it up: the port is open from
+// then on, as after an Open that returned, and its listener hears of it from the event loop.
+TEST_F(SlowPort, AnOpenThatEndsInTheBackgroundIsReportedAndThePortIsOpenFromThen) {
+    QtSerialPort port;
+    std::vector<std::optional<PortError>> ends;
+    const auto listening = port.Listen({.OnOpened = [&](const std::optional<PortError>& failure) {
+        EXPECT_EQ(port.IsOpen(), !failure);
+        ends.push_back(failure);
+    }});
+    SlowOpensOf(Device.SlavePath(), 1s);
+    try {
+        port.Open(Device.SlavePath());
+        FAIL() << "the open did not wait for the slow device";
+    } catch (const PortOpenPending& e) {
+        EXPECT_TRUE(e.ReportsLater());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !ends.empty(); }, 10s));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends.front().has_value());
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_TRUE(port.Write(ByteString("N")));
+    EXPECT_TRUE(PumpUntil([&] { return Device.HelloCount() == 1; }));
+
+    // One that fails late says why, as Open would have.
+    port.Close();
+    const std::string missing = Device.SlavePath() + "-gone";
+    SlowOpensOf(missing, 1s);
+    EXPECT_THROW(port.Open(missing), PortOpenPending);
+    ASSERT_TRUE(PumpUntil([&] { return ends.size() == 2; }, 10s));
+    ASSERT_TRUE(ends.back().has_value());
+    EXPECT_EQ(ends.back()->Fault(), PortFault::Missing);
+    EXPECT_FALSE(port.IsOpen());
+}
+
+// The open ends on the worker and its word is on its way when the port gives it up: the port
+// that opened is closed without a byte written, and the word finds nobody.
+TEST_F(SlowPort, AnOpenGivenUpWhileWordOfItsEndIsOnItsWayIsClosedUnwritten) {
+    QtSerialPort port;
+    int ends = 0;
+    const auto listening =
+        port.Listen({.OnOpened = [&](const std::optional<PortError>&) { ++ends; }});
+    SlowOpensOf(Device.SlavePath(), 300ms);
+    EXPECT_THROW(port.Open(Device.SlavePath()), PortOpenPending);
+    // Without turning the event loop: the word stays queued.
+    const auto deadline = Clock::now() + 10s;
+    while (SlowCalls().Opens < 1 && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(SlowCalls().Opens, 1);
+    port.Close();
+    EXPECT_FALSE(port.IsOpen());
+    ASSERT_TRUE(PumpUntil([&] { return DescriptorsOn(Device.SlavePath()) == 1; }, 10s));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(Device.Received().empty());
+}
+
 TEST_F(SlowPort, ThePortWaitsAtItsEndForAnOpenStillUnderWayAndLeavesNothingOpen) {
     const int threads = ThreadCount();
     {
@@ -142,14 +200,17 @@ protected:
         Clock::duration LongestStall{};
     };
 
-    // Makes a window on `ports` and ticks it until it has linked up with `Transceiver`.
-    Outcome TicksToLinkUp(const std::vector<std::string>& ports) {
+    // Makes a window on `ports` and ticks it until it has linked up with `Transceiver`. The
+    // transceiver's port is given `openTime` to open within its tick.
+    Outcome TicksToLinkUp(const std::vector<std::string>& ports,
+                          std::chrono::milliseconds openTime = 50ms) {
         WindowOnPty<Form> h;
         h.SetPorts(ports);
         h.Make();
         const Heartbeat beat(10ms);
         Outcome outcome;
         while (!h.Link().Linked() && outcome.Ticks < 10) {
+            const int restarts = h.Timer.Restarts;
             bool ticked = false;
             QTimer::singleShot(0, [&] {
                 h.Tick();
@@ -159,6 +220,8 @@ protected:
             EXPECT_TRUE(PumpUntil([&] { return ticked; }, 10s));
             // Time for the hello byte to go out, as between the real timer's ticks.
             PumpUntil([] { return false; }, 50ms);
+            if (h.Timer.Restarts == restarts)
+                PumpUntil([&] { return h.Port.IsOpenOn(Transceiver.SlavePath()); }, openTime);
             if (h.Port.IsOpenOn(Transceiver.SlavePath())) {
                 EXPECT_TRUE(PumpUntil([&] { return h.Link().LinkFound(); }));
             }
@@ -184,6 +247,20 @@ TYPED_TEST(SlowPortWindow, FindsTheTransceiverBehindAPortThatTakesSecondsToOpen)
     // Its open ended in the background; the device was let go without a byte written.
     EXPECT_TRUE(SlowOpenEnded(this->Other));
     EXPECT_TRUE(this->Other.Received().empty());
+}
+
+// A transceiver whose driver takes longer to open than the port waits, but not longer than the
+// probe's tick: found in as many ticks as one that opens at once.
+TYPED_TEST(SlowPortWindow, FindsATransceiverThatIsSlowToOpenWithinItsTick) {
+    const auto path = this->Transceiver.SlavePath();
+    this->Other.SetMode(SimTransceiver::Mode::Silent);
+    const int alone = this->TicksToLinkUp({this->Other.SlavePath(), path}).Ticks;
+
+    SlowOpensOf(path, 500ms);
+    const auto slow = this->TicksToLinkUp({this->Other.SlavePath(), path}, 10s);
+    EXPECT_EQ(slow.Ticks, alone);
+    EXPECT_LT(slow.LongestStall, Stall) << "the event loop stood still " << Ms(slow.LongestStall);
+    EXPECT_GE(SlowCalls().Opens, 1);
 }
 
 TYPED_TEST(SlowPortWindow, FindsTheTransceiverBehindAPortThatTakesSecondsToClose) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -742,15 +743,17 @@ INSTANTIATE_TEST_SUITE_P(
         SlowOpenCase{"BetweenSlowPorts", {"COM1", "COM9", "COM2"}, {"COM1", "COM2"}, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A port that stays pending is tried once a round, and probed as any other once the system has
-// opened it; the port tried before it is closed first, as always.
+// A port that stays pending is tried once a round, its open given up at the next tick, and
+// probed as any other once the system opens it at once; the port tried before it is closed
+// first, as always.
 TEST_F(DiscoveryTest, APendingPortIsTriedOnceARoundUntilItsOpenEnds) {
     W.List.SetPorts({"COM1", "COM2", "COM3"});
     W.Port.PendingDevices.insert(Dev("COM1"));
     W.FormCreate();
     W.Ticks(8);  // two rounds: COM1, COM2, COM3, the re-scan
-    const Strings round{"open " + Dev("COM1"),  "open " + Dev("COM2"), "discard " + Dev("COM2"),
-                        "close " + Dev("COM2"), "open " + Dev("COM3"), "discard " + Dev("COM3")};
+    const Strings round{"open " + Dev("COM1"),    "give up " + Dev("COM1"), "open " + Dev("COM2"),
+                        "discard " + Dev("COM2"), "close " + Dev("COM2"),   "open " + Dev("COM3"),
+                        "discard " + Dev("COM3")};
     Strings twoRounds = round;
     twoRounds.push_back("close " + Dev("COM3"));
     twoRounds.insert(twoRounds.end(), round.begin(), round.end());
@@ -758,6 +761,8 @@ TEST_F(DiscoveryTest, APendingPortIsTriedOnceARoundUntilItsOpenEnds) {
     EXPECT_TRUE(W.Port.WrittenTo(Dev("COM1")).empty());
     EXPECT_EQ(W.Rescans, 2);
     EXPECT_TRUE(W.Link->PassedOver().empty());
+    // Given up: the end of that open no longer reaches anybody.
+    EXPECT_FALSE(W.Port.FinishLateOpen());
 
     W.Port.PendingDevices.clear();
     W.Tick();
@@ -766,6 +771,75 @@ TEST_F(DiscoveryTest, APendingPortIsTriedOnceARoundUntilItsOpenEnds) {
     W.Port.Receive(HelloReplyBytes);
     W.Tick();
     EXPECT_EQ(W.LinkUps, 1);
+}
+
+// An open the system finishes after the probe left it to the background, before the tick
+// ends: the port is probed then, in what is left of its tick, and costs the search no more
+// than a port that opens at once. One that fails then is passed over with why. Both windows.
+struct LateOpenCase {
+    const char* Name;
+    bool Fails;          // the open ends in a refusal
+    bool Answers;        // the device behind it answers the hello byte
+    int TicksToLinkUp;   // COM9 answers too, behind it; including the link-up tick
+    Strings LinkedTo;    // the device linked with
+    Strings PassedOver;  // names of the ports passed over after the search
+};
+
+class LateOpens : public ::testing::TestWithParam<LateOpenCase> {};
+
+TEST_P(LateOpens, AreProbedInWhatIsLeftOfTheirTick) {
+    const auto& param = GetParam();
+    for (const auto& settings : {SetupSettings, MonitorSettings}) {
+        Host w(settings);
+        w.List.SetPorts({"COM1", "COM9"});
+        w.Port.PendingDevices.insert(Dev("COM1"));
+        w.FormCreate();
+        const int restarts = w.Timer.Restarts;
+
+        w.Tick();
+        EXPECT_FALSE(w.Port.IsOpen());
+        ASSERT_TRUE(w.Port.FinishLateOpen(
+            param.Fails ? std::optional<PortError>(PortError("denied", PortFault::Permission))
+                        : std::nullopt));
+        EXPECT_EQ(w.Port.IsOpen(), !param.Fails);
+        // The period goes on as it was: the tick ends when it would have ended anyway.
+        EXPECT_EQ(w.Timer.Restarts, restarts);
+        EXPECT_EQ(w.Port.WrittenTo(Dev("COM1")), param.Fails ? ByteString() : Hello);
+        if (param.Answers) w.Port.Receive(HelloReplyBytes);
+
+        int ticks = 1;
+        while (w.LinkUps == 0 && ticks < 10) {
+            w.Tick();
+            ++ticks;
+            if (w.Port.IsOpen() && w.Port.Device == Dev("COM9")) w.Port.Receive(HelloReplyBytes);
+        }
+        EXPECT_EQ(ticks, param.TicksToLinkUp);
+        EXPECT_EQ(Strings{w.Port.Device}, param.LinkedTo);
+        Strings passedOver;
+        for (const auto& port : w.Link->PassedOver()) passedOver.push_back(port.PortName);
+        EXPECT_EQ(passedOver, param.PassedOver);
+        EXPECT_EQ(w.PassedOverShown.empty(), param.PassedOver.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateOpens,
+    ::testing::Values(LateOpenCase{"ThatAnswers", false, true, 2, {Dev("COM1")}, {}},
+                      LateOpenCase{"ThatIsSilent", false, false, 3, {Dev("COM9")}, {}},
+                      LateOpenCase{"ThatFails", true, false, 3, {Dev("COM9")}, {"COM1"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// An open that ends after the window closed the port, or after the search moved on and opened
+// the next one, never takes the port over.
+TEST_F(DiscoveryTest, AnOpenGivenUpNeverTakesThePortOver) {
+    W.List.SetPorts({"COM1", "COM2"});
+    W.Port.PendingDevices.insert(Dev("COM1"));
+    W.FormCreate();
+    W.Tick();
+    W.Link->Close();
+    EXPECT_FALSE(W.Port.FinishLateOpen());
+    EXPECT_FALSE(W.Port.IsOpen());
+    EXPECT_TRUE(W.Port.WrittenTo(Dev("COM1")).empty());
 }
 
 // The port's events go to discovery alone: nobody else can take them over, silently or not,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,40 @@ TEST(LinkTrace, WriteFailuresTimeOutsAndClosingAreTraced) {
         "       0 ms  /dev/a  read  61 62  \"ab\"  (unended frame dropped at closing)",
         "       0 ms  /dev/a  closed",
         "       0 ms  /dev/b  open failed: broken /dev/b",
+    };
+    EXPECT_EQ(t.Lines(), expected);
+}
+
+// Opens that the system finishes in the background: each end reaches the tracing port's
+// listener as it came, and the trace tells what became of each.
+TEST(LinkTrace, OpensLeftToTheBackgroundAreTracedAndTheirEndsPassedOn) {
+    Traced t;
+    FakeSerialPort fake;
+    TracingPort port(fake, *t.Trace);
+    std::vector<std::string> ends;
+    const auto listening = port.Listen({.OnOpened = [&](const std::optional<PortError>& failure) {
+        ends.push_back(failure ? failure->what() : "open");
+    }});
+    fake.PendingDevices = {"/dev/a", "/dev/b", "/dev/c"};
+    EXPECT_THROW(port.Open("/dev/a"), PortOpenPending);
+    t.Clock.Advance(150ms);
+    ASSERT_TRUE(fake.FinishLateOpen());
+    EXPECT_TRUE(port.IsOpen());
+    port.Close();
+    EXPECT_THROW(port.Open("/dev/b"), PortOpenPending);
+    ASSERT_TRUE(fake.FinishLateOpen(PortError("denied", PortFault::Permission)));
+    EXPECT_THROW(port.Open("/dev/c"), PortOpenPending);
+    port.Close();
+    EXPECT_FALSE(fake.FinishLateOpen());
+    EXPECT_EQ(ends, (std::vector<std::string>{"open", "denied"}));
+    const std::vector<std::string> expected = {
+        "       0 ms  /dev/a  open not finished: still opening /dev/a",
+        "     150 ms  /dev/a  opened late",
+        "     150 ms  /dev/a  closed",
+        "     150 ms  /dev/b  open not finished: still opening /dev/b",
+        "     150 ms  /dev/b  open refused (no permission): denied",
+        "     150 ms  /dev/c  open not finished: still opening /dev/c",
+        "     150 ms  /dev/c  open given up: closed unwritten once the system is done",
     };
     EXPECT_EQ(t.Lines(), expected);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,11 @@ public:
     void Open(const std::string& deviceName) override {
         Log.push_back("open " + deviceName);
         if (IsOpen_) throw PortError("port already open");
-        if (PendingDevices.count(deviceName)) throw PortOpenPending("still opening " + deviceName);
+        GiveUpLateOpen();
+        if (PendingDevices.count(deviceName)) {
+            LateDevice = deviceName;
+            throw PortOpenPending("still opening " + deviceName);
+        }
         if (FailingDevices.count(deviceName)) throw PortError("cannot open " + deviceName);
         if (const auto it = RefusingDevices.find(deviceName); it != RefusingDevices.end())
             throw PortError("cannot open " + deviceName, it->second);
@@ -42,6 +47,7 @@ public:
         Waiting.clear();
     }
     void Close() override {
+        GiveUpLateOpen();
         if (!IsOpen_) return;
         Log.push_back("close " + Device);
         IsOpen_ = false;
@@ -88,6 +94,22 @@ public:
         Waiting.clear();
         RaiseLost();
     }
+    // The system finishes the open left to the background last, unless it was given up: the
+    // port is open then, or `failure` tells why not; the listener hears of it. False when no
+    // open was left to the background.
+    bool FinishLateOpen(const std::optional<PortError>& failure = std::nullopt) {
+        if (LateDevice.empty()) return false;
+        const std::string device = std::exchange(LateDevice, {});
+        PendingDevices.erase(device);
+        Log.push_back((failure ? "open failed late " : "opened late ") + device);
+        if (!failure) {
+            IsOpen_ = true;
+            Device = device;
+            Waiting.clear();
+        }
+        RaiseOpened(failure);
+        return true;
+    }
     // Everything written to `device`, concatenated.
     [[nodiscard]] ByteString WrittenTo(const std::string& device) const {
         ByteString all;
@@ -101,12 +123,24 @@ public:
     std::deque<std::uint8_t> Waiting;
     std::vector<struct Write> Writes;  // "struct": the member function Write hides the type
     std::vector<std::string> Log;
+
+private:
+    void GiveUpLateOpen() {
+        if (LateDevice.empty()) return;
+        Log.push_back("give up " + LateDevice);
+        LateDevice.clear();
+    }
+
+public:
     std::set<std::string> FailingDevices;
     // Devices whose open fails for a known reason.
     std::map<std::string, PortFault> RefusingDevices;
     // Devices the system has not finished opening: each open of one throws PortOpenPending,
-    // opens nothing and writes nothing, until the test takes it out.
+    // opens nothing and writes nothing, until the test takes it out or finishes the open
+    // (FinishLateOpen).
     std::set<std::string> PendingDevices;
+    // The device whose open was left to the background and not given up since.
+    std::string LateDevice;
     // Devices whose open throws an error that is not the port's own.
     std::set<std::string> ThrowingDevices;
     bool FailDiscard = false;
