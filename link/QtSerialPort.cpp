@@ -135,6 +135,8 @@ void QtSerialPort::Open(const std::string& deviceName) {
         throw PortOpenPending("The system is still opening or closing " + deviceName + ".", false);
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
+    // What waiting for the device took is taken from the open's own wait.
+    const std::chrono::milliseconds openWait(deadline.remainingTime());
 
     auto opening = std::make_shared<Opening>();
     std::unique_ptr<QThread> thread(QThread::create(
@@ -148,7 +150,7 @@ void QtSerialPort::Open(const std::string& deviceName) {
         opening->Done.wait_for(lock, StartWait,
                                [&] { return opening->Began.has_value() || opening->Finished; });
         const auto until =
-            opening->Began ? *opening->Began + OpenWait_ : std::chrono::steady_clock::now();
+            opening->Began ? *opening->Began + openWait : std::chrono::steady_clock::now();
         if (!opening->Done.wait_until(lock, until, [&] { return opening->Finished; })) {
             opening->Late = true;
             lock.unlock();
