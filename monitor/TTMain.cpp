@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <algorithm>
 #include <utility>
 
 #include "Identity.h"
+#include "MonitorLayout.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -26,20 +26,17 @@ const QColor Green(0, 128, 0);
 
 // A caption at its place, growing to the right and down when its text needs more room than the
 // design gives (the design's sizes fit its own font, not every substitute).
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    const QSize needed = label->sizeHint();
-    label->setGeometry(left, top, std::max(width, needed.width()),
-                       std::max(height, needed.height()));
+    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
     return label;
 }
 
 // A read-only edit box that the mouse can focus and Tab passes over.
-void MakeDisplayBox(QLineEdit* box, const char* name, int left, int top, int width, int height) {
+void MakeDisplayBox(QLineEdit* box, const char* name, const QRect& place) {
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(left, top, width, height);
+    box->setGeometry(place);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
 }
@@ -100,28 +97,28 @@ TForm1::~TForm1() { Timer_.OnTick = nullptr; }
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(pace::MonitorIdentity.Caption));
-    resize(206, 324);
+    resize(Layout::ClientArea);
 
     pace::SetDesignLook(this);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("ID"), 112, 11, 11, 13);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Throttle"), 104, 288, 36, 13);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Brake"), 168, 288, 28, 13);
-    NoSignal = MakeLabel(this, "NoSignal", QStringLiteral("No Signal"), 24, 288, 46, 13);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Version"), 24, 176, 35, 13);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("ID"), Layout::Label1);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Throttle"), Layout::Label2);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Brake"), Layout::Label3);
+    NoSignal = MakeLabel(this, "NoSignal", QStringLiteral("No Signal"), Layout::NoSignal);
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Version"), Layout::Label6);
 
     Start = new QPushButton(QStringLiteral("Start"), this);
     Start->setObjectName(QStringLiteral("Start"));
-    Start->setGeometry(8, 68, 73, 27);
+    Start->setGeometry(Layout::Start);
     Start->setFocusPolicy(Qt::NoFocus);
     Start->setAutoDefault(false);
     connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("PIN"), 112, 38, 18, 13);
+    Label7 = MakeLabel(this, "Label7", QStringLiteral("PIN"), Layout::Label7);
 
     ID = new QComboBox(this);
     ID->setObjectName(QStringLiteral("ID"));
-    ID->setGeometry(136, 8, 49, 21);
+    ID->setGeometry(Layout::ID);
     ID->setEditable(true);
     ID->setCompleter(nullptr);
     ID->setInsertPolicy(QComboBox::NoInsert);
@@ -134,7 +131,7 @@ void TForm1::BuildControls() {
 
     LC = new QLabel(QStringLiteral("Lane Change"), this);
     LC->setObjectName(QStringLiteral("LC"));
-    LC->setGeometry(8, 128, 73, 33);
+    LC->setGeometry(Layout::LC);
     LC->setAlignment(Qt::AlignCenter);
     LC->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LC->setLineWidth(2);
@@ -143,26 +140,26 @@ void TForm1::BuildControls() {
     ShowLaneChange(false);
 
     Version = new QLineEdit(this);
-    MakeDisplayBox(Version, "Version", 24, 200, 41, 21);
+    MakeDisplayBox(Version, "Version", Layout::Version);
     Version->setAccessibleName(QStringLiteral("Version"));
 
     Brake = new LevelBar(Red, this);
     Brake->setObjectName(QStringLiteral("Brake"));
-    Brake->setGeometry(163, 68, 22, 213);
+    Brake->setGeometry(Layout::Brake);
     Brake->setAccessibleName(QStringLiteral("Brake"));
 
     Throttle = new LevelBar(Green, this);
     Throttle->setObjectName(QStringLiteral("Throttle"));
-    Throttle->setGeometry(118, 68, 22, 214);
+    Throttle->setGeometry(Layout::Throttle);
     Throttle->setAccessibleName(QStringLiteral("Throttle"));
 
     PIN = new TNumEdit(this);
-    MakeDisplayBox(PIN, "PIN", 136, 35, 49, 21);
+    MakeDisplayBox(PIN, "PIN", Layout::PIN);
     PIN->SetDecimals(0);
     PIN->setAccessibleName(QStringLiteral("PIN"));
 
     CName = new QLineEdit(this);
-    MakeDisplayBox(CName, "CName", 8, 8, 65, 21);
+    MakeDisplayBox(CName, "CName", Layout::CName);
     CName->setAccessibleName(QStringLiteral("Port"));
 
     setTabOrder(ID, Version);

@@ -32,6 +32,7 @@
 #include "CurveText.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
+#include "SetupLayout.h"
 #include "WindowLook.h"
 
 namespace TSetupMain {
@@ -41,18 +42,14 @@ namespace {
 using pace::SkyBlue;
 constexpr QColor CurveColour(255, 0, 128);
 
-constexpr int CurveCellWidth = 33;
 constexpr std::uint8_t FrameSize = pace::DataFrameSize;
 
 // Sets a control's place and size in pixels of the design.
-void Place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-}
+void Place(QWidget* control, const QRect& place) { control->setGeometry(place); }
 
 // Labels grow to fit their text, from their left edge.
-void PlaceLabel(QLabel* label, int left, int top, int width, int height) {
-    const QSize fits = label->sizeHint();
-    label->setGeometry(left, top, std::max(width, fits.width()), std::max(height, fits.height()));
+void PlaceLabel(QLabel* label, const QRect& place) {
+    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
 }
 
 // The chart clips the series' own markers to the plot area, which cuts the markers of points on
@@ -126,7 +123,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromLatin1(WindowCaption));
-    setFixedSize(454, 410);
+    setFixedSize(Layout::ClientArea);
     pace::SetDesignLook(this);
 
     BuildControls();
@@ -142,13 +139,13 @@ TForm1::~TForm1() { Timer1.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     CName = new QLineEdit(this);
-    Place(CName, 8, 8, 65, 21);
+    Place(CName, Layout::CName);
     CName->setReadOnly(true);
     CName->setFocusPolicy(Qt::ClickFocus);
     CName->setAccessibleName(QStringLiteral("Port"));
 
     Label3 = new QLabel(QStringLiteral("ID"), this);
-    PlaceLabel(Label3, 336, 12, 11, 13);
+    PlaceLabel(Label3, Layout::Label3);
 
     CarId = new QComboBox(this);
     CarId->setEditable(true);
@@ -157,52 +154,52 @@ void TForm1::BuildControls() {
     // Typed text never becomes an entry, and nothing completes it while typing.
     CarId->setInsertPolicy(QComboBox::NoInsert);
     CarId->setCompleter(nullptr);
-    Place(CarId, 360, 8, 57, 21);
+    Place(CarId, Layout::CarId);
     CarId->setAccessibleName(QStringLiteral("ID"));
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label3->setBuddy(CarId);
 
     Label9 = new QLabel(QStringLiteral("Driver:"), this);
-    PlaceLabel(Label9, 176, 38, 31, 13);
+    PlaceLabel(Label9, Layout::Label9);
 
     OwnerName = new QLineEdit(QStringLiteral("Valdrena"), this);
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
-    Place(OwnerName, 216, 33, 65, 21);
+    Place(OwnerName, Layout::OwnerName);
     OwnerName->setAccessibleName(QStringLiteral("Driver"));
 
     Label1 = new QLabel(QStringLiteral("PIN"), this);
-    PlaceLabel(Label1, 329, 38, 18, 13);
+    PlaceLabel(Label1, Layout::Label1);
 
     PIN = new TNumEdit(this);
     PIN->SetValue(7149);
     PIN->SetDecimals(0);
-    Place(PIN, 360, 35, 56, 21);
+    Place(PIN, Layout::PIN);
     PIN->setAccessibleName(QStringLiteral("PIN"));
 
     SendDriver = new QPushButton(QStringLiteral("Send Driver"), this);
-    Place(SendDriver, 176, 74, 105, 17);
+    Place(SendDriver, Layout::SendDriver);
     SendDriver->setEnabled(false);
     connect(SendDriver, &QPushButton::clicked, this, &TForm1::SendDriverClick);
 
     SetId = new QPushButton(QStringLiteral("Send ID && PIN"), this);
-    Place(SetId, 312, 74, 105, 17);
+    Place(SetId, Layout::SetId);
     SetId->setEnabled(false);
     connect(SetId, &QPushButton::clicked, this, &TForm1::SetIdClick);
 
     Label2 = new QLabel(QStringLiteral("Throttle Curve %"), this);
-    PlaceLabel(Label2, 8, 101, 78, 13);
+    PlaceLabel(Label2, Layout::Label2);
 
     CurveSelect = new QComboBox(this);
     for (int n = 0; n <= 9; ++n) CurveSelect->addItem(QString::number(n));
     CurveSelect->setMaxVisibleItems(10);
     CurveSelect->setCurrentIndex(0);
-    Place(CurveSelect, 8, 120, 36, 21);
+    Place(CurveSelect, Layout::CurveSelect);
     CurveSelect->setAccessibleName(QStringLiteral("Throttle Curve"));
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label2->setBuddy(CurveSelect);
 
-    Curve = new CurveGrid(pace::CurveColumns, CurveCellWidth, this);
-    Place(Curve, 56, 120, 377, 24);
+    Curve = new CurveGrid(pace::CurveColumns, Layout::CurveCellWidth, this);
+    Place(Curve, Layout::Curve);
     Curve->FitRowHeight();
     Curve->setFocusPolicy(Qt::ClickFocus);
     pace::SetDesignBackground(Curve, SkyBlue);
@@ -212,36 +209,36 @@ void TForm1::BuildControls() {
     BuildChart();
 
     Label7 = new QLabel(QStringLiteral("Min:"), this);
-    PlaceLabel(Label7, 16, 385, 20, 13);
+    PlaceLabel(Label7, Layout::Label7);
     Min = new TNumEdit(this);
     Min->SetDecimals(1);
-    Place(Min, 42, 382, 33, 21);
+    Place(Min, Layout::Min);
     Min->setAccessibleName(QStringLiteral("Min"));
 
     Label5 = new QLabel(QStringLiteral("Max:"), this);
-    PlaceLabel(Label5, 81, 385, 23, 13);
+    PlaceLabel(Label5, Layout::Label5);
     Max = new TNumEdit(this);
     Max->SetValue(100);
     Max->SetDecimals(1);
-    Place(Max, 110, 382, 33, 21);
+    Place(Max, Layout::Max);
     Max->setAccessibleName(QStringLiteral("Max"));
 
     Label6 = new QLabel(QStringLiteral("Shape:"), this);
-    PlaceLabel(Label6, 149, 385, 34, 13);
+    PlaceLabel(Label6, Layout::Label6);
     Shape = new TNumEdit(this);
     Shape->SetValue(1);
     Shape->SetDecimals(1);
-    Place(Shape, 189, 382, 33, 21);
+    Place(Shape, Layout::Shape);
     Shape->setAccessibleName(QStringLiteral("Shape"));
 
     for (TNumEdit* box : {Min, Max, Shape}) box->installEventFilter(this);
 
     SetCurve = new QPushButton(QStringLiteral("Set Curve"), this);
-    Place(SetCurve, 240, 385, 57, 17);
+    Place(SetCurve, Layout::SetCurve);
     connect(SetCurve, &QPushButton::clicked, this, &TForm1::SetCurveClick);
 
     SendCurve = new QPushButton(QStringLiteral("Send Throttle Curve"), this);
-    Place(SendCurve, 320, 385, 105, 17);
+    Place(SendCurve, Layout::SendCurve);
     SendCurve->setEnabled(false);
     connect(SendCurve, &QPushButton::clicked, this, &TForm1::SendCurveClick);
 
@@ -262,8 +259,8 @@ void TForm1::BuildChart() {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     // Margins of 0 % left and bottom, 5 % top and 3 % right of the chart's size.
-    constexpr int width = 417;
-    constexpr int height = 217;
+    constexpr int width = Layout::Chart1.width();
+    constexpr int height = Layout::Chart1.height();
     chart->setMargins(QMargins(0, qRound(height * 0.05), qRound(width * 0.03), 0));
 
     CurvePoints = new QLineSeries();
@@ -296,7 +293,7 @@ void TForm1::BuildChart() {
     Chart1->setInteractive(false);
     Chart1->setFocusPolicy(Qt::NoFocus);
     Chart1->setBackgroundBrush(Qt::white);
-    Place(Chart1, 16, 159, width, height);
+    Place(Chart1, Layout::Chart1);
 }
 
 void TForm1::SetTabOrder() {

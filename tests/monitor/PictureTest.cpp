@@ -19,6 +19,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
+#include "MonitorLayout.h"
 #include "Shown.h"
 #include "TTMain.h"
 
@@ -55,20 +56,29 @@ TEST(WindowPicture, ShowsTheTelemetryInItsColours) {
               "throttle 230, brake 40, LC yellow, PIN 1234, version ' 12', no signal hidden");
 
     const QImage image = form.grab().toImage();
-    ASSERT_EQ(image.size(), QSize(206, 324));
+    ASSERT_EQ(image.size(), TTMain::Layout::ClientArea);
+    // Points in the controls, from their corners: the middle column of each bar.
+    const QRect lc = form.LC->geometry();
+    const QRect throttle = form.Throttle->geometry();
+    const QRect brake = form.Brake->geometry();
+    const int throttleColumn = throttle.x() + throttle.width() / 2;
+    const int brakeColumn = brake.x() + brake.width() / 2;
     const struct {
         const char* Where;
-        int X, Y;
+        QPoint At;
         const char* Colour;
     } points[] = {
-        {"window background", 200, 310, "166,202,240"},
-        {"lane-change panel inside its bevel", 11, 131, "255,255,0"},
-        {"throttle bar, filled part", 129, 270, "0,128,0"},
-        {"throttle bar, empty part above 230 of 255", 129, 73, "192,192,192"},
-        {"brake bar, filled part", 174, 275, "255,0,0"},
-        {"brake bar, empty part above 40 of 255", 174, 150, "192,192,192"},
+        {"window background", {image.width() - 6, image.height() - 14}, "166,202,240"},
+        {"lane-change panel inside its bevel", lc.topLeft() + QPoint(3, 3), "255,255,0"},
+        {"throttle bar, filled part", {throttleColumn, throttle.bottom() - 11}, "0,128,0"},
+        {"throttle bar, empty part above 230 of 255",
+         {throttleColumn, throttle.top() + 5},
+         "192,192,192"},
+        {"brake bar, filled part", {brakeColumn, brake.bottom() - 5}, "255,0,0"},
+        {"brake bar, empty part above 40 of 255", {brakeColumn, brake.top() + 82}, "192,192,192"},
     };
-    for (const auto& p : points) EXPECT_EQ(ColourAt(image, p.X, p.Y), p.Colour) << p.Where;
+    for (const auto& p : points)
+        EXPECT_EQ(ColourAt(image, p.At.x(), p.At.y()), p.Colour) << p.Where;
 
     if (const QString path = qEnvironmentVariable("PACEMON_PNG"); !path.isEmpty()) {
         EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();

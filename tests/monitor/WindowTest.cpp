@@ -23,6 +23,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
+#include "MonitorLayout.h"
 #include "Shown.h"
 #include "TTMain.h"
 
@@ -92,7 +93,7 @@ class TestWindow : public ::testing::Test, protected WindowHarness {};
 
 TEST_F(TestWindow, StartsWithTheDesignedWindowAndLooksForTheTransceiver) {
     EXPECT_EQ(Form->windowTitle(), "Valdrenna Throttle Test V1.1");
-    EXPECT_EQ(Form->size(), QSize(206, 324));
+    EXPECT_EQ(Form->size(), TTMain::Layout::ClientArea);
     EXPECT_EQ(Form->palette().color(QPalette::Window), SkyBlue);
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -100,33 +101,23 @@ TEST_F(TestWindow, StartsWithTheDesignedWindowAndLooksForTheTransceiver) {
     EXPECT_EQ(Form->font().families(), (QStringList{"MS Sans Serif", "Liberation Sans"}));
     EXPECT_EQ(Form->font().pointSize(), 8);
 
+    // Where the controls stand, and that their texts fit, is checked in LayoutTest.
     const struct {
         const char* Name;
-        QRect Place;
         const char* Caption;
     } controls[] = {
-        {"Label1", {112, 11, 11, 13}, "ID"},      {"Label2", {104, 288, 36, 13}, "Throttle"},
-        {"Label3", {168, 288, 28, 13}, "Brake"},  {"NoSignal", {24, 288, 46, 13}, "No Signal"},
-        {"Label6", {24, 176, 35, 13}, "Version"}, {"Start", {8, 68, 73, 27}, "Start"},
-        {"Label7", {112, 38, 18, 13}, "PIN"},     {"ID", {136, 8, 49, 21}, " 1"},
-        {"LC", {8, 128, 73, 33}, "Lane Change"},  {"Version", {24, 200, 41, 21}, ""},
-        {"Brake", {163, 68, 22, 213}, nullptr},   {"Throttle", {118, 68, 22, 214}, nullptr},
-        {"PIN", {136, 35, 49, 21}, "0"},          {"CName", {8, 8, 65, 21}, ""},
+        {"Label1", "ID"},      {"Label2", "Throttle"},
+        {"Label3", "Brake"},   {"NoSignal", "No Signal"},
+        {"Label6", "Version"}, {"Start", "Start"},
+        {"Label7", "PIN"},     {"ID", " 1"},
+        {"LC", "Lane Change"}, {"Version", ""},
+        {"Brake", nullptr},    {"Throttle", nullptr},
+        {"PIN", "0"},          {"CName", ""},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.Name);
         const auto* widget = Form->findChild<QWidget*>(c.Name);
         ASSERT_NE(widget, nullptr);
-        const auto* caption = qobject_cast<const QLabel*>(widget);
-        if (caption && caption != Form->LC) {
-            // A caption keeps its place and grows where the font needs more room.
-            EXPECT_EQ(widget->pos(), c.Place.topLeft());
-            EXPECT_GE(widget->width(), c.Place.width());
-            EXPECT_GE(widget->height(), c.Place.height());
-            EXPECT_GE(widget->width(), caption->fontMetrics().horizontalAdvance(c.Caption));
-        } else {
-            EXPECT_EQ(widget->geometry(), c.Place);
-        }
         EXPECT_FALSE(widget->isHidden());
         if (!c.Caption) continue;
         QString text;

@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 pace_add_tests(monitor_tests
   monitor/WindowTest.cpp
+  monitor/LayoutTest.cpp
   monitor/PtyTest.cpp
   monitor/PictureTest.cpp
   monitor/AccessibilityTest.cpp
@@ -10,3 +11,5 @@ pace_add_tests(monitor_tests
   TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)
+# The places that CMake copies for the Windows smoke test (cmake/Layout.cmake).
+target_compile_definitions(monitor_tests PRIVATE PACE_LAYOUT_SH="${PACE_LAYOUT_SH}")

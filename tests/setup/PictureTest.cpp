@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "SetupLayout.h"
 #include "WindowFixture.h"
 
 namespace pace::testing {
@@ -18,13 +19,14 @@ using PictureTest = SetupWindowTest;
 TEST_F(PictureTest, TheStartStateRendersAtTheDesignSize) {
     ShowActive();
     const QImage picture = Form->grab().toImage();
-    ASSERT_EQ(picture.size(), QSize(454, 410) * picture.devicePixelRatio());
+    ASSERT_EQ(picture.size(), TSetupMain::Layout::ClientArea * picture.devicePixelRatio());
     // The background is sky blue and the chart white, with the curve's colour drawn on it.
-    EXPECT_EQ(picture.pixelColor(450, 5), QColor(166, 202, 240));
-    EXPECT_EQ(picture.pixelColor(16 + 200, 159 + 2), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(picture.width() - 4, 5), QColor(166, 202, 240));
+    const QRect chart1 = Form->Chart1->geometry();
+    EXPECT_EQ(picture.pixelColor(chart1.topLeft() + QPoint(200, 2)), QColor(Qt::white));
     bool curveDrawn = false;
-    for (int y = 159; y < 159 + 217 && !curveDrawn; ++y)
-        for (int x = 16; x < 16 + 417 && !curveDrawn; ++x)
+    for (int y = chart1.top(); y <= chart1.bottom() && !curveDrawn; ++y)
+        for (int x = chart1.left(); x <= chart1.right() && !curveDrawn; ++x)
             curveDrawn = picture.pixelColor(x, y) == QColor(255, 0, 128);
     EXPECT_TRUE(curveDrawn);
 

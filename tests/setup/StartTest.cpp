@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The setup window as it starts: defaults, design geometry, captions that fit, the window
-// frame, tab order and start focus, the once-only first activation, the curve parameter boxes
-// and the car ID box.
+// The setup window as it starts: defaults, the labels and the grid, the window frame, tab order
+// and start focus, the once-only first activation, the curve parameter boxes and the car ID box.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QValueAxis>
 
+#include "SetupLayout.h"
 #include "WindowFixture.h"
 
 namespace pace::testing {
@@ -23,7 +19,7 @@ using StartTest = SetupWindowTest;
 TEST_F(StartTest, AFreshWindowHoldsTheDefaultsOfItsDesign) {
     TSetupMain::TForm1& f = *Form;
     EXPECT_EQ(f.windowTitle(), "Valdrena Throttle Setup V4.1");
-    EXPECT_EQ(f.size(), QSize(454, 410));
+    EXPECT_EQ(f.size(), TSetupMain::Layout::ClientArea);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
 
     ASSERT_EQ(f.CarId->count(), 24);
@@ -93,34 +89,9 @@ TEST_F(StartTest, EveryControlUsesTheWindowFontAtEightPoints) {
     }
 }
 
-TEST_F(StartTest, ControlsStandWhereTheDesignPutsThem) {
+// Where the controls stand, and that their texts fit, is checked in LayoutTest.
+TEST_F(StartTest, LabelsReadTheirCaptionsAndTheGridHoldsOneRowOfElevenCells) {
     TSetupMain::TForm1& f = *Form;
-    struct Placed {
-        QWidget* Control;
-        QRect Design;
-    };
-    const std::vector<Placed> controls{
-        {f.CName, {8, 8, 65, 21}},          {f.CarId, {360, 8, 57, 21}},
-        {f.OwnerName, {216, 33, 65, 21}},   {f.PIN, {360, 35, 56, 21}},
-        {f.SendDriver, {176, 74, 105, 17}}, {f.SetId, {312, 74, 105, 17}},
-        {f.CurveSelect, {8, 120, 36, 21}},  {f.Curve, {56, 120, 377, 24}},
-        {f.Chart1, {16, 159, 417, 217}},    {f.Min, {42, 382, 33, 21}},
-        {f.Max, {110, 382, 33, 21}},        {f.Shape, {189, 382, 33, 21}},
-        {f.SetCurve, {240, 385, 57, 17}},   {f.SendCurve, {320, 385, 105, 17}},
-    };
-    for (const auto& c : controls)
-        EXPECT_EQ(c.Control->geometry(), c.Design) << c.Control->metaObject()->className();
-
-    // Labels keep their place and grow to their text, as auto-sized labels do.
-    const std::vector<std::pair<QLabel*, QRect>> labels{
-        {f.Label3, {336, 12, 11, 13}}, {f.Label9, {176, 38, 31, 13}}, {f.Label1, {329, 38, 18, 13}},
-        {f.Label2, {8, 101, 78, 13}},  {f.Label7, {16, 385, 20, 13}}, {f.Label5, {81, 385, 23, 13}},
-        {f.Label6, {149, 385, 34, 13}}};
-    for (const auto& [label, design] : labels) {
-        EXPECT_EQ(label->pos(), design.topLeft()) << label->text().toStdString();
-        EXPECT_GE(label->width(), design.width());
-        EXPECT_GE(label->height(), design.height());
-    }
     EXPECT_EQ(f.Label3->text(), "ID");
     EXPECT_EQ(f.Label9->text(), "Driver:");
     EXPECT_EQ(f.Label1->text(), "PIN");
@@ -129,51 +100,20 @@ TEST_F(StartTest, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(f.Label5->text(), "Max:");
     EXPECT_EQ(f.Label6->text(), "Shape:");
 
-    // The grid: one row of eleven cells of 33 pixels (and their grid line), no headers, no
-    // scroll bars, the row filling the grid.
+    // The grid: one row of eleven cells of the design's width and their grid line, no headers,
+    // no scroll bars, the row filling the grid and the cells fitting it.
     EXPECT_EQ(f.Curve->rowCount(), 1);
     ASSERT_EQ(f.Curve->columnCount(), 11);
-    for (int c = 0; c < 11; ++c) EXPECT_EQ(f.Curve->columnWidth(c), 34);
+    for (int c = 0; c < 11; ++c)
+        EXPECT_EQ(f.Curve->columnWidth(c), TSetupMain::Layout::CurveCellWidth + 1);
     EXPECT_FALSE(f.Curve->horizontalHeader()->isVisible());
     EXPECT_FALSE(f.Curve->verticalHeader()->isVisible());
     EXPECT_EQ(f.Curve->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(f.Curve->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(f.Curve->rowHeight(0), f.Curve->height() - 2 * f.Curve->frameWidth());
-    EXPECT_LE(11 * 34, f.Curve->width());
-}
-
-// The text of a label or button must fit inside the room its control leaves for it.
-TEST_F(StartTest, NoCaptionIsClipped) {
-    TSetupMain::TForm1& f = *Form;
-    Form->show();
-    for (QLabel* label : f.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(Form.get())) continue;
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
-            << label->text().toStdString();
-        EXPECT_LE(metrics.height(), room.height()) << label->text().toStdString();
-        // Nothing covers a label from the right: the control after it starts beyond its text.
-        for (QWidget* other : f.findChildren<QWidget*>()) {
-            if (other == label || other->parentWidget() != Form.get() || !other->isVisible())
-                continue;
-            const QRect text(label->pos(),
-                             QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
-            EXPECT_FALSE(text.intersects(other->geometry()))
-                << label->text().toStdString() << " under " << other->metaObject()->className();
-        }
-    }
-    for (QPushButton* button : f.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        const QString shown = QString(button->text()).replace("&&", "&");
-        EXPECT_LE(metrics.horizontalAdvance(shown), room.width()) << shown.toStdString();
-        EXPECT_LE(metrics.ascent() + metrics.descent(), button->height()) << shown.toStdString();
-    }
+    int cells = 0;
+    for (int c = 0; c < 11; ++c) cells += f.Curve->columnWidth(c);
+    EXPECT_LE(cells, f.Curve->width() - 2 * f.Curve->frameWidth());
 }
 
 TEST_F(StartTest, TheChartShowsFixedAxesAndOneRoundMarkedLine) {

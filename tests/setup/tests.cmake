@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 pace_add_tests(setup_tests
   setup/StartTest.cpp
+  setup/LayoutTest.cpp
   setup/PictureTest.cpp
   setup/LinkTest.cpp
   setup/IdentityTest.cpp
@@ -17,6 +18,8 @@ pace_add_tests(setup_tests
   TIMED "SetupOnPty.*"
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)
+# The places that CMake copies for the Windows smoke test (cmake/Layout.cmake).
+target_compile_definitions(setup_tests PRIVATE PACE_LAYOUT_SH="${PACE_LAYOUT_SH}")
 
 # The separator tests, those of the curve's text among them, once more under the
 # decimal-comma locale of the core's tests.

@@ -5,7 +5,7 @@
 #   smoke-test.sh --msi FILE --identity FILE [--work DIR] [--source CHECKOUT] [--step-base N]
 #
 # --identity names the identity.sh that CMake configured for the package's build (the
-# programs' window captions).
+# programs' window captions); the layout.sh beside it holds the places of the windows' controls.
 #
 # In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
 # simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
@@ -43,12 +43,17 @@ here="$source_dir/packaging/windows/smoke"
 # The telemetry the simulated transceiver sends: bar positions out of 255.
 throttle=204
 brake=51
-# The test window's layout, in its client area (206 x 324).
-mon_client_w=206
-mon_client_h=324
-start_x=44; start_y=81                   # the middle of Start
-throttle_bar=(118 68 22 214)             # x y w h
-brake_bar=(163 68 22 213)
+# The test window's layout, in its client area, from the window's own table (layout.sh).
+layout="$(dirname "$identity")/layout.sh"
+[ -f "$layout" ] || { echo "smoke-test: no $layout beside the identity" >&2; exit 2; }
+# shellcheck source=/dev/null
+. "$layout"
+mon_client_w=${pacemon_ClientArea[0]}
+mon_client_h=${pacemon_ClientArea[1]}
+start_x=$((pacemon_Start[0] + pacemon_Start[2] / 2))   # the middle of Start
+start_y=$((pacemon_Start[1] + pacemon_Start[3] / 2))
+throttle_bar=("${pacemon_Throttle[@]}")                # x y w h
+brake_bar=("${pacemon_Brake[@]}")
 
 # shellcheck source=/dev/null
 . "$identity"
