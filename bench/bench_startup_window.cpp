@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "MonitorLayout.h"
 #include "Program.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
 
     if (std::strcmp(which, "bare") == 0) {
         QWidget widget;
-        widget.resize(206, 324);
+        widget.resize(TTMain::Layout::ClientArea);
         widget.installEventFilter(&firstPaint);
         widget.show();
         return application.exec();

@@ -15,6 +15,14 @@ if [ ! -x "$build/setup/pacecfg" ] || [ ! -x "$build/monitor/pacemon" ]; then
   cmake --build "$build" -j2 --target pacecfg pacemon
 fi
 
+# The places of the test window's controls, from the window's own table (cmake/Layout.cmake).
+# shellcheck source=/dev/null
+. "$build/identity/layout.sh"
+middle() {  # middle NAME: the x and y of the middle of the control NAME of the test window
+  local -n place="pacemon_$1"
+  echo "$((place[0] + place[2] / 2)) $((place[1] + place[3] / 2))"
+}
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -46,11 +54,13 @@ import -display "$DISPLAY" -window "$wid" "$root/docs/pacecfg.png"
 # The test window: car 7 chosen, Start clicked, the demo car on the first straight.
 wid=$(start monitor/pacemon)
 sleep 2
-xdotool mousemove --window "$wid" 160 18 click 1    # the ID box opens its list
+read -r x y < <(middle ID)
+xdotool mousemove --window "$wid" "$x" "$y" click 1   # the ID box opens its list
 sleep 0.5
 xdotool key --window "$wid" Down Down Down Down Down Down Return
 sleep 0.5
-xdotool mousemove --window "$wid" 44 81 click 1     # Start
+read -r x y < <(middle Start)
+xdotool mousemove --window "$wid" "$x" "$y" click 1   # Start
 sleep 3.6
 import -display "$DISPLAY" -window "$wid" "$root/docs/pacemon.png"
 echo "Made docs/pacecfg.png and docs/pacemon.png."
