@@ -11,7 +11,10 @@
 #include "PortReport.h"
 
 #ifdef _WIN32
+// The C++ library's configuration defines NOMINMAX already with MinGW.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif

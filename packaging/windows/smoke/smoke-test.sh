@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package's smoke test under Wine, run by scripts/windows-package.sh.
 #
-#   smoke-test.sh --msi FILE --identity FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#   smoke-test.sh --msi FILE --identity FILE --close-window FILE [--work DIR] [--source CHECKOUT]
+#                 [--step-base N]
 #
 # --identity names the identity.sh that CMake configured for the package's build (the
-# programs' window captions).
+# package's version, the programs' window captions); --close-window the helper close-window.exe
+# of that build.
 #
 # In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
 # simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
@@ -19,6 +21,7 @@ set -euo pipefail
 
 msi=""
 identity=""
+close_window=""
 work=""
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 step_no=0
@@ -26,6 +29,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --msi) msi=$(realpath "$2"); shift 2 ;;
     --identity) identity=$(realpath "$2"); shift 2 ;;
+    --close-window) close_window=$(realpath "$2"); shift 2 ;;
     --work) work=$2; shift 2 ;;
     --source) source_dir=$(cd "$2" && pwd); shift 2 ;;
     --step-base) step_no=$2; shift 2 ;;
@@ -34,6 +38,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$msi" ] && [ -f "$msi" ] || { echo "smoke-test: give --msi FILE" >&2; exit 2; }
 [ -n "$identity" ] && [ -f "$identity" ] || { echo "smoke-test: give --identity FILE" >&2; exit 2; }
+[ -n "$close_window" ] && [ -f "$close_window" ] || { echo "smoke-test: give --close-window FILE" >&2; exit 2; }
 [ -n "$work" ] || work="$(dirname "$msi")/smoke"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -107,30 +112,18 @@ wait_for() {
 # ---------------------------------------------------------------------------------------------
 prepare() {
   "$source_dir/scripts/need-packages.sh" wine wine64 xvfb xdotool imagemagick fonts-liberation2 \
-    x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix
-  rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin"
+    x11-utils g++ cmake ninja-build qt6-base-dev msitools
+  rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin" "$work/harness"
   mkdir -p "$work/state" "$work/shots" "$work/bin"
 }
 
+# The Linux side of the harness (CMakeLists.txt beside this script), built natively: the
+# simulated transceiver and the stalled port, the modem shim, the native self-test report.
 build_harness() {
-  local src=$source_dir
-  # The shim that gives pseudo-terminals the modem status Wine's serial wait needs.
-  gcc -O2 -Wall -Wextra -shared -fPIC -o "$work/bin/pty-modem-shim.so" "$here/pty-modem-shim.c" -ldl
-  # Closes a window as its close button does.
-  x86_64-w64-mingw32-gcc -O2 -Wall -municode -o "$work/bin/close-window.exe" "$here/close-window.c"
-  # The simulated transceiver and the stalled port.
-  nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
-    $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
-    "$src/link/FrameCodec.cpp" "$src/link/TelemetrySource.cpp" "$src/link/TransceiverModel.cpp" \
-    -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
-  # The self-test's report computed natively, to compare with the Windows programs' reports.
-  cat > "$work/bin/self-test-main.cpp" <<'CPP'
-#include "CurveSelfTest.h"
-int main(int argc, char** argv) { return argc == 4 ? pace::CurveSelfTestFromCommandLine(3, argv, argv[3]) : 2; }
-CPP
-  nice -n 19 g++ -std=c++20 -O2 -I"$src/setup" -I"$src/controls" "$work/bin/self-test-main.cpp" \
-    "$src/setup/CurveSelfTest.cpp" "$src/setup/CurveMath.cpp" "$src/controls/NumberText.cpp" \
-    -pthread -o "$work/bin/self-test"
+  cmake -S "$here" -B "$work/harness" -G Ninja
+  nice -n 19 cmake --build "$work/harness"
+  cp "$work/harness/sim-port" "$work/harness/pty-modem-shim.so" "$work/harness/self-test" \
+    "$close_window" "$work/bin/"
 }
 
 start_display() {
@@ -167,6 +160,12 @@ start_devices() {
 }
 
 install_package() {
+  # The installer carries the identity's version.
+  local msi_version
+  msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
+  echo "installer version $msi_version, identity $pace_version"
+  [ "$msi_version" = "$pace_version" ] ||
+    { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
   wine msiexec /i "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-install.txt")"
   wineserver -w || true
   local dir
@@ -386,6 +385,12 @@ stop_program() {  # stop_program PROGRAM CAPTION
 }
 
 uninstall_package() {
+  # The installer carries the identity's version.
+  local msi_version
+  msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
+  echo "installer version $msi_version, identity $pace_version"
+  [ "$msi_version" = "$pace_version" ] ||
+    { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
   wineserver -w || true
   local dir
