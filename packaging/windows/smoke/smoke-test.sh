@@ -196,6 +196,64 @@ self_test() {  # self_test PROGRAM
   note "$program: $(grep 'x87 precision' "$work/state/self-test-$program.txt" | tr '\n' ';') same tables as on Linux"
 }
 
+# What a program prints for its command line reaches a file that it is sent to, and the console
+# it was started from. A GUI program has no console of its own: it attaches to its parent's.
+# The console is cmd's, on a pseudo-terminal (script), and `start /wait` starts the program as
+# Windows starts a GUI program from a console, without standard handles; the redirected run
+# starts it with handles to the files. Both must carry the same text: the terminal's, stripped
+# of escape sequences and white space (the console draws spaces and line ends as it likes).
+batch_file() {  # batch_file NAME COMMAND-LINE: C:\NAME.bat runs the line in the program folder
+  printf '@echo off\r\ncd /d "%s"\r\n%s\r\nexit %%errorlevel%%\r\n' "$install_dir_win" "$2" \
+    > "$WINEPREFIX/drive_c/$1.bat"
+}
+terminal_text() {  # terminal_text FILE
+  sed 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b[()][A-Za-z0-9]//g' "$1" | tr -d ' \t\r\n'
+}
+check_output() {  # check_output PROGRAM
+  local program=$1 version_name="$1_window_version"
+  local window_version=${!version_name} drive_c="$WINEPREFIX/drive_c"
+  local cases=(  # exit code|arguments
+    "0|--list-ports"
+    "0|--version"
+    "2|--no-such-option"
+  )
+  local entry expected_rc arguments rc file_text
+  for entry in "${cases[@]}"; do
+    expected_rc=${entry%%|*}
+    arguments=${entry#*|}
+    echo "== $program $arguments"
+    rm -f "$drive_c/out.txt" "$drive_c/err.txt"
+    batch_file redirected "$program.exe $arguments > C:\\out.txt 2> C:\\err.txt"
+    rc=0
+    timeout 60 wine cmd /c 'C:\redirected.bat' </dev/null || rc=$?
+    [ "$rc" = "$expected_rc" ] || { echo "exit code $rc with a redirect, not $expected_rc"; return 1; }
+    file_text=$(cat "$drive_c/out.txt" "$drive_c/err.txt" | tr -d '\r')
+    echo "in the files:"
+    echo "$file_text"
+    case "$arguments" in
+      --list-ports)
+        echo "$file_text" | grep -q 'COM1' && echo "$file_text" | grep -q 'COM5' ||
+          { echo "the list names not both COM1 and COM5"; return 1; } ;;
+      --version)
+        [ "$file_text" = "$program $pace_version (window $window_version)" ] ||
+          { echo "not the identity's version: $program $pace_version (window $window_version)"; return 1; } ;;
+      *)
+        echo "$file_text" | grep -q -- "${arguments#--}" || { echo "the error names not the option"; return 1; } ;;
+    esac
+    batch_file console "start /wait $program.exe $arguments"
+    rc=0
+    timeout 60 script -qfec "wine cmd /c 'C:\\console.bat'" /dev/null </dev/null \
+      > "$work/state/console.txt" || rc=$?
+    echo "on the console (exit code $rc):"
+    cat -v "$work/state/console.txt"
+    echo
+    [ "$rc" = "$expected_rc" ] || { echo "exit code $rc on the console, not $expected_rc"; return 1; }
+    [[ "$(terminal_text "$work/state/console.txt")" == *"$(echo "$file_text" | tr -d ' \t\r\n')"* ]] ||
+      { echo "the console did not show what the files got"; return 1; }
+  done
+  note "$program: --list-ports, --version ($pace_version, window $window_version) and an unknown option print the same to a file and to the console it was started from"
+}
+
 status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
 linkup_seen() { status linkup | grep -qx "$1"; }
 # True when the bytes HEX stand, whole, among the bytes the transceiver received (a match that
@@ -432,6 +490,8 @@ step "COM5: simulated transceiver, COM1: a port that never takes a byte" start_d
 step "Install the package silently" install_package
 step "pacecfg --self-test" self_test pacecfg
 step "pacemon --self-test" self_test pacemon
+step "pacecfg's output reaches a file and the console" check_output pacecfg
+step "pacemon's output reaches a file and the console" check_output pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
 step "pacecfg's window is painted" check_painted pacecfg
