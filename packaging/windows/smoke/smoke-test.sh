@@ -217,7 +217,7 @@ check_output() {  # check_output PROGRAM
     "0|--version"
     "2|--no-such-option"
   )
-  local entry expected_rc arguments rc file_text
+  local entry expected_rc arguments rc out_text err_text file_text
   for entry in "${cases[@]}"; do
     expected_rc=${entry%%|*}
     arguments=${entry#*|}
@@ -227,9 +227,20 @@ check_output() {  # check_output PROGRAM
     rc=0
     timeout 60 wine cmd /c 'C:\redirected.bat' </dev/null || rc=$?
     [ "$rc" = "$expected_rc" ] || { echo "exit code $rc with a redirect, not $expected_rc"; return 1; }
-    file_text=$(cat "$drive_c/out.txt" "$drive_c/err.txt" | tr -d '\r')
-    echo "in the files:"
-    echo "$file_text"
+    out_text=$(tr -d '\r' < "$drive_c/out.txt")
+    err_text=$(tr -d '\r' < "$drive_c/err.txt")
+    echo "in out.txt:"
+    echo "$out_text"
+    echo "in err.txt:"
+    echo "$err_text"
+    # Results to the standard output, errors to the standard error.
+    if [ "$expected_rc" = 0 ]; then
+      [ -n "$out_text" ] && [ -z "$err_text" ] || { echo "not all on the standard output"; return 1; }
+      file_text=$out_text
+    else
+      [ -z "$out_text" ] && [ -n "$err_text" ] || { echo "not all on the standard error"; return 1; }
+      file_text=$err_text
+    fi
     case "$arguments" in
       --list-ports)
         echo "$file_text" | grep -q 'COM1' && echo "$file_text" | grep -q 'COM5' ||
