@@ -11,7 +11,10 @@
 #include "PortReport.h"
 
 #ifdef _WIN32
+// The C++ library's configuration defines NOMINMAX already with MinGW.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
@@ -138,25 +141,26 @@ private:
 };
 
 #ifdef _WIN32
-// A program built for the window system starts with no console: what it prints reaches the
-// console it was started from only once it attaches to that one. Output sent elsewhere (a file,
-// a pipe) stays where it goes.
-void ReachParentConsole() {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (output != nullptr && output != INVALID_HANDLE_VALUE &&
-        GetFileType(output) != FILE_TYPE_UNKNOWN)
-        return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    (void)std::freopen("CONOUT$", "w", stdout);
-    (void)std::freopen("CONOUT$", "w", stderr);
+// A program built for the window system starts with no console, and with no standard output or
+// error unless they were sent to a file or a pipe: then what it prints reaches the console it
+// was started from only through that console, once attached to it. The C library's stream is
+// not bound to the console then, and not every C library reopens a stream that never had a
+// file (Wine's refuses), so the text goes to the console's output opened afresh.
+[[nodiscard]] std::FILE* ReachParentConsole(std::FILE* stream) {
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+        GetFileType(handle) != FILE_TYPE_UNKNOWN)
+        return stream;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return stream;
+    std::FILE* console = std::fopen("CONOUT$", "w");
+    return console != nullptr ? console : stream;
 }
 #else
-void ReachParentConsole() {}
+[[nodiscard]] std::FILE* ReachParentConsole(std::FILE* stream) { return stream; }
 #endif
 
 [[noreturn]] void PrintAndExit(const QString& text, int code) {
-    ReachParentConsole();
-    std::fputs(qPrintable(text), code == EXIT_SUCCESS ? stdout : stderr);
+    std::fputs(qPrintable(text), ReachParentConsole(code == EXIT_SUCCESS ? stdout : stderr));
     std::fflush(nullptr);
     std::exit(code);
 }

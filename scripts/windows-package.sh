@@ -213,28 +213,31 @@ build_qt() {
 # ---------------------------------------------------------------------------------------------
 # The programs, their deployment and the installer.
 
-# The version is the identity's (cmake/Identity.cmake), as configured into the build folder;
-# before the first configure, the project's version line gives it.
 identity="$out/build/identity/identity.sh"
-if [ -f "$identity" ]; then
+stage="$out/stage"
+close_window="$out/build/packaging/windows/close-window.exe"
+
+# The installer's file name carries the package's version, which is the identity's
+# (cmake/Identity.cmake) as configured into the build folder.
+installer_path() {
+  [ -f "$identity" ] || fail "no $identity: configure the programs first (run without --smoke-only)"
+  local version
   # shellcheck source=/dev/null
   version=$(. "$identity" && echo "$pace_version")
-else
-  version=$(sed -n 's/^project(pace LANGUAGES CXX VERSION \([0-9.]*\)).*/\1/p' "$here/CMakeLists.txt")
-fi
-stage="$out/stage"
-msi="$out/pace-$version-windows-x64.msi"
-mingw_dll_dirs=("/usr/lib/gcc/$triple/$(ls /usr/lib/gcc/$triple 2>/dev/null | grep -- '-posix$' | sort -V | tail -n1)"
-                "/usr/$triple/lib" "$qt_prefix/bin")
+  [ -n "$version" ] || fail "$identity gives no version"
+  echo "$out/pace-$version-windows-x64.msi"
+}
 
+# The program folder is the install prefix: programs, DLLs and LICENSE.txt at its top.
 configure_programs() {
   niced "$qt_prefix/bin/qt-cmake" -S "$here" -B "$out/build" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DPACE_BUILD_TESTS=OFF
+    -DCMAKE_BUILD_TYPE=Release -DPACE_BUILD_TESTS=OFF -DCMAKE_INSTALL_BINDIR=. \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 }
 
 build_programs() {
-  niced cmake --build "$out/build" --parallel "$jobs" --target pacecfg pacemon
+  niced cmake --build "$out/build" --parallel "$jobs" --target pacecfg pacemon close-window
   local p
   for p in pacecfg pacemon; do
     local exe
@@ -251,47 +254,13 @@ build_programs() {
   done
 }
 
-# The DLLs a PE file imports, found beside it in the stage or in the MinGW and Qt folders;
-# system DLLs (not found there) are left to Windows.
-dll_imports() { "$triple-objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
-find_dll() {
-  local d
-  for d in "${mingw_dll_dirs[@]}"; do
-    [ -f "$d/$1" ] && { echo "$d/$1"; return 0; }
-    # Import names are case-insensitive.
-    local hit
-    hit=$(find "$d" -maxdepth 1 -iname "$1" -print -quit 2>/dev/null)
-    [ -n "$hit" ] && { echo "$hit"; return 0; }
-  done
-  return 1
-}
-
+# The install step puts the programs, their plugins and every DLL they load from the MinGW and
+# Qt folders in the stage (packaging/windows/CMakeLists.txt).
 deploy() {
-  rm -rf "$stage"; mkdir -p "$stage/platforms" "$stage/styles"
-  local p
-  for p in pacecfg pacemon; do
-    cp "$(find "$out/build" -name "$p.exe" -type f | head -n1)" "$stage/"
-  done
-  cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
-  cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-  # Every DLL that anything in the stage needs, until nothing new turns up.
-  local changed=1 f dll src
-  while [ "$changed" = 1 ]; do
-    changed=0
-    while IFS= read -r f; do
-      while IFS= read -r dll; do
-        [ -e "$stage/$dll" ] && continue
-        if src=$(find_dll "$dll"); then
-          cp "$src" "$stage/$(basename "$src")"
-          echo "deployed $(basename "$src") (for $(basename "$f"))"
-          changed=1
-        fi
-      done < <(dll_imports "$f")
-    done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \))
-  done
+  rm -rf "$stage"
+  niced cmake --install "$out/build" --prefix "$stage"
   # Release builds: the symbols stay in the build folder.
   find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$triple-strip" --strip-unneeded {} +
-  cp "$here/LICENSE" "$stage/LICENSE.txt"
   echo "stage: $(du -sh "$stage" | cut -f1) in $(find "$stage" -type f | wc -l) files"
   find "$stage" -type f | sed "s#^$stage/##" | sort
 }
@@ -307,6 +276,8 @@ make_installer() {
                 --directory-ref INSTALLDIR --win64 > files.wxs )
   ( cd "$w" && wixl -a x64 -D SourceDir=stage -D Win64=yes \
                 -o installer.msi pace.wxs files.wxs )
+  local msi
+  msi=$(installer_path)
   mv "$w/installer.msi" "$msi"
   echo "installer: $msi ($(du -h "$msi" | cut -f1))"
 }
@@ -319,7 +290,7 @@ build_package() {
   step "Build pacecfg.exe and pacemon.exe (Windows GUI programs)" "$out_logs/build.log" build_programs
   step "Deploy the Qt and MinGW libraries and plugins" "$out_logs/deploy.log" deploy
   step "Make the installer (wixl)" "$out_logs/installer.log" make_installer
-  echo "windows-package: $msi"
+  echo "windows-package: $(installer_path)"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -331,11 +302,13 @@ case "$mode" in
   all) build_qt; build_package ;;
 esac
 if [ "$mode" = smoke ] || [ "$mode" = all ]; then
+  msi=$(installer_path)
   [ -f "$msi" ] || fail "no installer at $msi: run without --smoke-only first"
+  [ -f "$close_window" ] || fail "no $close_window: run without --smoke-only first"
   mkdir -p "$out_logs"
   step_no_before=$step_no
   # The smoke test numbers and logs its own steps; a failure names the step and its log.
   "$here/packaging/windows/smoke/smoke-test.sh" --msi "$msi" --work "$out/smoke" \
-    --source "$here" --identity "$identity" --step-base "$step_no_before" ||
+    --source "$here" --identity "$identity" --close-window "$close_window" --step-base "$step_no_before" ||
     fail "the smoke test under Wine failed (logs in $out/smoke/logs)"
 fi

@@ -37,8 +37,8 @@ function(pace_windows_program target description)
   endif()
 
   # Built on Windows itself, the install step puts Qt's DLLs and plugins beside the program
-  # (Qt 6.4's form of the call). The package made on Linux deploys them in
-  # scripts/windows-package.sh instead.
+  # (Qt 6.4's form of the call). Cross-built for the package made on Linux, the install rules
+  # of packaging/windows/CMakeLists.txt do it instead.
   if(NOT CMAKE_CROSSCOMPILING)
     qt_generate_deploy_app_script(TARGET ${target} FILENAME_VARIABLE deploy_script
                                   NO_UNSUPPORTED_PLATFORM_ERROR)

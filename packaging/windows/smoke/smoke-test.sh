@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package's smoke test under Wine, run by scripts/windows-package.sh.
 #
-#   smoke-test.sh --msi FILE --identity FILE [--work DIR] [--source CHECKOUT] [--step-base N]
+#   smoke-test.sh --msi FILE --identity FILE --close-window FILE [--work DIR] [--source CHECKOUT]
+#                 [--step-base N]
 #
 # --identity names the identity.sh that CMake configured for the package's build (the
-# programs' window captions); the layout.sh beside it holds the places of the windows' controls.
+# package's version, the programs' window captions); the layout.sh beside it holds the places
+# of the windows' controls. --close-window names the helper close-window.exe of that build.
 #
 # In a fresh Wine prefix on a virtual X display: installs the package silently; puts the
 # simulated transceiver on COM5 and a port that never takes a byte on COM1 (probed first),
@@ -19,6 +21,7 @@ set -euo pipefail
 
 msi=""
 identity=""
+close_window=""
 work=""
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 step_no=0
@@ -26,6 +29,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --msi) msi=$(realpath "$2"); shift 2 ;;
     --identity) identity=$(realpath "$2"); shift 2 ;;
+    --close-window) close_window=$(realpath "$2"); shift 2 ;;
     --work) work=$2; shift 2 ;;
     --source) source_dir=$(cd "$2" && pwd); shift 2 ;;
     --step-base) step_no=$2; shift 2 ;;
@@ -34,6 +38,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$msi" ] && [ -f "$msi" ] || { echo "smoke-test: give --msi FILE" >&2; exit 2; }
 [ -n "$identity" ] && [ -f "$identity" ] || { echo "smoke-test: give --identity FILE" >&2; exit 2; }
+[ -n "$close_window" ] && [ -f "$close_window" ] || { echo "smoke-test: give --close-window FILE" >&2; exit 2; }
 [ -n "$work" ] || work="$(dirname "$msi")/smoke"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -112,30 +117,18 @@ wait_for() {
 # ---------------------------------------------------------------------------------------------
 prepare() {
   "$source_dir/scripts/need-packages.sh" wine wine64 xvfb xdotool imagemagick fonts-liberation2 \
-    x11-utils g++ qt6-base-dev gcc-mingw-w64-x86-64-posix
-  rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin"
+    x11-utils g++ cmake ninja-build qt6-base-dev msitools
+  rm -rf "$work/prefix" "$work/state" "$work/shots" "$work/bin" "$work/harness"
   mkdir -p "$work/state" "$work/shots" "$work/bin"
 }
 
+# The Linux side of the harness (CMakeLists.txt beside this script), built natively: the
+# simulated transceiver and the stalled port, the modem shim, the native self-test report.
 build_harness() {
-  local src=$source_dir
-  # The shim that gives pseudo-terminals the modem status Wine's serial wait needs.
-  gcc -O2 -Wall -Wextra -shared -fPIC -o "$work/bin/pty-modem-shim.so" "$here/pty-modem-shim.c" -ldl
-  # Closes a window as its close button does.
-  x86_64-w64-mingw32-gcc -O2 -Wall -municode -o "$work/bin/close-window.exe" "$here/close-window.c"
-  # The simulated transceiver and the stalled port.
-  nice -n 19 g++ -std=c++20 -O1 -Wall -Wextra -fPIC -I"$src/link" -I"$src/tests/support" \
-    $(pkg-config --cflags Qt6Core) "$here/sim-port.cpp" "$src/tests/support/SimTransceiver.cpp" \
-    "$src/link/FrameCodec.cpp" "$src/link/TelemetrySource.cpp" "$src/link/TransceiverModel.cpp" \
-    -o "$work/bin/sim-port" $(pkg-config --libs Qt6Core) -lutil
-  # The self-test's report computed natively, to compare with the Windows programs' reports.
-  cat > "$work/bin/self-test-main.cpp" <<'CPP'
-#include "CurveSelfTest.h"
-int main(int argc, char** argv) { return argc == 4 ? pace::CurveSelfTestFromCommandLine(3, argv, argv[3]) : 2; }
-CPP
-  nice -n 19 g++ -std=c++20 -O2 -I"$src/setup" -I"$src/controls" "$work/bin/self-test-main.cpp" \
-    "$src/setup/CurveSelfTest.cpp" "$src/setup/CurveMath.cpp" "$src/controls/NumberText.cpp" \
-    -pthread -o "$work/bin/self-test"
+  cmake -S "$here" -B "$work/harness" -G Ninja
+  nice -n 19 cmake --build "$work/harness"
+  cp "$work/harness/sim-port" "$work/harness/pty-modem-shim.so" "$work/harness/self-test" \
+    "$close_window" "$work/bin/"
 }
 
 start_display() {
@@ -172,6 +165,12 @@ start_devices() {
 }
 
 install_package() {
+  # The installer carries the identity's version.
+  local msi_version
+  msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
+  echo "installer version $msi_version, identity $pace_version"
+  [ "$msi_version" = "$pace_version" ] ||
+    { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
   wine msiexec /i "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-install.txt")"
   wineserver -w || true
   local dir
@@ -200,6 +199,75 @@ self_test() {  # self_test PROGRAM
   grep -q '^self-test passed$' "$work/state/self-test-$program.txt"
   diff -u "$work/state/self-test-native.txt" "$work/state/self-test-$program.txt"
   note "$program: $(grep 'x87 precision' "$work/state/self-test-$program.txt" | tr '\n' ';') same tables as on Linux"
+}
+
+# What a program prints for its command line reaches a file that it is sent to, and the console
+# it was started from. A GUI program has no console of its own: it attaches to its parent's.
+# The console is cmd's, on a pseudo-terminal (script), and `start /wait` starts the program as
+# Windows starts a GUI program from a console, without standard handles; the redirected run
+# starts it with handles to the files. Both must carry the same text: the terminal's, stripped
+# of escape sequences and white space (the console draws spaces and line ends as it likes).
+batch_file() {  # batch_file NAME COMMAND-LINE: C:\NAME.bat runs the line in the program folder
+  printf '@echo off\r\ncd /d "%s"\r\n%s\r\nexit %%errorlevel%%\r\n' "$install_dir_win" "$2" \
+    > "$WINEPREFIX/drive_c/$1.bat"
+}
+terminal_text() {  # terminal_text FILE
+  sed 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b[()][A-Za-z0-9]//g' "$1" | tr -d ' \t\r\n'
+}
+check_output() {  # check_output PROGRAM
+  local program=$1 version_name="$1_window_version"
+  local window_version=${!version_name} drive_c="$WINEPREFIX/drive_c"
+  local cases=(  # exit code|arguments
+    "0|--list-ports"
+    "0|--version"
+    "2|--no-such-option"
+  )
+  local entry expected_rc arguments rc out_text err_text file_text
+  for entry in "${cases[@]}"; do
+    expected_rc=${entry%%|*}
+    arguments=${entry#*|}
+    echo "== $program $arguments"
+    rm -f "$drive_c/out.txt" "$drive_c/err.txt"
+    batch_file redirected "$program.exe $arguments > C:\\out.txt 2> C:\\err.txt"
+    rc=0
+    timeout 60 wine cmd /c 'C:\redirected.bat' </dev/null || rc=$?
+    [ "$rc" = "$expected_rc" ] || { echo "exit code $rc with a redirect, not $expected_rc"; return 1; }
+    out_text=$(tr -d '\r' < "$drive_c/out.txt")
+    err_text=$(tr -d '\r' < "$drive_c/err.txt")
+    echo "in out.txt:"
+    echo "$out_text"
+    echo "in err.txt:"
+    echo "$err_text"
+    # Results to the standard output, errors to the standard error.
+    if [ "$expected_rc" = 0 ]; then
+      [ -n "$out_text" ] && [ -z "$err_text" ] || { echo "not all on the standard output"; return 1; }
+      file_text=$out_text
+    else
+      [ -z "$out_text" ] && [ -n "$err_text" ] || { echo "not all on the standard error"; return 1; }
+      file_text=$err_text
+    fi
+    case "$arguments" in
+      --list-ports)
+        echo "$file_text" | grep -q 'COM1' && echo "$file_text" | grep -q 'COM5' ||
+          { echo "the list names not both COM1 and COM5"; return 1; } ;;
+      --version)
+        [ "$file_text" = "$program $pace_version (window $window_version)" ] ||
+          { echo "not the identity's version: $program $pace_version (window $window_version)"; return 1; } ;;
+      *)
+        echo "$file_text" | grep -q -- "${arguments#--}" || { echo "the error names not the option"; return 1; } ;;
+    esac
+    batch_file console "start /wait $program.exe $arguments"
+    rc=0
+    timeout 60 script -qfec "wine cmd /c 'C:\\console.bat'" /dev/null </dev/null \
+      > "$work/state/console.txt" || rc=$?
+    echo "on the console (exit code $rc):"
+    cat -v "$work/state/console.txt"
+    echo
+    [ "$rc" = "$expected_rc" ] || { echo "exit code $rc on the console, not $expected_rc"; return 1; }
+    [[ "$(terminal_text "$work/state/console.txt")" == *"$(echo "$file_text" | tr -d ' \t\r\n')"* ]] ||
+      { echo "the console did not show what the files got"; return 1; }
+  done
+  note "$program: --list-ports, --version ($pace_version, window $window_version) and an unknown option print the same to a file and to the console it was started from"
 }
 
 status() { sed -n "s/^$1 //p" "$work/state/sim-status"; }
@@ -391,6 +459,12 @@ stop_program() {  # stop_program PROGRAM CAPTION
 }
 
 uninstall_package() {
+  # The installer carries the identity's version.
+  local msi_version
+  msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
+  echo "installer version $msi_version, identity $pace_version"
+  [ "$msi_version" = "$pace_version" ] ||
+    { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
   wineserver -w || true
   local dir
@@ -432,6 +506,8 @@ step "COM5: simulated transceiver, COM1: a port that never takes a byte" start_d
 step "Install the package silently" install_package
 step "pacecfg --self-test" self_test pacecfg
 step "pacemon --self-test" self_test pacemon
+step "pacecfg's output reaches a file and the console" check_output pacecfg
+step "pacemon's output reaches a file and the console" check_output pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
 step "pacecfg's window is painted" check_painted pacecfg
