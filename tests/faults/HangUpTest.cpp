@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -37,7 +38,7 @@ template <class Form>
 void ExpectTheNextTickProbes(WindowOnPty<Form>& h, const SimTransceiver& other) {
     h.Tick();
     ASSERT_TRUE(h.Port.IsOpenOn(other.SlavePath()));
-    EXPECT_TRUE(PumpUntil([&] { return other.HelloCount() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.HelloCount() == 1; }));
     EXPECT_EQ(other.Received(), "N");
     EXPECT_EQ(h.Port.Losses, 1);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -80,7 +81,7 @@ protected:
     void LinkUp() {
         for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
             Tick();
-            PumpUntil([&] { return Form->Link().LinkFound(); }, 2s);
+            (void)QTest::qWaitFor([&] { return Form->Link().LinkFound(); }, 2000);
         }
         ASSERT_TRUE(Form->Link().LinkFound());
         Tick();
@@ -91,7 +92,7 @@ protected:
         const auto before = Form->Monitor().FramesShown();
         Clock.Advance(40ms);
         Sim->SendFrame(content);
-        ASSERT_TRUE(PumpUntil([&] { return Form->Monitor().FramesShown() > before; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Monitor().FramesShown() > before; }));
         Seen.FrameArrived();
         Seen.Frame(*Form);
     }
@@ -163,7 +164,7 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
     Form->ID->setCurrentIndex(6);  // car 7
     Form->Start->click();
     Tick();  // the poll: the recording's start
-    ASSERT_TRUE(PumpUntil([&] { return Sim->PolledCarCode() == 0x22; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->PolledCarCode() == 0x22; }));
 
     // Every field varies, escaped bytes and PIN bytes above 99 among them.
     const std::vector<ByteString> before = {

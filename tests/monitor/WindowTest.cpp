@@ -7,7 +7,6 @@
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
+#include "PumpUntil.h"
 #include "Shown.h"
 #include "TTMain.h"
 
@@ -531,18 +531,11 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
         Port.Receive(OnWire(frame(sent)));
         if (++sent == Frames) feeder.stop();
     });
-    QEventLoop loop;
-    QTimer watch;
-    watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (sent == Frames && !Form->RefreshPending()) loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     feeder.start();
-    watch.start();
-    loop.exec();
+    // The loop keeps turning while it waits, so the feeder's 1 ms timer fires on time.
+    (void)pace::testing::PumpUntil([&] { return sent == Frames && !Form->RefreshPending(); }, 30s);
     const qint64 took = elapsed.elapsed();
     ASSERT_EQ(sent, Frames);
     ASSERT_FALSE(Form->RefreshPending());
@@ -586,15 +579,7 @@ TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWa
     receive(30);
     EXPECT_EQ(bars(), shows(10));
     ASSERT_TRUE(Form->RefreshPending());
-    QEventLoop loop;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!Form->RefreshPending()) loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    watch.start(1);
-    loop.exec();
-    EXPECT_FALSE(Form->RefreshPending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->RefreshPending(); }, 30'000));
     EXPECT_EQ(bars(), shows(30));
 
     // A whole interval after that refresh, at once again.

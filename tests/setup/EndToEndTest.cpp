@@ -4,6 +4,8 @@
 // transceiver that vanishes and comes back, and one that stops reading.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
@@ -32,14 +34,14 @@ protected:
     void LinkUp(SimTransceiver& sim) {
         const auto linkUps = sim.LinkUps().size();
         Tick();
-        ASSERT_TRUE(PumpUntil([&] { return Form->Link().LinkFound(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Link().LinkFound(); }));
         Tick();
         ASSERT_TRUE(Form->SetId->isEnabled());
-        ASSERT_TRUE(PumpUntil([&] { return sim.LinkUps().size() == linkUps + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.LinkUps().size() == linkUps + 1; }));
     }
     // What the transceiver got, once it has `size` bytes.
     ByteString Arrived(std::size_t size) {
-        EXPECT_TRUE(PumpUntil([&] { return Sim.Received().size() >= size; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.Received().size() >= size; }));
         const ByteString received = Sim.Received();
         Sim.ClearReceived();
         return received;
@@ -130,7 +132,7 @@ TEST_F(SetupOnPty, AVanishedTransceiverTurnsTheSendButtonsOffUntilOneAnswersAgai
     SimTransceiver replugged;
     Ports.SetPorts({replugged.SlavePath()});
     Sim.Vanish();
-    ASSERT_TRUE(PumpUntil([&] { return !Form->SetId->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->SetId->isEnabled(); }));
     EXPECT_FALSE(Form->SendDriver->isEnabled());
     EXPECT_FALSE(Form->SendCurve->isEnabled());
     EXPECT_TRUE(Timer.IsOn());
@@ -143,7 +145,7 @@ TEST_F(SetupOnPty, AVanishedTransceiverTurnsTheSendButtonsOffUntilOneAnswersAgai
     LinkUp(replugged);
     EXPECT_EQ(Form->CName->text(), QString::fromStdString(replugged.SlavePath()));
     Form->SendDriverClick();
-    EXPECT_TRUE(PumpUntil([&] { return replugged.Received().size() >= 1 + 7 + 34; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replugged.Received().size() >= 1 + 7 + 34; }));
     EXPECT_EQ(BoxTexts(), std::vector<QString>{ConfigurePrompt});
 }
 

@@ -7,9 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -283,18 +280,6 @@ bool SimTransceiver::Streaming() const {
 long long SimTransceiver::TelemetryFramesSent() const {
     std::lock_guard lock(Impl_->Mutex);
     return Impl_->TelemetrySent;
-}
-
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() >= deadline) return done();
-        // Runs the event loop for a short round; it sleeps until an event or the round's end.
-        QEventLoop round;
-        QTimer::singleShot(std::chrono::milliseconds(5), &round, &QEventLoop::quit);
-        round.exec();
-    }
-    return true;
 }
 
 RawPty OpenRawPty() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FrameCodec.h"
+#include "PumpUntil.h"
 #include "TransceiverModel.h"
 
 namespace pace::testing {
@@ -85,9 +86,5 @@ struct RawPty {
 
 // A reply frame as it travels, as the transceiver model builds it.
 using pace::ReplyFrameOnWire;
-
-// Pumps the Qt event loop until `done` holds or `timeout` passes; returns done().
-bool PumpUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 }  // namespace pace::testing
