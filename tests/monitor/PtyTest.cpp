@@ -12,7 +12,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
-#include "PatientPort.h"
+#include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "Shown.h"
 #include "SimTransceiver.h"
@@ -24,44 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 using TTMain::TForm1;
 
-class MonitorOnPty : public ::testing::Test {
+class MonitorOnPty : public MonitorOnPtyFixture {
 protected:
-    MonitorOnPty() : Sim(std::make_unique<SimTransceiver>()) {
-        Ports.Entries = {{"sim", Sim->SlavePath()}};
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
-    }
-    ~MonitorOnPty() override { Form.reset(); }
-
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-    }
-    // Probes the transceiver's port until it answers, then links up.
-    void LinkUp() {
-        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
-            Tick();
-            (void)QTest::qWaitFor([&] { return Form->Link().LinkFound(); }, 2000);
-        }
-        ASSERT_TRUE(Form->Link().LinkFound());
-        Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->LinkUps().size() == 1; }));
-        EXPECT_EQ(Sim->LinkUps()[0], Bytes({'Z', 'S', 0, 'E', 0, 'P', 0x0A}));
-    }
     // Waits until the controls show `expected`.
     ::testing::AssertionResult ShowsSoon(const std::string& expected) {
         if (QTest::qWaitFor([&] { return Shown(*Form) == expected; }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "shows: " << Shown(*Form);
     }
-
-    std::unique_ptr<SimTransceiver> Sim;
-    FakePortList Ports;
-    testing::PatientPort Port;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(MonitorOnPty, TheHelloReplyIsNeverTelemetry) {

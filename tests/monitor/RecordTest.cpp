@@ -21,7 +21,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
-#include "PatientPort.h"
+#include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
 #include "Recording.h"
@@ -61,32 +61,16 @@ private:
 
 const WallTime Wall{2026, 7, 1, 9, 30, 0, 0, 120};
 
-class RecordOnPty : public ::testing::Test {
+class RecordOnPty : public MonitorOnPtyFixture {
 protected:
     RecordOnPty()
-        : Sim(std::make_unique<SimTransceiver>()),
-          File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
+        : File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
           Recorder(*File, Clock.AsFunction(), [] { return Wall; }) {
-        Ports.Entries = {{"sim", Sim->SlavePath()}};
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
         Form->RecordTo(Recorder);
     }
     ~RecordOnPty() override { Form.reset(); }
 
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-        Seen.AfterTick(*Form);
-    }
-    void LinkUp() {
-        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
-            Tick();
-            (void)QTest::qWaitFor([&] { return Form->Link().LinkFound(); }, 2000);
-        }
-        ASSERT_TRUE(Form->Link().LinkFound());
-        Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
-    }
+    void AfterTick() override { Seen.AfterTick(*Form); }
     // Sends one frame 40 ms after the last event and waits until the window has applied it.
     void Send(const ByteString& content) {
         const auto before = Form->Monitor().FramesShown();
@@ -103,15 +87,8 @@ protected:
     }
 
     QTemporaryDir Dir;
-    std::unique_ptr<SimTransceiver> Sim;
-    FakePortList Ports;
-    testing::PatientPort Port;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
     std::unique_ptr<RecordFile> File;
     TelemetryRecorder Recorder;
-    std::unique_ptr<TForm1> Form;
     ShownSequence Seen;
 };
 
@@ -271,29 +248,26 @@ TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
 }
 
 TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"sim"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"sim"});
     FailingOutput output;
-    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
-    auto form = std::make_unique<TForm1>(port, ports, timer, clock.AsFunction(), dialogs);
+    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    auto& form = w.Form;
+    w.Make();
     form->RecordTo(recorder);
     const auto linkAndStart = [&] {
-        timer.Tick();
-        port.Receive(ReplyFrameOnWire(HelloReply));
-        timer.Tick();
+        w.Timer.Tick();
+        w.Port.Receive(ReplyFrameOnWire(HelloReply));
+        w.Timer.Tick();
         form->Start->click();
-        timer.Tick();
+        w.Timer.Tick();
     };
     linkAndStart();
-    clock.Advance(1s);
-    port.Lose();
-    clock.Advance(1s);
+    w.Clock.Advance(1s);
+    w.Port.Lose();
+    w.Clock.Advance(1s);
     linkAndStart();
-    clock.Advance(1s);
+    w.Clock.Advance(1s);
     form->FormClose();
     EXPECT_EQ(output.Text, std::string(RecordHeader) +
                                "\r\n"

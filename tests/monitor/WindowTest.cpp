@@ -33,16 +33,12 @@ using namespace std::chrono_literals;
 using TTMain::TForm1;
 
 // The window on the in-memory seams.
-struct WindowHarness {
+struct WindowHarness : WindowOnSeams<TForm1> {
     WindowHarness() {
         Ports.SetPorts({"COM1", "COM3"});
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Make();
     }
 
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-    }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
@@ -79,13 +75,6 @@ struct WindowHarness {
             if (!w.Bytes.empty() && w.Bytes[0] == 'C') polls.push_back(w.Bytes);
         return polls;
     }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TForm1> Form;
 };
 
 class TestWindow : public ::testing::Test, protected WindowHarness {};
@@ -381,26 +370,22 @@ public:
 };
 
 TEST(TestWindowLoss, DuringThePollWriteSendsTheWindowBackToDiscovery) {
-    VanishingPort port;
-    FakePortList ports;
-    ports.SetPorts({"COM3"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
-    timer.Tick();
-    port.Receive(OnWire(HelloReply));
-    timer.Tick();
+    WindowOnSeams<TForm1, VanishingPort> w;
+    w.Ports.SetPorts({"COM3"});
+    auto& form = w.Make();
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(HelloReply));
+    w.Timer.Tick();
     ASSERT_TRUE(form.Start->isEnabled());
     form.Start->click();
-    port.VanishOnWrite = true;
-    timer.Tick();
+    w.Port.VanishOnWrite = true;
+    w.Timer.Tick();
     EXPECT_EQ(form.Start->text(), "Start");
     EXPECT_FALSE(form.Start->isEnabled());
     EXPECT_FALSE(form.Monitoring());
     EXPECT_FALSE(form.NoSignal->isHidden());
-    EXPECT_TRUE(timer.On);
-    EXPECT_TRUE(dialogs.Boxes.empty());
+    EXPECT_TRUE(w.Timer.On);
+    EXPECT_TRUE(w.Dialogs.Boxes.empty());
 }
 
 TEST_F(TestWindow, LosingAPortWhileProbingChangesNothing) {

@@ -16,20 +16,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SetupOnPty : public ::testing::Test {
+class SetupOnPty : public ::testing::Test,
+                   protected WindowOnSeams<TSetupMain::TForm1, PatientPort> {
 protected:
+    // The window goes before the transceiver, whose hang-up it would otherwise see.
+    ~SetupOnPty() override { Form.reset(); }
     void SetUp() override {
         Ports.SetPorts({Sim.SlavePath()});
-        Form =
-            std::make_unique<TSetupMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Make();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(Form.get(), &activate);
         LinkUp(Sim);
         Sim.ClearReceived();
-    }
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
     }
     void LinkUp(SimTransceiver& sim) {
         const auto linkUps = sim.LinkUps().size();
@@ -46,19 +44,8 @@ protected:
         Sim.ClearReceived();
         return received;
     }
-    [[nodiscard]] std::vector<QString> BoxTexts() const {
-        std::vector<QString> texts;
-        for (const auto& box : Dialogs.Boxes) texts.push_back(box.Text);
-        return texts;
-    }
 
     SimTransceiver Sim;
-    testing::PatientPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TSetupMain::TForm1> Form;
 };
 
 TEST_F(SetupOnPty, IdAndPinArriveByteForByte) {
