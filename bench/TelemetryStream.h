@@ -23,6 +23,9 @@
 namespace pace::bench {
 
 inline constexpr std::size_t MaxFrames = 400000;
+// How often a bench looks whether a step is over; seldom, so that its own wake-ups add little
+// to the window thread's CPU time.
+inline constexpr auto Watch = std::chrono::milliseconds(50);
 
 // A telemetry frame whose bytes 0, 1 and 7 hold `seq`; the throttle moves with every frame.
 inline ByteString TelemetryFrame(std::uint32_t seq) {

@@ -28,9 +28,6 @@ using pace::bench::Clock;
 
 constexpr auto StepLength = std::chrono::seconds(3);
 constexpr int FlatOutFrames = 60000;
-// How often the bench looks whether a step is over; seldom, so that its own wake-ups add
-// little to the window thread's CPU time.
-constexpr auto Watch = std::chrono::milliseconds(50);
 
 struct Shown {
     Clock::time_point At;
@@ -90,7 +87,7 @@ int main(int argc, char** argv) {
                 return streamed && port.Frames - framesBefore >= offered.Frames &&
                        !form.RefreshPending();
             },
-            StepLength * 4, Watch);
+            StepLength * 4, pace::bench::Watch);
         // Frames still on their way are given a moment, then counted as lost.
         pace::bench::RunEventsUntil([&] { return port.Frames - framesBefore >= offered.Frames; },
                                     std::chrono::seconds(1));

@@ -42,9 +42,6 @@ namespace {
 
 using pace::bench::Clock;
 
-// How often the bench looks whether the window has settled; seldom, so that its own wake-ups
-// add little to the window thread's CPU time.
-constexpr auto Watch = std::chrono::milliseconds(50);
 // Frames a second, and how long each of the two steps lasts.
 constexpr int VisibleFramesPerSecond = 50;
 constexpr auto VisibleStepLength = std::chrono::seconds(20);
@@ -111,7 +108,7 @@ int RunVisible() {
     }
     if (!window.StartMonitoring(sim)) return 1;
     // Let the window settle (first paints, the window manager's decorations).
-    pace::bench::RunEventsUntil([] { return false; }, std::chrono::seconds(1), Watch);
+    pace::bench::RunEventsUntil([] { return false; }, std::chrono::seconds(1), pace::bench::Watch);
 
     struct Step {
         double Wall, Process, Thread;

@@ -95,36 +95,32 @@ protected:
 // Plays `source` into a window of its own, as the transceiver would after the poll: the
 // window's ticks every 200 ms, each frame at its time. Returns what the window showed.
 std::vector<std::string> PlayThroughWindow(TelemetrySource& source) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"demo"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"demo"});
+    auto& form = w.Make();
     ShownSequence seen;
     // Time since the poll.
     std::chrono::milliseconds now{0};
     const auto tickAt = [&](std::chrono::milliseconds at) {
-        clock.Advance(at - now);
+        w.Clock.Advance(at - now);
         now = at;
-        timer.Tick();
+        w.Timer.Tick();
         seen.AfterTick(form);
     };
     tickAt(200ms);
-    port.Receive(ReplyFrameOnWire(HelloReply));
+    w.Port.Receive(ReplyFrameOnWire(HelloReply));
     tickAt(400ms);
     form.Start->click();
     tickAt(600ms);  // the poll
-    EXPECT_EQ(port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
+    EXPECT_EQ(w.Port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
     now = 0ms;
     source.Restart(CarCodeFor(0));
     std::chrono::milliseconds nextTick{200};
     while (const auto frame = source.Next()) {
         for (; nextTick <= frame->At; nextTick += 200ms) tickAt(nextTick);
-        clock.Advance(frame->At - now);
+        w.Clock.Advance(frame->At - now);
         now = frame->At;
-        port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
+        w.Port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
         seen.FrameArrived();
         seen.Frame(form);
     }

@@ -413,43 +413,30 @@ TEST_F(TestWindow, FailedPollWriteShowsTheErrorAndIsRetriedOnTheNextTick) {
     EXPECT_EQ(Form->Monitor().PollPhase(), 1);
 }
 
-// Boxes that run something while they are open, as a modal box's event loop does.
-class BusyDialogs : public RecordingDialogs {
-public:
-    void StandardError(const QString& message) override {
-        RecordingDialogs::StandardError(message);
-        if (WhileOpen) WhileOpen();
-    }
-    std::function<void()> WhileOpen;
-};
-
 TEST(TestWindowTicks, DoNotRunAgainWhileABoxOpenedByATickIsShowing) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"COM3"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    BusyDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
-    timer.Tick();
-    port.Receive(OnWire(HelloReply));
-    port.FailWrite = true;  // the link-up command fails
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"COM3"});
+    auto& form = w.Make();
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(HelloReply));
+    w.Port.FailWrite = true;  // the link-up command fails
     int nested = 0;
-    dialogs.WhileOpen = [&] {
+    // A real error box runs the event loop, and with it the probe timer, while it is open.
+    w.Dialogs.OnError = [&](const QString&) {
         ++nested;
-        timer.Tick();
-        timer.Tick();
+        w.Timer.Tick();
+        w.Timer.Tick();
     };
-    timer.Tick();
-    EXPECT_EQ(dialogs.Boxes.size(), 1u);
+    w.Timer.Tick();
+    EXPECT_EQ(w.Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(nested, 1);
     EXPECT_FALSE(form.Start->isEnabled());
-    EXPECT_TRUE(timer.On) << "the next tick tries the link-up again";
+    EXPECT_TRUE(w.Timer.On) << "the next tick tries the link-up again";
 
-    port.FailWrite = false;
-    timer.Tick();
+    w.Port.FailWrite = false;
+    w.Timer.Tick();
     EXPECT_TRUE(form.Start->isEnabled());
-    EXPECT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Boxes.size(), 1u);
 }
 
 TEST_F(TestWindow, FailedDiscardAtStartShowsTheErrorAndSendsNoPoll) {
