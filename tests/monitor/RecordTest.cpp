@@ -207,37 +207,33 @@ public:
 };
 
 TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"sim"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"sim"});
     FailingOutput output;
-    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    auto& form = w.Make();
     form.RecordTo(recorder);
-    timer.Tick();
-    port.Receive(ReplyFrameOnWire(HelloReply));
-    timer.Tick();
+    w.Timer.Tick();
+    w.Port.Receive(ReplyFrameOnWire(HelloReply));
+    w.Timer.Tick();
     form.Start->click();
-    timer.Tick();
+    w.Timer.Tick();
     output.FailAt = output.Writes + 2;  // the second frame fails
     for (int throttle = 1; throttle <= 4; ++throttle) {
-        port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
+        w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
         // The box is not shown inside the receive handler, but right after it.
-        EXPECT_EQ(dialogs.Boxes.size(), throttle <= 2 ? 0u : 1u) << throttle;
+        EXPECT_EQ(w.Dialogs.Boxes.size(), throttle <= 2 ? 0u : 1u) << throttle;
         QCoreApplication::processEvents();
     }
     form.RefreshDisplay();
     EXPECT_EQ(form.Monitor().FramesShown(), 4);
     EXPECT_EQ(form.Monitor().Display().Throttle, 4);
-    for (int i = 0; i < 45; ++i) timer.Tick();
+    for (int i = 0; i < 45; ++i) w.Timer.Tick();
     form.Start->click();
     QCoreApplication::processEvents();
-    ASSERT_EQ(dialogs.Boxes.size(), 1u);
-    EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
-    EXPECT_EQ(dialogs.Boxes[0].Text, "No space left on device.");
+    ASSERT_EQ(w.Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Boxes[0].Kind, "error");
+    EXPECT_EQ(w.Dialogs.Boxes[0].Text, "No space left on device.");
     EXPECT_TRUE(recorder.Failed());
     // Header, start and the first frame only.
     EXPECT_EQ(std::count(output.Text.begin(), output.Text.end(), '\n'), 3);
