@@ -78,9 +78,7 @@ TEST(MonitorHangUp, AtStartOrAtThePollIsQuietAndTheWindowSearches) {
                 ASSERT_GT(filler->FillUntilFull(), 0u);
                 // The device hangs up once the poll waits on it.
                 device = std::thread([&] {
-                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    while (!h.Port.Writing && std::chrono::steady_clock::now() < end)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    (void)WaitOffTheLoop([&] { return h.Port.Writing.load(); });
                     sim.Vanish();
                 });
             } else {

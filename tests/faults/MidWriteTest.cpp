@@ -41,11 +41,11 @@ public:
             Read_ = port.BytesRead - Base_;
         };
         Thread_ = std::thread([&port = h.Port, &sim, pieces = std::move(pieces), this] {
-            if (WaitFor([&] { return port.Writing.load(); })) {
+            if (WaitOffTheLoop([&] { return port.Writing.load(); })) {
                 bool handled = true;
                 for (const auto& piece : pieces) {
                     sim.SendRaw(piece.Bytes);
-                    handled = handled && WaitFor([&] {
+                    handled = handled && WaitOffTheLoop([&] {
                                   return Read_ >= static_cast<long long>(piece.ReadAfter);
                               });
                 }
@@ -68,15 +68,6 @@ public:
     }
 
 private:
-    static bool WaitFor(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
     long long Base_;
     std::function<void()>& Slot_;
     std::atomic<long long> Read_{0};

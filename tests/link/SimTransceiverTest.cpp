@@ -99,9 +99,7 @@ TEST_P(SimTransceiverRate, StreamsAfterThePollOnlyAtARateAboveZero) {
     program.Write(ByteString(1, static_cast<char>(HelloByte)));
     ASSERT_TRUE(endsWithReply(program.ReadUntil(endsWithReply)));
     program.Write(ByteString("C\x1C", 2));
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (sim.PollCarCodes().empty() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(1ms);
+    (void)WaitOffTheLoop([&] { return !sim.PollCarCodes().empty(); });
     ASSERT_EQ(sim.PollCarCodes(), std::vector<std::uint8_t>{0x1C});
 
     program.Write(ByteString(1, static_cast<char>(HelloByte)));

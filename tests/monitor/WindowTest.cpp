@@ -22,9 +22,9 @@
 
 #include "Fakes.h"
 #include "Frames.h"
-#include "PumpUntil.h"
 #include "Shown.h"
 #include "TTMain.h"
+#include "Waiting.h"
 
 namespace pace::testing {
 namespace {

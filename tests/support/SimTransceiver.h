@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "FrameCodec.h"
-#include "PumpUntil.h"
 #include "TransceiverModel.h"
+#include "Waiting.h"
 
 namespace pace::testing {
 

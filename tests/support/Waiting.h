@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How a test waits for a condition: on the thread with the event loop, QTest::qWaitFor, or
+// PumpUntil where the loop must keep turning; on any other thread, WaitOffTheLoop.
 #pragma once
 
 #include <chrono>
@@ -15,5 +17,10 @@ namespace pace::testing {
 // CPU time used while waiting.
 bool PumpUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// On a thread without an event loop (a simulated device's, say): looks every millisecond
+// until `done` holds or `timeout` passes; returns done().
+bool WaitOffTheLoop(const std::function<bool()>& done,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace pace::testing
