@@ -140,18 +140,20 @@ private:
     PortListening InnerEvents_;
 };
 
-// The test window on the real serial port behind the frame clock, its only listed port the
-// simulated transceiver's; the probe and monitor ticks are stepped by hand. The transceiver
-// answers the hello byte and takes the poll, and streams nothing of its own.
+// The test window, shown, on the real serial port behind the frame clock, its only listed port
+// the simulated transceiver's; the probe and monitor ticks are stepped by hand. The
+// transceiver answers the hello byte and takes the poll, and streams nothing of its own: the
+// frames are the streamer's.
 struct LinkedWindow {
-    explicit LinkedWindow(testing::SimTransceiver& sim) : Port(Real) {
-        sim.SetRate(0);
-        Ports.SetPorts({sim.SlavePath()});
+    LinkedWindow() : Streamer(Sim), Port(Real) {
+        Sim.SetRate(0);
+        Ports.SetPorts({Sim.SlavePath()});
         Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, std::chrono::steady_clock::now,
                                                 Dialogs);
+        Form->show();
     }
     // Links up and starts monitoring; false, with a note, when the window found no device.
-    [[nodiscard]] bool StartMonitoring(testing::SimTransceiver& sim) {
+    [[nodiscard]] bool StartMonitoring() {
         Timer.Tick();
         if (!RunEventsUntil([&] { return Form->Link().LinkFound(); }, std::chrono::seconds(5))) {
             std::fprintf(stderr, "the window did not find the device\n");
@@ -160,10 +162,12 @@ struct LinkedWindow {
         Timer.Tick();
         Form->Start->click();
         Timer.Tick();
-        RunEventsUntil([&] { return !sim.PollCarCodes().empty(); }, std::chrono::seconds(5));
+        RunEventsUntil([&] { return !Sim.PollCarCodes().empty(); }, std::chrono::seconds(5));
         return true;
     }
 
+    testing::SimTransceiver Sim;
+    FrameStreamer Streamer;
     QtSerialPort Real;
     FrameClockPort Port;
     testing::FakePortList Ports;

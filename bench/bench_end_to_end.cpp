@@ -43,16 +43,13 @@ int main(int argc, char** argv) {
     std::vector<Shown> shown;
     shown.reserve(pace::bench::MaxFrames);
 
-    pace::testing::SimTransceiver sim;
-    pace::bench::FrameStreamer streamer(sim);
-    pace::bench::LinkedWindow window(sim);
+    pace::bench::LinkedWindow window;
     auto& port = window.Port;
     auto& form = *window.Form;
-    form.show();
     QObject::connect(form.Throttle, &TTMain::LevelBar::valueChanged, [&] {
         shown.push_back({Clock::now(), port.LastSequence});
     });
-    if (!window.StartMonitoring(sim)) return 1;
+    if (!window.StartMonitoring()) return 1;
 
     std::printf("End to end: telemetry frames through a pseudo-terminal into the test window\n");
     std::printf("(offscreen). Reference: the line rate, %.0f bytes/s; a 10-byte frame with its\n",
@@ -63,7 +60,7 @@ int main(int argc, char** argv) {
                 "frames/s", "applied", "lost", "x line", "UI CPU", "CPU/frame", "apply med",
                 "apply p99", "show med", "show p99");
 
-    const auto& writtenAt = streamer.WrittenAt;
+    const auto& writtenAt = window.Streamer.WrittenAt;
     const auto& appliedAt = port.AppliedAt;
     const double fractions[] = {0.10, 0.25, 0.50, 0.75, 1.00, 0};
     std::uint32_t next = 0;
@@ -78,8 +75,8 @@ int main(int argc, char** argv) {
         pace::bench::FrameStreamer::Offered offered;
         std::atomic<bool> streamed{false};
         std::thread writer([&] {
-            offered =
-                streamer.Stream(first, fraction > 0 ? 1 << 30 : FlatOutFrames, rate, StepLength);
+            offered = window.Streamer.Stream(first, fraction > 0 ? 1 << 30 : FlatOutFrames, rate,
+                                             StepLength);
             streamed = true;
         });
         pace::bench::RunEventsUntil(

@@ -94,19 +94,16 @@ BareReader MeasureBareReader(int framesPerSecond, Clock::duration length) {
 // The window on a visible screen, linked and monitoring: its CPU time idle, then while it
 // shows 50 frames a second. The window's CPU is the process's, less the device's threads.
 int RunVisible() {
-    pace::testing::SimTransceiver sim;
-    pace::bench::FrameStreamer streamer(sim);
-    pace::bench::LinkedWindow window(sim);
+    pace::bench::LinkedWindow window;
     auto& port = window.Port;
     auto& form = *window.Form;
-    form.show();
     if (!pace::bench::RunEventsUntil(
             [&] { return form.windowHandle() && form.windowHandle()->isExposed(); },
             std::chrono::seconds(10))) {
         std::fprintf(stderr, "the window was not exposed on %s\n", qgetenv("DISPLAY").data());
         return 1;
     }
-    if (!window.StartMonitoring(sim)) return 1;
+    if (!window.StartMonitoring()) return 1;
     // Let the window settle (first paints, the window manager's decorations).
     pace::bench::RunEventsUntil([] { return false; }, std::chrono::seconds(1), pace::bench::Watch);
 
@@ -118,7 +115,7 @@ int RunVisible() {
     const auto measure = [&](int framesPerSecond) {
         const double processBefore = pace::bench::ProcessCpuSeconds();
         const double threadBefore = pace::bench::ThreadCpuSeconds();
-        const auto simBefore = sim.ThreadCpuTime();
+        const auto simBefore = window.Sim.ThreadCpuTime();
         const long waitsBefore = pace::bench::ThreadWaits();
         const auto framesBefore = port.Frames;
         const auto start = Clock::now();
@@ -137,8 +134,8 @@ int RunVisible() {
         std::thread writer([&] {
             const double before = pace::bench::ThreadCpuSeconds();
             if (framesPerSecond > 0)
-                offered = streamer.StreamAtFrameRate(static_cast<std::uint32_t>(port.Frames),
-                                                     framesPerSecond, VisibleStepLength);
+                offered = window.Streamer.StreamAtFrameRate(static_cast<std::uint32_t>(port.Frames),
+                                                            framesPerSecond, VisibleStepLength);
             else
                 std::this_thread::sleep_for(VisibleStepLength);
             streamerCpu = pace::bench::ThreadCpuSeconds() - before;
@@ -149,7 +146,7 @@ int RunVisible() {
         writer.join();
         const double wall = pace::bench::Seconds(Clock::now() - start);
         const double deviceCpu =
-            streamerCpu + pace::bench::Seconds(sim.ThreadCpuTime() - simBefore);
+            streamerCpu + pace::bench::Seconds(window.Sim.ThreadCpuTime() - simBefore);
         return Step{wall, pace::bench::ProcessCpuSeconds() - processBefore - deviceCpu,
                     pace::bench::ThreadCpuSeconds() - threadBefore,
                     static_cast<int>(port.Frames - framesBefore),
