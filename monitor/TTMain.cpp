@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <utility>
 
@@ -228,11 +229,7 @@ void TForm1::OnTimer1() {
     // A tick handler that shows a box runs a nested event loop; the ticks that come meanwhile
     // are skipped rather than stacking up boxes.
     if (TickRunning_) return;
-    TickRunning_ = true;
-    struct Done {
-        bool& Running;
-        ~Done() { Running = false; }
-    } done{TickRunning_};
+    const QScopedValueRollback running(TickRunning_, true);
     (this->*Timer1OnTimer_)();
 }
 

@@ -10,6 +10,8 @@ if [ "${1:-test}" = test ]; then
   # The Windows stage: the MinGW-w64 cross compiler, GoogleTest's sources to build it with,
   # and Wine to run the tests, without a display.
   packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+  # The visible screen of the frame benchmark: a virtual X server and a window manager.
+  packages+=(xvfb openbox)
 fi
 # The manual pages and icons that the build makes; the tools that make and check the package.
 packages+=(help2man librsvg2-bin)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include "CurveText.h"
@@ -141,10 +142,9 @@ QString CurveGrid::CellText(int column) const {
 void CurveGrid::SetCellText(int column, const QString& text) { item(0, column)->setText(text); }
 
 void CurveGrid::ClearCurrentCell() {
-    Quiet_ = true;
+    const QScopedValueRollback quiet(Quiet_, true);
     clearSelection();
     setCurrentIndex(QModelIndex());
-    Quiet_ = false;
 }
 
 bool CurveGrid::HasFocusWithin() const {

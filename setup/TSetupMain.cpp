@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -347,9 +348,8 @@ void TForm1::ShapeEnter(TNumEdit* sender) { sender->selectAll(); }
 void TForm1::Timer1Find() {
     // A box opened by this handler runs the event loop: no tick in between.
     if (InTick_) return;
-    InTick_ = true;
+    const QScopedValueRollback inTick(InTick_, true);
     Guard([this] { Discovery_.Timer1Find(); });
-    InTick_ = false;
 }
 
 void TForm1::ComPortRxChar() {

@@ -13,6 +13,7 @@
 #include <QSerialPortInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ TEST(PortOption, ProbesOnlyTheNamedPortsInTheOrderGiven) {
                       Arguments({"--port", MissingDevice, "--port", listedSecond.SlavePath(),
                                  "--port", listedLast.SlavePath()}));
         ASSERT_TRUE(process.waitForStarted(10000));
-        const bool linked = PumpUntil([&] { return !listedSecond.LinkUps().empty(); }, 30s);
+        const bool linked =
+            QTest::qWaitFor([&] { return !listedSecond.LinkUps().empty(); }, 30'000);
         process.kill();
         process.waitForFinished(10000);
         ASSERT_TRUE(linked) << process.readAllStandardError().toStdString();
@@ -202,7 +204,7 @@ TEST(CommandLine, TheWindowSystemsOptionsAreLeftToIt) {
         process.start(QString::fromLatin1(program.Path),
                       Arguments({"-platform", "offscreen", "--port", sim.SlavePath()}));
         ASSERT_TRUE(process.waitForStarted(10000));
-        const bool linked = PumpUntil([&] { return !sim.LinkUps().empty(); }, 30s);
+        const bool linked = QTest::qWaitFor([&] { return !sim.LinkUps().empty(); }, 30'000);
         process.kill();
         process.waitForFinished(10000);
         EXPECT_TRUE(linked) << process.readAllStandardError().toStdString();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -136,9 +137,10 @@ TEST(DemoPortEvents, ComeFromTheEventLoopNeverFromInsideAWriteAndWhatWaitsIsBoun
                                         },
                                         {}});
     port.Open("Demo");
-    writing = true;
-    EXPECT_TRUE(port.Write("N"));
-    writing = false;
+    {
+        const QScopedValueRollback inWrite(writing, true);
+        EXPECT_TRUE(port.Write("N"));
+    }
     EXPECT_EQ(events, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(events, 1);

@@ -20,30 +20,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <class Form>
-class PortHint : public ::testing::Test {
+template <class Window>
+class PortHint : public ::testing::Test, protected WindowOnSeams<Window> {
 protected:
-    void Make() {
-        Window = std::make_unique<Form>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
-    }
     void Ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            Clock.Advance(200ms);
-            Timer.Tick();
-        }
+        for (int i = 0; i < n; ++i) this->Tick();
     }
     [[nodiscard]] std::string Hint() const {
-        const std::string hint = Window->CName->toolTip().toStdString();
-        EXPECT_EQ(Window->CName->accessibleDescription().toStdString(), hint);
+        const std::string hint = this->Form->CName->toolTip().toStdString();
+        EXPECT_EQ(this->Form->CName->accessibleDescription().toStdString(), hint);
         return hint;
     }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<Form> Window;
 };
 TYPED_TEST_SUITE(PortHint, BothWindows, WindowName);
 
@@ -77,8 +64,8 @@ TYPED_TEST(PortHint, NamesEachPortPassedOverWithWhyAndTheAdviceForAPermission) {
     // The transceiver found after them links up as before; the hint stays.
     this->Port.Receive(ByteString("IWRX\r"));
     this->Ticks(1);
-    EXPECT_TRUE(LinkedControlsEnabled(*this->Window));
-    EXPECT_EQ(this->Window->CName->text(), "ttyUSB0");
+    EXPECT_TRUE(LinkedControlsEnabled(*this->Form));
+    EXPECT_EQ(this->Form->CName->text(), "ttyUSB0");
     EXPECT_EQ(this->Hint(), expected);
 }
 
@@ -109,7 +96,7 @@ TYPED_TEST(PortHint, NamesTheBluetoothLinksLeftAloneAndTheSystemsNotes) {
     EXPECT_EQ(this->Hint(), expected);
     this->Ticks(4);  // two rounds
     for (const auto& entry : this->Port.Log) EXPECT_EQ(entry.find("rfcomm"), std::string::npos);
-    EXPECT_EQ(this->Window->CName->text(), "ttyUSB0");
+    EXPECT_EQ(this->Form->CName->text(), "ttyUSB0");
     EXPECT_EQ(this->Hint(), expected);
 
     // The system has nothing more to say at the next scan, and the link is gone.

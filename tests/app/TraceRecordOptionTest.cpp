@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -80,9 +81,9 @@ TEST(TraceOption, TracesTheSearchAndEveryByteAsItHappens) {
             process.setProcessEnvironment(env);
             process.start(QString::fromLatin1(program.Program), args);
             ASSERT_TRUE(process.waitForStarted(10000));
-            const bool linked = PumpUntil([&] { return !sim.LinkUps().empty(); }, 30s);
+            const bool linked = QTest::qWaitFor([&] { return !sim.LinkUps().empty(); }, 30'000);
             // Killed, as by a crash: what was traced is there all the same.
-            PumpUntil([] { return false; }, 300ms);
+            QTest::qWait(300);
             process.kill();
             process.waitForFinished(10000);
             ASSERT_TRUE(linked);
@@ -109,7 +110,7 @@ TEST(TraceOption, IsOffWithoutTheOptionOrTheRules) {
     process.start(QString::fromLatin1(PACE_PACEMON),
                   {QStringLiteral("--port"), QString::fromStdString(sim.SlavePath())});
     ASSERT_TRUE(process.waitForStarted(10000));
-    const bool linked = PumpUntil([&] { return !sim.LinkUps().empty(); }, 30s);
+    const bool linked = QTest::qWaitFor([&] { return !sim.LinkUps().empty(); }, 30'000);
     process.kill();
     process.waitForFinished(10000);
     ASSERT_TRUE(linked);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -37,7 +38,7 @@ template <class Form>
 void ExpectTheNextTickProbes(WindowOnPty<Form>& h, const SimTransceiver& other) {
     h.Tick();
     ASSERT_TRUE(h.Port.IsOpenOn(other.SlavePath()));
-    EXPECT_TRUE(PumpUntil([&] { return other.HelloCount() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.HelloCount() == 1; }));
     EXPECT_EQ(other.Received(), "N");
     EXPECT_EQ(h.Port.Losses, 1);
 }
@@ -77,9 +78,7 @@ TEST(MonitorHangUp, AtStartOrAtThePollIsQuietAndTheWindowSearches) {
                 ASSERT_GT(filler->FillUntilFull(), 0u);
                 // The device hangs up once the poll waits on it.
                 device = std::thread([&] {
-                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    while (!h.Port.Writing && std::chrono::steady_clock::now() < end)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    (void)WaitOffTheLoop([&] { return h.Port.Writing.load(); });
                     sim.Vanish();
                 });
             } else {

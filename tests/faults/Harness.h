@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -107,7 +108,7 @@ public:
         for (int i = 0; i < maxTicks && !Link().Linked(); ++i) {
             Tick();
             if (Port.IsOpenOn(transceiver))
-                PumpUntil([&] { return Link().LinkFound(); }, std::chrono::seconds(5));
+                (void)QTest::qWaitFor([&] { return Link().LinkFound(); }, 5000);
         }
         return Link().Linked();
     }
@@ -116,7 +117,7 @@ public:
         const auto before = sim.LinkUps().size();
         ASSERT_TRUE(TickUntilLinked(sim.SlavePath(), maxTicks));
         ASSERT_TRUE(LinkedControlsEnabled(*Window));
-        ASSERT_TRUE(PumpUntil([&] { return sim.LinkUps().size() == before + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.LinkUps().size() == before + 1; }));
         EXPECT_EQ(sim.LinkUps().back(), LinkUpCommand(LinkUpLastByteOf<Form>()));
     }
 

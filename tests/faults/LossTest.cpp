@@ -5,6 +5,7 @@
 // transceiver is found again.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <chrono>
 #include <memory>
 
@@ -25,7 +26,7 @@ constexpr auto CpuBoundPerSecond = 250ms;
 template <class Form>
 void ExpectQuietLoss(WindowOnPty<Form>& h) {
     const auto boxes = h.Dialogs.Boxes.size();
-    ASSERT_TRUE(PumpUntil([&] { return h.Port.Losses > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Port.Losses > 0; }));
     const auto cpu = CpuWhilePumping(1000ms);
     EXPECT_LT(cpu, CpuBoundPerSecond)
         << std::chrono::duration_cast<std::chrono::milliseconds>(cpu).count()
@@ -56,8 +57,8 @@ TEST(MonitorLoss, QuietWhileLinkedOrMonitoringAndStartWorksWhenTheTransceiverIsB
             sim->SetRate(200);
             h.Window->Start->click();
             h.Tick();
-            ASSERT_TRUE(PumpUntil([&] { return h.Window->Monitor().FramesShown() >= 5; }));
-            ASSERT_TRUE(PumpUntil([&] { return !h.Window->RefreshPending(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() >= 5; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !h.Window->RefreshPending(); }));
             ASSERT_TRUE(h.Window->NoSignal->isHidden());
         }
 
@@ -83,9 +84,9 @@ TEST(MonitorLoss, QuietWhileLinkedOrMonitoringAndStartWorksWhenTheTransceiverIsB
         h.Window->Start->click();
         EXPECT_EQ(h.Window->Start->text(), "Close");
         h.Tick();
-        ASSERT_TRUE(PumpUntil([&] { return sim->PollCarCodes().size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim->PollCarCodes().size() == 1; }));
         EXPECT_EQ(sim->PollCarCodes()[0], CarCodeFor(0));
-        ASSERT_TRUE(PumpUntil([&] { return h.Window->Throttle->value() == 0x4D; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x4D; }));
         EXPECT_GT(h.Window->Monitor().FramesShown(), shown);
         EXPECT_TRUE(h.Window->NoSignal->isHidden());
         EXPECT_EQ(h.Port.Losses, 1);
@@ -137,7 +138,7 @@ TEST(SetupLoss, QuietWhileLinkedOrPromptingAndASendMeanwhileIsRefused) {
         h.SetPorts({silent.SlavePath(), sim->SlavePath()});
         h.LinkUpWith(*sim);
         h.Window->SetId->click();
-        ASSERT_TRUE(PumpUntil([&] { return sim->DataFrames().size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim->DataFrames().size() == 1; }));
         EXPECT_EQ(sim->DataFrames()[0], BuildDataFrame(DataFrameSize, h.Window->IdCommand));
         EXPECT_EQ(h.BoxTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
         EXPECT_EQ(silent.DataFrames().size(), 0u);

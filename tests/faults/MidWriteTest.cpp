@@ -4,6 +4,7 @@
 // and in order, and the write goes on as if nothing had come.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -40,11 +41,11 @@ public:
             Read_ = port.BytesRead - Base_;
         };
         Thread_ = std::thread([&port = h.Port, &sim, pieces = std::move(pieces), this] {
-            if (WaitFor([&] { return port.Writing.load(); })) {
+            if (WaitOffTheLoop([&] { return port.Writing.load(); })) {
                 bool handled = true;
                 for (const auto& piece : pieces) {
                     sim.SendRaw(piece.Bytes);
-                    handled = handled && WaitFor([&] {
+                    handled = handled && WaitOffTheLoop([&] {
                                   return Read_ >= static_cast<long long>(piece.ReadAfter);
                               });
                 }
@@ -67,15 +68,6 @@ public:
     }
 
 private:
-    static bool WaitFor(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
     long long Base_;
     std::function<void()>& Slot_;
     std::atomic<long long> Read_{0};
@@ -115,7 +107,7 @@ protected:
         ASSERT_FALSE(h.Port.Writes.empty());
         EXPECT_EQ(h.Port.Writes.back().Bytes, PollCommand(CarCodeFor(0)));
         EXPECT_FALSE(h.Port.Writes.back().Threw);
-        EXPECT_TRUE(PumpUntil([&] { return Sim.PollCarCodes().size() == 1; }, 10s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.PollCarCodes().size() == 1; }, 10'000));
         EXPECT_TRUE(h.Dialogs.Boxes.empty());
         EXPECT_EQ(h.Port.Losses, 0);
     }
@@ -153,8 +145,9 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
     EXPECT_EQ(h.Window->Monitor().FramesShown(), Shown + 3);
     EXPECT_EQ(h.Window->Monitor().Display().Pin, 3);
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
-    ASSERT_TRUE(PumpUntil([&] { return h.Window->Throttle->value() == 0x33; }));
-    EXPECT_FALSE(PumpUntil([&] { return h.Window->Monitor().FramesShown() > Shown + 3; }, 300ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x33; }));
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 3; }, 300));
 }
 
 // The hello reply ends the receive event: the telemetry behind it stays queued, and is shown
@@ -172,10 +165,11 @@ TEST_F(MonitorMidPoll, AHelloReplyArrivingDuringThePollLeavesTheTelemetryBehindI
     EXPECT_EQ(h.Port.BytesWaiting(), d.size());
 
     Sim.SendFrame(TelemetryFrame(0x55, 5));
-    ASSERT_TRUE(PumpUntil([&] { return h.Window->Monitor().FramesShown() == Shown + 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() == Shown + 2; }));
     EXPECT_EQ(h.Window->Monitor().Display().Throttle, 0x55);
     EXPECT_EQ(h.Window->Monitor().Display().Pin, 5);
-    EXPECT_FALSE(PumpUntil([&] { return h.Window->Monitor().FramesShown() > Shown + 2; }, 300ms));
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 2; }, 300));
     EXPECT_TRUE(h.Window->Monitoring());
 }
 
@@ -212,7 +206,7 @@ TEST(SetupMidSend, RepliesArrivingDuringASendAreDecodedOnceAndTheFrameGoesOutWho
     EXPECT_EQ(h.Port.BytesReadInWrites, static_cast<long long>(hello.size() + other.size()));
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
     EXPECT_TRUE(LinkedControlsEnabled(*h.Window));
-    ASSERT_TRUE(PumpUntil([&] { return sim.DataFrames().size() == 1; }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.DataFrames().size() == 1; }, 10'000));
     EXPECT_EQ(sim.DataFrames()[0], BuildDataFrame(DataFrameSize, h.Window->IdCommand));
     EXPECT_EQ(h.Port.Losses, 0);
 }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -45,14 +46,14 @@ public:
     std::size_t FillUntilFull() {
         std::size_t taken = Fill();
         int fullRounds = 0;
-        PumpUntil(
+        (void)QTest::qWaitFor(
             [&] {
                 const auto more = Fill();
                 taken += more;
                 fullRounds = more == 0 ? fullRounds + 1 : 0;
                 return fullRounds >= 10;
             },
-            std::chrono::seconds(5));
+            5000);
         return taken;
     }
 

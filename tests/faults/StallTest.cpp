@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <chrono>
 #include <string>
 
@@ -90,7 +91,7 @@ TEST_F(SetupStall, ASendFailsAfterTheTimeOutWithTheErrorAndTheWindowWorksOn) {
     h.Window->SetId->click();
     const ByteString frame = BuildDataFrame(DataFrameSize, h.Window->IdCommand);
     EXPECT_TRUE(h.Port.Writes.back().Result);
-    EXPECT_TRUE(PumpUntil([&] { return EndsWith(Sim.Received(), frame); }, 10s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), frame); }, 10'000));
     EXPECT_EQ(Errors(), 2);
 }
 
@@ -105,7 +106,7 @@ TEST_F(SetupStall, FramesReportedAsSentReachTheDeviceWholeAfterATimeOut) {
     h.Window->PIN->setText("78");
     h.Window->SetId->click();
     const ByteString last = BuildDataFrame(DataFrameSize, h.Window->IdCommand);
-    ASSERT_TRUE(PumpUntil([&] { return EndsWith(Sim.Received(), last); }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), last); }, 10'000));
 
     // Byte for byte: every send reported as done, the one that timed out (late, but whole),
     // the last one; nothing lost, nothing cut.
@@ -148,8 +149,8 @@ TEST(MonitorStall, ThePollWaitsAtMostTheTimeOutAndGoesOutOnceTheDeviceReads) {
     // Reading again, the device takes the poll that waited and streams; the window shows it.
     sim.SetTelemetry(ByteString("\x01\x02\x00\x00\x99\x10\x00\x00\x05\x00", 10));
     sim.SetMode(SimTransceiver::Mode::Normal);
-    ASSERT_TRUE(PumpUntil([&] { return sim.PolledCarCode() == CarCodeFor(0); }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return h.Window->Throttle->value() == 0x99; }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.PolledCarCode() == CarCodeFor(0); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x99; }, 10'000));
     EXPECT_EQ(sim.PollCarCodes().size(), 1u);
     EXPECT_TRUE(h.Window->NoSignal->isHidden());
     EXPECT_TRUE(h.Dialogs.Boxes.empty());

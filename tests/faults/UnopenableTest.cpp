@@ -11,6 +11,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ TYPED_TEST(Unopenable, ANodeThatRefusesTheUserIsPassedOverWithAdvice) {
     const auto reported = [&] { return output.contains("boxes ") && output.endsWith('\n'); };
     while (!reported() && probe.waitForReadyRead(60000)) output += probe.readAllStandardOutput();
     ASSERT_TRUE(reported()) << output.toStdString();
-    PumpUntil([&] { return !transceiver.LinkUps().empty(); });
+    (void)QTest::qWaitFor([&] { return !transceiver.LinkUps().empty(); });
     probe.closeWriteChannel();
     ASSERT_TRUE(probe.waitForFinished(60000)) << "the probe did not finish";
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();

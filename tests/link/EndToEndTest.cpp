@@ -3,6 +3,7 @@
 // other ends. The probe tick is stepped by hand; only the serial I/O is waited for.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,6 @@ using testing::FakeClock;
 using testing::FakePortList;
 using testing::FakeTickTimer;
 using testing::HeldPort;
-using testing::PumpUntil;
 using testing::ReplyFrameOnWire;
 using testing::SimTransceiver;
 
@@ -65,7 +65,7 @@ public:
     bool TickUntilLinked(int maxTicks) {
         for (int i = 0; i < maxTicks && !Link->Linked(); ++i) {
             Tick();
-            if (Port.IsOpen()) PumpUntil([this] { return Link->LinkFound(); }, 2s);
+            if (Port.IsOpen()) (void)QTest::qWaitFor([this] { return Link->LinkFound(); }, 2000);
         }
         return Link->Linked();
     }
@@ -105,7 +105,7 @@ TEST(EndToEnd, FindsTheTransceiverListedAfterASilentPortAndAHeldOne) {
 
     w.Tick();
     EXPECT_EQ(w.CName, silent.SlavePath());
-    ASSERT_TRUE(PumpUntil([&] { return silent.HelloCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.HelloCount() == 1; }));
     EXPECT_FALSE(w.Link->LinkFound());
 
     w.Tick();  // the held port is passed over silently
@@ -114,12 +114,12 @@ TEST(EndToEnd, FindsTheTransceiverListedAfterASilentPortAndAHeldOne) {
 
     w.Tick();
     EXPECT_EQ(w.CName, transceiver.SlavePath());
-    ASSERT_TRUE(PumpUntil([&] { return w.Link->LinkFound(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Link->LinkFound(); }));
 
     w.Tick();
     EXPECT_TRUE(w.Link->Linked());
     EXPECT_FALSE(w.Timer.IsOn());
-    ASSERT_TRUE(PumpUntil([&] { return transceiver.LinkUps().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.LinkUps().size() == 1; }));
     EXPECT_EQ(transceiver.LinkUps()[0], ByteString("ZS\0E\0P\x08", 7));
     EXPECT_EQ(transceiver.Received(), ByteString("NZS\0E\0P\x08", 8));
     EXPECT_EQ(busy.Received(), "");
@@ -129,7 +129,7 @@ TEST(EndToEnd, FindsTheTransceiverListedAfterASilentPortAndAHeldOne) {
     // The port stays open for the commands that follow.
     EXPECT_TRUE(w.Port.IsOpen());
     EXPECT_TRUE(w.Port.Write(BuildDataFrame(DataFrameSize, "TO")));
-    ASSERT_TRUE(PumpUntil([&] { return transceiver.DataFrames().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.DataFrames().size() == 1; }));
     EXPECT_EQ(transceiver.DataFrames()[0], BuildDataFrame(DataFrameSize, "TO"));
 }
 
@@ -141,11 +141,11 @@ TEST(EndToEnd, TheMonitorLinksUpWithItsOwnCommandAndReceivesTelemetry) {
     w.List.SetPorts({transceiver.SlavePath()});
     w.Link->Scan();
     ASSERT_TRUE(w.TickUntilLinked(5));
-    ASSERT_TRUE(PumpUntil([&] { return transceiver.LinkUps().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.LinkUps().size() == 1; }));
     EXPECT_EQ(transceiver.LinkUps()[0], ByteString("ZS\0E\0P\x0A", 7));
 
     EXPECT_TRUE(w.Port.Write("C\x1C"));
-    ASSERT_TRUE(PumpUntil([&] { return w.Frames.size() >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Frames.size() >= 3; }));
     EXPECT_EQ(transceiver.PolledCarCode(), std::optional<std::uint8_t>(0x1C));
     for (const auto& frame : w.Frames) EXPECT_EQ(frame, telemetry);
 
@@ -154,7 +154,7 @@ TEST(EndToEnd, TheMonitorLinksUpWithItsOwnCommandAndReceivesTelemetry) {
     EXPECT_FALSE(w.Port.IsOpen());
     w.Link->Scan();
     ASSERT_TRUE(w.TickUntilLinked(5));
-    ASSERT_TRUE(PumpUntil([&] { return transceiver.LinkUps().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.LinkUps().size() == 2; }));
     EXPECT_EQ(transceiver.HelloCount(), 2);
     EXPECT_FALSE(transceiver.Streaming());
 }
@@ -167,12 +167,12 @@ TEST(EndToEnd, AVanishedTransceiverIsFoundAgainWhenItComesBack) {
     ASSERT_TRUE(w.TickUntilLinked(5));
 
     first->Vanish();  // the dongle is pulled out: its terminal hangs up
-    ASSERT_TRUE(PumpUntil([&] { return w.Losses > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Losses > 0; }));
     EXPECT_FALSE(w.Port.IsOpen());
     EXPECT_FALSE(w.Link->Linked());
     EXPECT_TRUE(w.Timer.IsOn());
     // One close and one report, however long the events run.
-    EXPECT_FALSE(PumpUntil([&] { return w.Losses > 1; }, 300ms));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return w.Losses > 1; }, 300));
     first.reset();
 
     // Plugged in again, it comes back under a new name.
@@ -180,7 +180,7 @@ TEST(EndToEnd, AVanishedTransceiverIsFoundAgainWhenItComesBack) {
     w.List.SetPorts({back.SlavePath()});
     ASSERT_TRUE(w.TickUntilLinked(10));
     EXPECT_EQ(w.CName, back.SlavePath());
-    ASSERT_TRUE(PumpUntil([&] { return back.LinkUps().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return back.LinkUps().size() == 1; }));
     EXPECT_EQ(w.LinkUps, 2);
     EXPECT_EQ(w.Losses, 1);
 }
@@ -195,15 +195,15 @@ TEST(EndToEnd, AnAnswerLeftUnreadWhenItsPortClosesDoesNotLinkTheNextOne) {
     w.Link->Scan();
 
     w.Tick();
-    ASSERT_TRUE(PumpUntil([&] { return slow.HelloCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.HelloCount() == 1; }));
     // The answer arrives, but its receive event is not handled before the next tick.
     w.HoldReceiveEvents = true;
     slow.SendFrame("IWRX");
-    ASSERT_TRUE(PumpUntil([&] { return w.Port.BytesWaiting() == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Port.BytesWaiting() == 5; }));
     w.HoldReceiveEvents = false;
 
     w.Tick();
-    ASSERT_TRUE(PumpUntil([&] { return silent.HelloCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.HelloCount() == 1; }));
     // The late receive event now runs, with the next port open.
     w.ComPortRxChar();
     EXPECT_FALSE(w.Link->LinkFound());
@@ -247,17 +247,17 @@ TEST_P(EndToEndNoise, OnlyAHelloReplyFramedByEndBytesLinksUp) {
     w.List.SetPorts({device.SlavePath()});
     w.Link->Scan();
     w.Tick();
-    ASSERT_TRUE(PumpUntil([&] { return device.HelloCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.HelloCount() == 1; }));
 
     device.SendRaw(c.Stream);
-    ASSERT_TRUE(PumpUntil([&] { return w.BytesTaken == c.Stream.size(); }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.BytesTaken == c.Stream.size(); }, 10'000));
     EXPECT_EQ(w.Link->LinkFound(), c.Links);
     EXPECT_LE(w.LongestFrame, MaxReplyFrameBytes);
 
     w.Tick();
     EXPECT_EQ(w.Link->Linked(), c.Links);
     if (c.Links) {
-        ASSERT_TRUE(PumpUntil([&] { return device.LinkUps().size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.LinkUps().size() == 1; }));
     } else {
         EXPECT_TRUE(device.LinkUps().empty());
     }

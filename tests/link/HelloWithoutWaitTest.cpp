@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <chrono>
 
 #include "Discovery.h"
@@ -22,7 +23,6 @@ using testing::FakeClock;
 using testing::FakePortList;
 using testing::FakeSerialPort;
 using testing::FakeTickTimer;
-using testing::PumpUntil;
 
 // Counts which of the two writes each command took.
 class CountingPort : public FakeSerialPort {
@@ -95,12 +95,12 @@ TEST_F(StalledDevice, SendReturnsAtOnceAndTheByteGoesOutWhenTheDeviceTakesIt) {
     EXPECT_TRUE(Port.Send("N"));
     // Far less than a write's time-out, with room for a loaded machine.
     EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
-    PumpUntil([] { return false; }, 100ms);
+    QTest::qWait(100);
     EXPECT_EQ(ReadMaster(), "");
 
     Start();
     ByteString got;
-    EXPECT_TRUE(PumpUntil([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         got += ReadMaster();
         return !got.empty();
     }));
@@ -124,7 +124,7 @@ TEST_F(StalledDevice, ClosingDropsAHelloThatNeverWentOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
     EXPECT_FALSE(Port.IsOpen());
     Start();
-    PumpUntil([] { return false; }, 100ms);
+    QTest::qWait(100);
     EXPECT_EQ(ReadMaster(), "");
 }
 

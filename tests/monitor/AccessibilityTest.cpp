@@ -47,12 +47,11 @@ Reading ReadBar(QWidget* bar) {
             value->maximumValue().toInt()};
 }
 
-class TestWindowAccessibility : public ::testing::Test {
+class TestWindowAccessibility : public ::testing::Test, protected WindowOnSeams<TTMain::TForm1> {
 protected:
     TestWindowAccessibility() {
         Ports.SetPorts({"COM3"});
-        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
-        Form->show();
+        Make().show();
     }
     // Links up, starts, and shows one telemetry frame.
     void ShowFrame(int throttle, int brake, int laneChange) {
@@ -66,28 +65,11 @@ protected:
         Port.Receive(OnWire(TelemetryContent(7149, throttle, brake, laneChange, 12)));
         Form->RefreshDisplay();
     }
-
-    void Tick() {
-        Clock.Advance(std::chrono::milliseconds(200));
-        Timer.Tick();
-    }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TTMain::TForm1> Form;
 };
 
 TEST_F(TestWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
     ShowFrame(230, 40, 1);
-    const struct {
-        QWidget* Control;
-        const char* Name;
-        QAccessible::Role Role;
-        const char* Value;
-    } controls[] = {
+    ExpectSpokenAs({
         {Form->ID, "ID", QAccessible::ComboBox, " 1"},
         {Form->PIN, "PIN", QAccessible::EditableText, "7149"},
         {Form->Version, "Version", QAccessible::EditableText, " 12"},
@@ -96,16 +78,7 @@ TEST_F(TestWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
         {Form->Brake, "Brake", QAccessible::ProgressBar, "40"},
         {Form->LC, "Lane Change", QAccessible::StaticText, nullptr},
         {Form->Start, "Close", QAccessible::Button, nullptr},
-    };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.Control->objectName().toStdString());
-        const Spoken spoken = Speak(c.Control);
-        EXPECT_EQ(spoken.Name.toStdString(), c.Name);
-        EXPECT_EQ(spoken.Role, c.Role);
-        if (c.Value) {
-            EXPECT_EQ(spoken.Value.toStdString(), c.Value);
-        }
-    }
+    });
 }
 
 TEST_F(TestWindowAccessibility, TheBarsReportTheirValuesInTheirRange) {

@@ -27,25 +27,17 @@ const QColor SkyBlue(166, 202, 240);
 const QColor Yellow(255, 255, 0);
 
 // The window on the in-memory seams, driven to the states whose texts are measured.
-class MonitorWindow {
-    // The seams are declared first: the window, which uses them until it is gone, goes first.
-    FakeSerialPort Port_;
-    FakePortList Ports_;
-    FakeTickTimer Timer_;
-    FakeClock Clock_;
-    RecordingDialogs Dialogs_;
-
+class MonitorWindow : public WindowOnSeams<TTMain::TForm1> {
 public:
     MonitorWindow() {
-        Ports_.SetPorts({"COM3"});
-        Form =
-            std::make_unique<TTMain::TForm1>(Port_, Ports_, Timer_, Clock_.AsFunction(), Dialogs_);
-        Timer_.Tick();  // probes COM3, whose name CName shows
+        Ports.SetPorts({"COM3"});
+        Make();
+        Timer.Tick();  // probes COM3, whose name CName shows
     }
     // COM3 answers: Start is enabled.
     void LinkUp() {
-        Port_.Receive(OnWire(HelloReply));
-        Timer_.Tick();
+        Port.Receive(OnWire(HelloReply));
+        Timer.Tick();
     }
     // Monitoring car 7, one telemetry frame shown.
     void ShowTelemetry(int laneChange) {
@@ -53,8 +45,8 @@ public:
             Form->ID->setCurrentIndex(6);
             Form->Start->click();
         }
-        Timer_.Tick();
-        Port_.Receive(OnWire(TelemetryContent(1234, 230, 40, laneChange, 12)));
+        Timer.Tick();
+        Port.Receive(OnWire(TelemetryContent(1234, 230, 40, laneChange, 12)));
         Form->RefreshDisplay();
     }
     [[nodiscard]] QImage Picture() const {
@@ -62,8 +54,6 @@ public:
         QCoreApplication::sendPostedEvents();
         return Form->grab().toImage();
     }
-
-    std::unique_ptr<TTMain::TForm1> Form;
 };
 
 struct PaletteCase {

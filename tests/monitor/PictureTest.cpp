@@ -35,22 +35,18 @@ std::string ColourAt(const QImage& image, int x, int y) {
 }
 
 TEST(WindowPicture, ShowsTheTelemetryInItsColours) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"COM3"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TTMain::TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    WindowOnSeams<TTMain::TForm1> w;
+    w.Ports.SetPorts({"COM3"});
+    auto& form = w.Make();
     form.show();
 
-    timer.Tick();
-    port.Receive(OnWire(HelloReply));
-    timer.Tick();
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(HelloReply));
+    w.Timer.Tick();
     form.ID->setCurrentIndex(6);
     form.Start->click();
-    timer.Tick();
-    port.Receive(OnWire(TelemetryContent(1234, 230, 40, 1, 12)));
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(TelemetryContent(1234, 230, 40, 1, 12)));
     form.RefreshDisplay();
     ASSERT_EQ(Shown(form),
               "throttle 230, brake 40, LC yellow, PIN 1234, version ' 12', no signal hidden");

@@ -5,13 +5,14 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "Fakes.h"
 #include "Frames.h"
-#include "PatientPort.h"
+#include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "Shown.h"
 #include "SimTransceiver.h"
@@ -23,44 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 using TTMain::TForm1;
 
-class MonitorOnPty : public ::testing::Test {
+class MonitorOnPty : public MonitorOnPtyFixture {
 protected:
-    MonitorOnPty() : Sim(std::make_unique<SimTransceiver>()) {
-        Ports.Entries = {{"sim", Sim->SlavePath()}};
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
-    }
-    ~MonitorOnPty() override { Form.reset(); }
-
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-    }
-    // Probes the transceiver's port until it answers, then links up.
-    void LinkUp() {
-        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
-            Tick();
-            PumpUntil([&] { return Form->Link().LinkFound(); }, 2s);
-        }
-        ASSERT_TRUE(Form->Link().LinkFound());
-        Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
-        ASSERT_TRUE(PumpUntil([&] { return Sim->LinkUps().size() == 1; }));
-        EXPECT_EQ(Sim->LinkUps()[0], Bytes({'Z', 'S', 0, 'E', 0, 'P', 0x0A}));
-    }
     // Waits until the controls show `expected`.
     ::testing::AssertionResult ShowsSoon(const std::string& expected) {
-        if (PumpUntil([&] { return Shown(*Form) == expected; }))
+        if (QTest::qWaitFor([&] { return Shown(*Form) == expected; }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "shows: " << Shown(*Form);
     }
-
-    std::unique_ptr<SimTransceiver> Sim;
-    FakePortList Ports;
-    testing::PatientPort Port;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(MonitorOnPty, TheHelloReplyIsNeverTelemetry) {
@@ -121,10 +92,10 @@ TEST_F(MonitorOnPty, AShortFrameChangesNothingAndTheNextFrameIsShown) {
 TEST_F(MonitorOnPty, HelloReplyAndTelemetryInOneEventLeaveTheTelemetryQueued) {
     Sim->SetMode(SimTransceiver::Mode::Silent);
     Tick();  // probes the transceiver, which keeps quiet
-    ASSERT_TRUE(PumpUntil([&] { return Sim->HelloCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->HelloCount() == 1; }));
     const ByteString first = OnWire(TelemetryContent(1, 111, 0, 0, 1));
     Sim->SendRaw(OnWire(HelloReply) + first);
-    ASSERT_TRUE(PumpUntil([&] { return Form->Link().LinkFound(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Link().LinkFound(); }));
     EXPECT_EQ(Port.BytesWaiting(), first.size());
     EXPECT_EQ(Form->Monitor().FramesShown(), 0);
 
@@ -140,7 +111,7 @@ TEST_F(MonitorOnPty, StartPollsOnceAndTheStreamIsShown) {
     Form->ID->setCurrentIndex(23);
     Form->Start->click();
     Tick();
-    ASSERT_TRUE(PumpUntil([&] { return Sim->PolledCarCode() == 0x33; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->PolledCarCode() == 0x33; }));
     EXPECT_TRUE(
         ShowsSoon("throttle 230, brake 40, LC yellow, PIN 4321, version ' 12', no signal hidden"));
     // More than 40 ticks, with frames in between.
@@ -148,7 +119,7 @@ TEST_F(MonitorOnPty, StartPollsOnceAndTheStreamIsShown) {
     for (int i = 0; i < 50; ++i) {
         const auto frames = Form->Monitor().FramesShown();
         Tick();
-        ASSERT_TRUE(PumpUntil([&] { return Form->Monitor().FramesShown() > frames; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Monitor().FramesShown() > frames; }));
     }
     EXPECT_EQ(Sim->PollCarCodes().size(), 1u);
     EXPECT_EQ(Form->Monitor().SilenceClearings(), 0) << "frames keep coming";
@@ -159,7 +130,7 @@ TEST_F(MonitorOnPty, AVanishedTransceiverIsFoundAgainAndPolledAnew) {
     LinkUp();
     Form->Start->click();
     Tick();
-    ASSERT_TRUE(PumpUntil([&] { return Form->Monitor().FramesShown() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Monitor().FramesShown() > 0; }));
     ASSERT_TRUE(
         ShowsSoon("throttle 128, brake 0, LC yellow, PIN 1234, version ' 12', no signal hidden"));
 
@@ -167,7 +138,7 @@ TEST_F(MonitorOnPty, AVanishedTransceiverIsFoundAgainAndPolledAnew) {
     auto replugged = std::make_unique<SimTransceiver>();
     Ports.Entries = {{"sim", replugged->SlavePath()}};
     Sim->Vanish();
-    ASSERT_TRUE(PumpUntil([&] { return Form->Start->text() == "Start"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Start->text() == "Start"; }));
     EXPECT_FALSE(Form->Start->isEnabled());
     EXPECT_FALSE(Form->Monitoring());
     EXPECT_FALSE(Port.IsOpen());
@@ -180,7 +151,7 @@ TEST_F(MonitorOnPty, AVanishedTransceiverIsFoundAgainAndPolledAnew) {
     Sim->SetTelemetry(TelemetryContent(4321, 17, 40, 0, 12));
     Form->Start->click();
     Tick();
-    ASSERT_TRUE(PumpUntil([&] { return Sim->PolledCarCode() == 0x1C; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->PolledCarCode() == 0x1C; }));
     EXPECT_TRUE(
         ShowsSoon("throttle 17, brake 40, LC sky blue, PIN 4321, version ' 12', no signal hidden"));
     EXPECT_TRUE(Dialogs.Boxes.empty());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -20,7 +21,7 @@
 
 #include "Fakes.h"
 #include "Frames.h"
-#include "PatientPort.h"
+#include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "RecordFile.h"
 #include "Recording.h"
@@ -60,38 +61,22 @@ private:
 
 const WallTime Wall{2026, 7, 1, 9, 30, 0, 0, 120};
 
-class RecordOnPty : public ::testing::Test {
+class RecordOnPty : public MonitorOnPtyFixture {
 protected:
     RecordOnPty()
-        : Sim(std::make_unique<SimTransceiver>()),
-          File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
+        : File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
           Recorder(*File, Clock.AsFunction(), [] { return Wall; }) {
-        Ports.Entries = {{"sim", Sim->SlavePath()}};
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
         Form->RecordTo(Recorder);
     }
     ~RecordOnPty() override { Form.reset(); }
 
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-        Seen.AfterTick(*Form);
-    }
-    void LinkUp() {
-        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
-            Tick();
-            PumpUntil([&] { return Form->Link().LinkFound(); }, 2s);
-        }
-        ASSERT_TRUE(Form->Link().LinkFound());
-        Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
-    }
+    void AfterTick() override { Seen.AfterTick(*Form); }
     // Sends one frame 40 ms after the last event and waits until the window has applied it.
     void Send(const ByteString& content) {
         const auto before = Form->Monitor().FramesShown();
         Clock.Advance(40ms);
         Sim->SendFrame(content);
-        ASSERT_TRUE(PumpUntil([&] { return Form->Monitor().FramesShown() > before; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Monitor().FramesShown() > before; }));
         Seen.FrameArrived();
         Seen.Frame(*Form);
     }
@@ -102,51 +87,40 @@ protected:
     }
 
     QTemporaryDir Dir;
-    std::unique_ptr<SimTransceiver> Sim;
-    FakePortList Ports;
-    testing::PatientPort Port;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
     std::unique_ptr<RecordFile> File;
     TelemetryRecorder Recorder;
-    std::unique_ptr<TForm1> Form;
     ShownSequence Seen;
 };
 
 // Plays `source` into a window of its own, as the transceiver would after the poll: the
 // window's ticks every 200 ms, each frame at its time. Returns what the window showed.
 std::vector<std::string> PlayThroughWindow(TelemetrySource& source) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"demo"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"demo"});
+    auto& form = w.Make();
     ShownSequence seen;
     // Time since the poll.
     std::chrono::milliseconds now{0};
     const auto tickAt = [&](std::chrono::milliseconds at) {
-        clock.Advance(at - now);
+        w.Clock.Advance(at - now);
         now = at;
-        timer.Tick();
+        w.Timer.Tick();
         seen.AfterTick(form);
     };
     tickAt(200ms);
-    port.Receive(ReplyFrameOnWire(HelloReply));
+    w.Port.Receive(ReplyFrameOnWire(HelloReply));
     tickAt(400ms);
     form.Start->click();
     tickAt(600ms);  // the poll
-    EXPECT_EQ(port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
+    EXPECT_EQ(w.Port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
     now = 0ms;
     source.Restart(CarCodeFor(0));
     std::chrono::milliseconds nextTick{200};
     while (const auto frame = source.Next()) {
         for (; nextTick <= frame->At; nextTick += 200ms) tickAt(nextTick);
-        clock.Advance(frame->At - now);
+        w.Clock.Advance(frame->At - now);
         now = frame->At;
-        port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
+        w.Port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
         seen.FrameArrived();
         seen.Frame(form);
     }
@@ -163,7 +137,7 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
     Form->ID->setCurrentIndex(6);  // car 7
     Form->Start->click();
     Tick();  // the poll: the recording's start
-    ASSERT_TRUE(PumpUntil([&] { return Sim->PolledCarCode() == 0x22; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->PolledCarCode() == 0x22; }));
 
     // Every field varies, escaped bytes and PIN bytes above 99 among them.
     const std::vector<ByteString> before = {
@@ -233,66 +207,59 @@ public:
 };
 
 TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"sim"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"sim"});
     FailingOutput output;
-    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
+    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    auto& form = w.Make();
     form.RecordTo(recorder);
-    timer.Tick();
-    port.Receive(ReplyFrameOnWire(HelloReply));
-    timer.Tick();
+    w.Timer.Tick();
+    w.Port.Receive(ReplyFrameOnWire(HelloReply));
+    w.Timer.Tick();
     form.Start->click();
-    timer.Tick();
+    w.Timer.Tick();
     output.FailAt = output.Writes + 2;  // the second frame fails
     for (int throttle = 1; throttle <= 4; ++throttle) {
-        port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
+        w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
         // The box is not shown inside the receive handler, but right after it.
-        EXPECT_EQ(dialogs.Boxes.size(), throttle <= 2 ? 0u : 1u) << throttle;
+        EXPECT_EQ(w.Dialogs.Boxes.size(), throttle <= 2 ? 0u : 1u) << throttle;
         QCoreApplication::processEvents();
     }
     form.RefreshDisplay();
     EXPECT_EQ(form.Monitor().FramesShown(), 4);
     EXPECT_EQ(form.Monitor().Display().Throttle, 4);
-    for (int i = 0; i < 45; ++i) timer.Tick();
+    for (int i = 0; i < 45; ++i) w.Timer.Tick();
     form.Start->click();
     QCoreApplication::processEvents();
-    ASSERT_EQ(dialogs.Boxes.size(), 1u);
-    EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
-    EXPECT_EQ(dialogs.Boxes[0].Text, "No space left on device.");
+    ASSERT_EQ(w.Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Boxes[0].Kind, "error");
+    EXPECT_EQ(w.Dialogs.Boxes[0].Text, "No space left on device.");
     EXPECT_TRUE(recorder.Failed());
     // Header, start and the first frame only.
     EXPECT_EQ(std::count(output.Text.begin(), output.Text.end(), '\n'), 3);
 }
 
 TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"sim"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"sim"});
     FailingOutput output;
-    TelemetryRecorder recorder(output, clock.AsFunction(), [] { return Wall; });
-    auto form = std::make_unique<TForm1>(port, ports, timer, clock.AsFunction(), dialogs);
+    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    auto& form = w.Form;
+    w.Make();
     form->RecordTo(recorder);
     const auto linkAndStart = [&] {
-        timer.Tick();
-        port.Receive(ReplyFrameOnWire(HelloReply));
-        timer.Tick();
+        w.Timer.Tick();
+        w.Port.Receive(ReplyFrameOnWire(HelloReply));
+        w.Timer.Tick();
         form->Start->click();
-        timer.Tick();
+        w.Timer.Tick();
     };
     linkAndStart();
-    clock.Advance(1s);
-    port.Lose();
-    clock.Advance(1s);
+    w.Clock.Advance(1s);
+    w.Port.Lose();
+    w.Clock.Advance(1s);
     linkAndStart();
-    clock.Advance(1s);
+    w.Clock.Advance(1s);
     form->FormClose();
     EXPECT_EQ(output.Text, std::string(RecordHeader) +
                                "\r\n"

@@ -7,7 +7,6 @@
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include "MonitorLayout.h"
 #include "Shown.h"
 #include "TTMain.h"
+#include "Waiting.h"
 
 namespace pace::testing {
 namespace {
@@ -34,16 +34,12 @@ using namespace std::chrono_literals;
 using TTMain::TForm1;
 
 // The window on the in-memory seams.
-struct WindowHarness {
+struct WindowHarness : WindowOnSeams<TForm1> {
     WindowHarness() {
         Ports.SetPorts({"COM1", "COM3"});
-        Form = std::make_unique<TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Make();
     }
 
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-    }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
@@ -80,13 +76,6 @@ struct WindowHarness {
             if (!w.Bytes.empty() && w.Bytes[0] == 'C') polls.push_back(w.Bytes);
         return polls;
     }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TForm1> Form;
 };
 
 class TestWindow : public ::testing::Test, protected WindowHarness {};
@@ -372,26 +361,22 @@ public:
 };
 
 TEST(TestWindowLoss, DuringThePollWriteSendsTheWindowBackToDiscovery) {
-    VanishingPort port;
-    FakePortList ports;
-    ports.SetPorts({"COM3"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
-    timer.Tick();
-    port.Receive(OnWire(HelloReply));
-    timer.Tick();
+    WindowOnSeams<TForm1, VanishingPort> w;
+    w.Ports.SetPorts({"COM3"});
+    auto& form = w.Make();
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(HelloReply));
+    w.Timer.Tick();
     ASSERT_TRUE(form.Start->isEnabled());
     form.Start->click();
-    port.VanishOnWrite = true;
-    timer.Tick();
+    w.Port.VanishOnWrite = true;
+    w.Timer.Tick();
     EXPECT_EQ(form.Start->text(), "Start");
     EXPECT_FALSE(form.Start->isEnabled());
     EXPECT_FALSE(form.Monitoring());
     EXPECT_FALSE(form.NoSignal->isHidden());
-    EXPECT_TRUE(timer.On);
-    EXPECT_TRUE(dialogs.Boxes.empty());
+    EXPECT_TRUE(w.Timer.On);
+    EXPECT_TRUE(w.Dialogs.Boxes.empty());
 }
 
 TEST_F(TestWindow, LosingAPortWhileProbingChangesNothing) {
@@ -419,43 +404,30 @@ TEST_F(TestWindow, FailedPollWriteShowsTheErrorAndIsRetriedOnTheNextTick) {
     EXPECT_EQ(Form->Monitor().PollPhase(), 1);
 }
 
-// Boxes that run something while they are open, as a modal box's event loop does.
-class BusyDialogs : public RecordingDialogs {
-public:
-    void StandardError(const QString& message) override {
-        RecordingDialogs::StandardError(message);
-        if (WhileOpen) WhileOpen();
-    }
-    std::function<void()> WhileOpen;
-};
-
 TEST(TestWindowTicks, DoNotRunAgainWhileABoxOpenedByATickIsShowing) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"COM3"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    BusyDialogs dialogs;
-    TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
-    timer.Tick();
-    port.Receive(OnWire(HelloReply));
-    port.FailWrite = true;  // the link-up command fails
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"COM3"});
+    auto& form = w.Make();
+    w.Timer.Tick();
+    w.Port.Receive(OnWire(HelloReply));
+    w.Port.FailWrite = true;  // the link-up command fails
     int nested = 0;
-    dialogs.WhileOpen = [&] {
+    // A real error box runs the event loop, and with it the probe timer, while it is open.
+    w.Dialogs.OnError = [&](const QString&) {
         ++nested;
-        timer.Tick();
-        timer.Tick();
+        w.Timer.Tick();
+        w.Timer.Tick();
     };
-    timer.Tick();
-    EXPECT_EQ(dialogs.Boxes.size(), 1u);
+    w.Timer.Tick();
+    EXPECT_EQ(w.Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(nested, 1);
     EXPECT_FALSE(form.Start->isEnabled());
-    EXPECT_TRUE(timer.On) << "the next tick tries the link-up again";
+    EXPECT_TRUE(w.Timer.On) << "the next tick tries the link-up again";
 
-    port.FailWrite = false;
-    timer.Tick();
+    w.Port.FailWrite = false;
+    w.Timer.Tick();
     EXPECT_TRUE(form.Start->isEnabled());
-    EXPECT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Boxes.size(), 1u);
 }
 
 TEST_F(TestWindow, FailedDiscardAtStartShowsTheErrorAndSendsNoPoll) {
@@ -522,18 +494,11 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
         Port.Receive(OnWire(frame(sent)));
         if (++sent == Frames) feeder.stop();
     });
-    QEventLoop loop;
-    QTimer watch;
-    watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (sent == Frames && !Form->RefreshPending()) loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     feeder.start();
-    watch.start();
-    loop.exec();
+    // The loop keeps turning while it waits, so the feeder's 1 ms timer fires on time.
+    (void)pace::testing::PumpUntil([&] { return sent == Frames && !Form->RefreshPending(); }, 30s);
     const qint64 took = elapsed.elapsed();
     ASSERT_EQ(sent, Frames);
     ASSERT_FALSE(Form->RefreshPending());
@@ -577,15 +542,7 @@ TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWa
     receive(30);
     EXPECT_EQ(bars(), shows(10));
     ASSERT_TRUE(Form->RefreshPending());
-    QEventLoop loop;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!Form->RefreshPending()) loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    watch.start(1);
-    loop.exec();
-    EXPECT_FALSE(Form->RefreshPending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->RefreshPending(); }, 30'000));
     EXPECT_EQ(bars(), shows(30));
 
     // A whole interval after that refresh, at once again.

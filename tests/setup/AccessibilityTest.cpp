@@ -22,12 +22,7 @@ using SetupWindowAccessibility = SetupWindowTest;
 TEST_F(SetupWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
     Form->show();
     Tick();  // CName shows the port being probed
-    const struct {
-        QWidget* Control;
-        const char* Name;
-        QAccessible::Role Role;
-        const char* Value;
-    } controls[] = {
+    ExpectSpokenAs({
         {Form->CName, "Port", QAccessible::EditableText, "ttyS0"},
         {Form->CarId, "ID", QAccessible::ComboBox, "1"},
         {Form->OwnerName, "Driver", QAccessible::EditableText, "Valdrena"},
@@ -40,17 +35,7 @@ TEST_F(SetupWindowAccessibility, EveryControlIsNamedAsItsLabelReads) {
         {Form->SendDriver, "Send Driver", QAccessible::Button, nullptr},
         {Form->SetCurve, "Set Curve", QAccessible::Button, nullptr},
         {Form->SendCurve, "Send Throttle Curve", QAccessible::Button, nullptr},
-    };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.Name);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.Control);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(AccessibleNameOf(a).toStdString(), c.Name);
-        EXPECT_EQ(a->role(), c.Role);
-        if (c.Value) {
-            EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.Value);
-        }
-    }
+    });
 }
 
 TEST_F(SetupWindowAccessibility, TheCurveGridsColumnsAreTheThrottlePositions) {

@@ -129,22 +129,14 @@ TEST_P(SetupWindowColours, DisabledButtonsLookDisabled) {
 
 // A window of its own on its own seams, linked up, every button enabled, the curve computed.
 // It is not shown: no focus frame or text cursor that a blink could change between pictures.
-class LinkedWindow {
-    // The seams are declared first: the window, which uses them until it is gone, goes first.
-    FakeSerialPort Port_;
-    FakePortList Ports_;
-    FakeTickTimer Timer_;
-    FakeClock Clock_;
-    RecordingDialogs Dialogs_;
-
+class LinkedWindow : public WindowOnSeams<TSetupMain::TForm1> {
 public:
     LinkedWindow() {
-        Ports_.SetPorts({"ttyUSB0"});
-        Form = std::make_unique<TSetupMain::TForm1>(Port_, Ports_, Timer_, Clock_.AsFunction(),
-                                                    Dialogs_);
-        Timer_.Tick();
-        Port_.Receive(ByteString("IWRX\r"));
-        Timer_.Tick();
+        Ports.SetPorts({"ttyUSB0"});
+        Make();
+        Timer.Tick();
+        Port.Receive(ByteString("IWRX\r"));
+        Timer.Tick();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(Form.get(), &activate);
     }
@@ -154,8 +146,6 @@ public:
         QCoreApplication::sendPostedEvents();
         return Form->grab().toImage();
     }
-
-    std::unique_ptr<TSetupMain::TForm1> Form;
 };
 
 // The controls keep the design's light look whatever the desktop's palette, and the chart is

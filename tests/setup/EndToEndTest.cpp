@@ -4,6 +4,8 @@
 // transceiver that vanishes and comes back, and one that stops reading.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "PatientPort.h"
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
@@ -14,49 +16,36 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SetupOnPty : public ::testing::Test {
+class SetupOnPty : public ::testing::Test,
+                   protected WindowOnSeams<TSetupMain::TForm1, PatientPort> {
 protected:
+    // The window goes before the transceiver, whose hang-up it would otherwise see.
+    ~SetupOnPty() override { Form.reset(); }
     void SetUp() override {
         Ports.SetPorts({Sim.SlavePath()});
-        Form =
-            std::make_unique<TSetupMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Make();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(Form.get(), &activate);
         LinkUp(Sim);
         Sim.ClearReceived();
     }
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-    }
     void LinkUp(SimTransceiver& sim) {
         const auto linkUps = sim.LinkUps().size();
         Tick();
-        ASSERT_TRUE(PumpUntil([&] { return Form->Link().LinkFound(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Link().LinkFound(); }));
         Tick();
         ASSERT_TRUE(Form->SetId->isEnabled());
-        ASSERT_TRUE(PumpUntil([&] { return sim.LinkUps().size() == linkUps + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.LinkUps().size() == linkUps + 1; }));
     }
     // What the transceiver got, once it has `size` bytes.
     ByteString Arrived(std::size_t size) {
-        EXPECT_TRUE(PumpUntil([&] { return Sim.Received().size() >= size; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.Received().size() >= size; }));
         const ByteString received = Sim.Received();
         Sim.ClearReceived();
         return received;
     }
-    [[nodiscard]] std::vector<QString> BoxTexts() const {
-        std::vector<QString> texts;
-        for (const auto& box : Dialogs.Boxes) texts.push_back(box.Text);
-        return texts;
-    }
 
     SimTransceiver Sim;
-    testing::PatientPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TSetupMain::TForm1> Form;
 };
 
 TEST_F(SetupOnPty, IdAndPinArriveByteForByte) {
@@ -130,7 +119,7 @@ TEST_F(SetupOnPty, AVanishedTransceiverTurnsTheSendButtonsOffUntilOneAnswersAgai
     SimTransceiver replugged;
     Ports.SetPorts({replugged.SlavePath()});
     Sim.Vanish();
-    ASSERT_TRUE(PumpUntil([&] { return !Form->SetId->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->SetId->isEnabled(); }));
     EXPECT_FALSE(Form->SendDriver->isEnabled());
     EXPECT_FALSE(Form->SendCurve->isEnabled());
     EXPECT_TRUE(Timer.IsOn());
@@ -143,7 +132,7 @@ TEST_F(SetupOnPty, AVanishedTransceiverTurnsTheSendButtonsOffUntilOneAnswersAgai
     LinkUp(replugged);
     EXPECT_EQ(Form->CName->text(), QString::fromStdString(replugged.SlavePath()));
     Form->SendDriverClick();
-    EXPECT_TRUE(PumpUntil([&] { return replugged.Received().size() >= 1 + 7 + 34; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replugged.Received().size() >= 1 + 7 + 34; }));
     EXPECT_EQ(BoxTexts(), std::vector<QString>{ConfigurePrompt});
 }
 

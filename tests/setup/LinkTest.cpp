@@ -30,7 +30,7 @@ TEST_F(LinkTest, TheAnsweringPortEnablesTheThreeSendButtonsAndStopsTheSearch) {
 
 TEST_F(LinkTest, WithNoPortAtAllTheButtonsNeverComeOn) {
     Ports.SetPorts({});
-    Remake();
+    Make();
     for (int i = 0; i < 20; ++i) Tick();
     EXPECT_EQ(Form->CName->text(), "");
     EXPECT_FALSE(Form->SetId->isEnabled());
@@ -66,7 +66,7 @@ TEST_F(LinkTest, ALostTransceiverDisablesTheSendButtonsAndIsSearchedForAgain) {
 // With no serial port every tick re-scans; the grid keeps the cell the user is in.
 TEST_F(LinkTest, AReScanLeavesTheCurrentCellWhileTheGridHasTheFocus) {
     Ports.SetPorts({});
-    Remake();
+    Make();
     ShowActive();
     Activate();
     Form->Curve->setFocus(Qt::MouseFocusReason);
@@ -89,32 +89,28 @@ TEST_F(LinkTest, AReScanLeavesTheCurrentCellWhileTheGridHasTheFocus) {
 }
 
 TEST(LinkErrors, ATickDoesNotRunAgainWhileTheErrorBoxItOpenedIsShowing) {
-    FakeSerialPort port;
-    FakePortList ports;
-    ports.SetPorts({"ttyUSB0"});
-    FakeTickTimer timer;
-    FakeClock clock;
-    RecordingDialogs dialogs;
-    TSetupMain::TForm1 form(port, ports, timer, clock.AsFunction(), dialogs);
-    timer.Tick();
-    port.Receive(ByteString("IWRX\r"));
-    port.FailWrite = true;
+    WindowOnSeams<TSetupMain::TForm1> w;
+    w.Ports.SetPorts({"ttyUSB0"});
+    auto& form = w.Make();
+    w.Timer.Tick();
+    w.Port.Receive(ByteString("IWRX\r"));
+    w.Port.FailWrite = true;
     // A real error box runs the event loop, and with it the probe timer, while it is open.
-    dialogs.OnError = [&](const QString&) {
-        for (int i = 0; i < 3; ++i) timer.Tick();
+    w.Dialogs.OnError = [&](const QString&) {
+        for (int i = 0; i < 3; ++i) w.Timer.Tick();
     };
-    timer.Tick();
+    w.Timer.Tick();
     // One box for the failed link-up command; the ticks while it was open did nothing.
-    ASSERT_EQ(dialogs.Boxes.size(), 1u);
-    EXPECT_EQ(dialogs.Boxes[0].Text, "write failed.");
+    ASSERT_EQ(w.Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Boxes[0].Text, "write failed.");
     EXPECT_FALSE(form.SetId->isEnabled());
-    EXPECT_TRUE(timer.IsOn());
+    EXPECT_TRUE(w.Timer.IsOn());
     // The next tick tries the link-up command again.
-    port.FailWrite = false;
-    dialogs.OnError = nullptr;
-    timer.Tick();
+    w.Port.FailWrite = false;
+    w.Dialogs.OnError = nullptr;
+    w.Timer.Tick();
     EXPECT_TRUE(form.SetId->isEnabled());
-    EXPECT_EQ(port.Writes.back().Bytes, LinkUpCommand(SetupLinkUpLastByte));
+    EXPECT_EQ(w.Port.Writes.back().Bytes, LinkUpCommand(SetupLinkUpLastByte));
 }
 
 }  // namespace

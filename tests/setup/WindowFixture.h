@@ -27,17 +27,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace pace::testing {
 
-class SetupWindowTest : public ::testing::Test {
+class SetupWindowTest : public ::testing::Test, protected WindowOnSeams<TSetupMain::TForm1> {
 protected:
     void SetUp() override {
         Ports.SetPorts({"ttyS0", "ttyUSB0"});
-        Remake();
-    }
-    // A new window on the same seams (after a test changed the port list, say).
-    void Remake() {
-        Form.reset();
-        Form =
-            std::make_unique<TSetupMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Make();
     }
 
     // The window's activation as the platform reports it.
@@ -50,10 +44,6 @@ protected:
         Form->show();
         QApplication::setActiveWindow(Form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
-    void Tick() {
-        Clock.Advance(std::chrono::milliseconds(200));
-        Timer.Tick();
     }
     // ttyS0 stays silent, ttyUSB0 answers the hello byte; the next tick links up.
     void LinkUp() {
@@ -73,11 +63,6 @@ protected:
         }
         return frames;
     }
-    [[nodiscard]] std::vector<QString> BoxTexts() const {
-        std::vector<QString> texts;
-        for (const auto& box : Dialogs.Boxes) texts.push_back(box.Text);
-        return texts;
-    }
     [[nodiscard]] std::vector<QString> Cells() const {
         std::vector<QString> cells;
         for (int c = 0; c < Form->Curve->columnCount(); ++c)
@@ -88,13 +73,6 @@ protected:
         const QList<QPointF> points = Form->CurvePoints->points();
         return {points.begin(), points.end()};
     }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TSetupMain::TForm1> Form;
 };
 
 // 'D', 0x20, the payload and 0x00 up to 34 bytes, written out here rather than by the codec.

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Dialogs.h"
@@ -32,6 +34,36 @@ public:
     // Runs while an error box is "open", before it is answered.
     std::function<void(const QString&)> OnError;
     std::vector<Box> Boxes;
+};
+
+// The doubles of every seam a window takes, and the window made on them. The seams are
+// declared first: the window, which uses them until it is gone, goes first.
+template <class Window, class SerialPortType = FakeSerialPort>
+struct WindowOnSeams {
+    // Makes the window (again), which starts looking for the transceiver at once.
+    Window& Make() {
+        Form.reset();
+        Form = std::make_unique<Window>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        return *Form;
+    }
+    // One period of the probe and monitor tick.
+    void Tick() {
+        Clock.Advance(std::chrono::milliseconds(200));
+        Timer.Tick();
+    }
+    // The texts of the boxes shown so far.
+    [[nodiscard]] std::vector<QString> BoxTexts() const {
+        std::vector<QString> texts;
+        for (const auto& box : Dialogs.Boxes) texts.push_back(box.Text);
+        return texts;
+    }
+
+    SerialPortType Port;
+    FakePortList Ports;
+    FakeTickTimer Timer;
+    FakeClock Clock;
+    RecordingDialogs Dialogs;
+    std::unique_ptr<Window> Form;
 };
 
 }  // namespace pace::testing

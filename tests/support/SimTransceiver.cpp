@@ -3,13 +3,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -36,11 +35,11 @@ public:
         Last.reset();
     }
     std::optional<TimedTelemetry> Next() override {
+        if (Rate <= 0) return std::nullopt;
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Now - Start);
-        const auto period =
-            std::max(std::chrono::milliseconds(1),
-                     std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::duration<double>(1.0 / (Rate > 0 ? Rate : 1.0))));
+        const auto period = std::max(std::chrono::milliseconds(1),
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::duration<double>(1.0 / Rate)));
         std::chrono::milliseconds at{0};
         if (Last) at = (elapsed - *Last > period) ? elapsed + period : *Last + period;
         Last = at;
@@ -235,6 +234,33 @@ void SimTransceiver::Vanish() {
     Impl_->Vanished.wait(lock, [this] { return Impl_->Master < 0; });
 }
 
+void SimTransceiver::Write(const ByteString& bytes) {
+    std::size_t done = 0;
+    std::unique_lock lock(Impl_->Mutex);
+    while (done < bytes.size() && Impl_->Master >= 0) {
+        if (Impl_->Out.empty()) {
+            const auto n = ::write(Impl_->Master, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EINTR) return;
+        }
+        // The terminal is full, or the simulator's own bytes are still on their way: wait a
+        // little with the lock given back, so the thread can go on reading and writing.
+        const int master = Impl_->Master;
+        const bool full = Impl_->Out.empty();
+        lock.unlock();
+        if (full) {
+            pollfd out{master, POLLOUT, 0};
+            ::poll(&out, 1, 10);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        lock.lock();
+    }
+}
+
 ByteString SimTransceiver::Received() const {
     std::lock_guard lock(Impl_->Mutex);
     return Impl_->ReceivedBytes;
@@ -285,16 +311,13 @@ long long SimTransceiver::TelemetryFramesSent() const {
     return Impl_->TelemetrySent;
 }
 
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() >= deadline) return done();
-        // Runs the event loop for a short round; it sleeps until an event or the round's end.
-        QEventLoop round;
-        QTimer::singleShot(std::chrono::milliseconds(5), &round, &QEventLoop::quit);
-        round.exec();
-    }
-    return true;
+std::chrono::nanoseconds SimTransceiver::ThreadCpuTime() const {
+    clockid_t clock{};
+    timespec t{};
+    if (::pthread_getcpuclockid(Impl_->Thread.native_handle(), &clock) != 0 ||
+        ::clock_gettime(clock, &t) != 0)
+        return {};
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 RawPty OpenRawPty() {

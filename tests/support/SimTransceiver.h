@@ -21,6 +21,7 @@
 
 #include "FrameCodec.h"
 #include "TransceiverModel.h"
+#include "Waiting.h"
 
 namespace pace::testing {
 
@@ -43,12 +44,17 @@ public:
     void SetMode(Mode mode);
     // The content of the telemetry frame to stream (escaped and ended by CR when sent).
     void SetTelemetry(const ByteString& content);
-    // Telemetry frames per second while streaming.
+    // Telemetry frames per second while streaming; at 0 the poll is taken and nothing streamed.
     void SetRate(double framesPerSecond);
 
     // Sends bytes as they are / one reply frame (escaping 0x0D and 0x21, then CR).
     void SendRaw(const ByteString& bytes);
     void SendFrame(const ByteString& content);
+    // Writes bytes to the terminal from the calling thread and returns once all are written,
+    // waiting while the terminal is full; for a caller that paces a stream itself and notes
+    // when each frame went out. Bytes the simulator has queued go first. Nothing is written
+    // once the device has vanished.
+    void Write(const ByteString& bytes);
 
     // Closes the master side: the slave side hangs up, as a pulled-out dongle does.
     void Vanish();
@@ -67,6 +73,8 @@ public:
     [[nodiscard]] std::vector<ByteString> DataFrames() const;
     [[nodiscard]] bool Streaming() const;
     [[nodiscard]] long long TelemetryFramesSent() const;
+    // The CPU time the simulator's own thread has used.
+    [[nodiscard]] std::chrono::nanoseconds ThreadCpuTime() const;
 
 private:
     struct Impl;
@@ -85,9 +93,5 @@ struct RawPty {
 
 // A reply frame as it travels, as the transceiver model builds it.
 using pace::ReplyFrameOnWire;
-
-// Pumps the Qt event loop until `done` holds or `timeout` passes; returns done().
-bool PumpUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 }  // namespace pace::testing
