@@ -108,9 +108,7 @@ public:
 class FrameClockPort : public SerialPort {
 public:
     explicit FrameClockPort(SerialPort& inner)
-        : AppliedAt(MaxFrames),
-          Inner_(inner),
-          InnerEvents_(Inner_.Listen({[this] { RaiseRxChar(); }, [this] { RaiseLost(); }})) {}
+        : AppliedAt(MaxFrames), Inner_(inner), InnerEvents_(Inner_.Listen(Relay())) {}
     void Open(const std::string& device) override { Inner_.Open(device); }
     void Close() override { Inner_.Close(); }
     [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }

@@ -64,7 +64,7 @@ TYPED_TEST(Flood, KeepsMemoryBoundedAnswersAndFindsTheTransceiverBehind) {
         });
         zero.start();
 
-        h.Tick();
+        h.TickAndOpen();
         ASSERT_TRUE(h.Port.IsOpenOn(flood.SlavePath()));
         // Every byte is taken from the port, none left behind in the terminal.
         ASSERT_TRUE(PumpUntil(

@@ -36,7 +36,7 @@ void ExpectSearchingAfterTheStep(WindowOnPty<Form>& h) {
 // no further loss is reported however long the events run.
 template <class Form>
 void ExpectTheNextTickProbes(WindowOnPty<Form>& h, const SimTransceiver& other) {
-    h.Tick();
+    h.TickAndOpen();
     ASSERT_TRUE(h.Port.IsOpenOn(other.SlavePath()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.HelloCount() == 1; }));
     EXPECT_EQ(other.Received(), "N");

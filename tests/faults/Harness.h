@@ -106,11 +106,18 @@ public:
     // time to answer; every other port is left at once for the next tick.
     [[nodiscard]] bool TickUntilLinked(const std::string& transceiver, int maxTicks) {
         for (int i = 0; i < maxTicks && !Link().Linked(); ++i) {
-            Tick();
+            TickAndOpen();
             if (Port.IsOpenOn(transceiver))
                 (void)QTest::qWaitFor([&] { return Link().LinkFound(); }, 5000);
         }
         return Link().Linked();
+    }
+    // A tick, then the end of an open it left to the background: on a loaded machine the
+    // open of a pseudo-terminal can outlast the port's short wait, and the port is probed
+    // when it ends, before the next tick, as a real timer's tick gives it time to.
+    void TickAndOpen() {
+        Tick();
+        (void)QTest::qWaitFor([&] { return !Port.OpenUnderWay; }, 10'000);
     }
     // Links up with a transceiver and checks its link-up command.
     void LinkUpWith(SimTransceiver& sim, int maxTicks = 12) {

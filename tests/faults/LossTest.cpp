@@ -113,7 +113,7 @@ TEST(SetupLoss, QuietWhileLinkedOrPromptingAndASendMeanwhileIsRefused) {
         const auto lose = [&] {
             sim->Vanish();
             ExpectQuietLoss(h);
-            h.Tick();
+            h.TickAndOpen();
             ASSERT_TRUE(h.Port.IsOpenOn(silent.SlavePath()));
         };
         if (when == When::Linked) {

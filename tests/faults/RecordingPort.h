@@ -43,6 +43,7 @@ public:
                   RaiseLost();
               };
               events.OnOpened = [this](const std::optional<PortError>& failure) {
+                  OpenUnderWay = false;
                   Opens.push_back({Pending_, !failure, failure ? failure->what() : ""});
                   if (!failure) Device = Pending_;
                   RaiseOpened(failure);
@@ -53,11 +54,13 @@ public:
     RecordingPort& operator=(const RecordingPort&) = delete;
 
     void Open(const std::string& deviceName) override {
+        OpenUnderWay = false;
         try {
             Inner_.Open(deviceName);
         } catch (const PortOpenPending& e) {
             Opens.push_back({deviceName, false, e.what()});
             Pending_ = deviceName;
+            OpenUnderWay = e.ReportsLater();
             throw;
         } catch (const PortError& e) {
             Opens.push_back({deviceName, false, e.what()});
@@ -67,6 +70,7 @@ public:
         Device = deviceName;
     }
     void Close() override {
+        OpenUnderWay = false;
         if (Inner_.IsOpen()) ++Closes;
         Inner_.Close();
     }
@@ -105,6 +109,8 @@ public:
     // True while a write or send runs; may be looked at from any thread.
     std::atomic<bool> Writing{false};
     std::string Device;
+    // An open was left to the background and has neither ended nor been given up.
+    bool OpenUnderWay = false;
 
 private:
     // One write or send, passed on as it was asked for and noted.

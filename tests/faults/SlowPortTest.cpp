@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -56,8 +57,8 @@ struct SlowCallsScope {
 // Waits until the delayed open of the slow device has finished and the port has let go of it
 // again: only the simulated device's own descriptor is left.
 bool SlowOpenEnded(const SimTransceiver& slow) {
-    return PumpUntil([&] { return SlowCalls().Opens == 1 && DescriptorsOn(slow.SlavePath()) == 1; },
-                     10s);
+    return QTest::qWaitFor(
+        [&] { return SlowCalls().Opens == 1 && DescriptorsOn(slow.SlavePath()) == 1; }, 10'000);
 }
 
 class SlowPort : public ::testing::Test {
@@ -92,10 +93,10 @@ TEST_F(SlowPort, AnOpenThatTakesSecondsIsLeftToTheBackgroundAndClosedUnwritten) 
         ASSERT_NO_THROW(port.Open(Device.SlavePath()));
         EXPECT_TRUE(port.IsOpen());
         EXPECT_TRUE(port.Write(ByteString("N")));
-        EXPECT_TRUE(PumpUntil([&] { return Device.HelloCount() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Device.HelloCount() == 1; }));
         port.Close();
     }
-    EXPECT_TRUE(PumpUntil([&] { return ThreadCount() <= threads; }, 5s))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() <= threads; }, 5'000))
         << ThreadCount() << " threads, " << threads << " before";
 }
 
@@ -115,19 +116,19 @@ TEST_F(SlowPort, AnOpenThatEndsInTheBackgroundIsReportedAndThePortIsOpenFromThen
     } catch (const PortOpenPending& e) {
         EXPECT_TRUE(e.ReportsLater());
     }
-    ASSERT_TRUE(PumpUntil([&] { return !ends.empty(); }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10'000));
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_FALSE(ends.front().has_value());
     EXPECT_TRUE(port.IsOpen());
     EXPECT_TRUE(port.Write(ByteString("N")));
-    EXPECT_TRUE(PumpUntil([&] { return Device.HelloCount() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Device.HelloCount() == 1; }));
 
     // One that fails late says why, as Open would have.
     port.Close();
     const std::string missing = Device.SlavePath() + "-gone";
     SlowOpensOf(missing, 1s);
     EXPECT_THROW(port.Open(missing), PortOpenPending);
-    ASSERT_TRUE(PumpUntil([&] { return ends.size() == 2; }, 10s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends.size() == 2; }, 10'000));
     ASSERT_TRUE(ends.back().has_value());
     EXPECT_EQ(ends.back()->Fault(), PortFault::Missing);
     EXPECT_FALSE(port.IsOpen());
@@ -148,8 +149,8 @@ TEST_F(SlowPort, AnOpenGivenUpWhileWordOfItsEndIsOnItsWayIsClosedUnwritten) {
     ASSERT_EQ(SlowCalls().Opens, 1);
     port.Close();
     EXPECT_FALSE(port.IsOpen());
-    ASSERT_TRUE(PumpUntil([&] { return DescriptorsOn(Device.SlavePath()) == 1; }, 10s));
-    PumpUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DescriptorsOn(Device.SlavePath()) == 1; }, 10'000));
+    QTest::qWait(100);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(port.IsOpen());
     EXPECT_TRUE(Device.Received().empty());
@@ -165,7 +166,7 @@ TEST_F(SlowPort, ThePortWaitsAtItsEndForAnOpenStillUnderWayAndLeavesNothingOpen)
     // The end waited for the open, and the worker closed what it opened.
     EXPECT_EQ(SlowCalls().Opens, 1);
     EXPECT_EQ(DescriptorsOn(Device.SlavePath()), 1);
-    EXPECT_TRUE(PumpUntil([&] { return ThreadCount() <= threads; }, 5s))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() <= threads; }, 5'000))
         << ThreadCount() << " threads, " << threads << " before";
     EXPECT_TRUE(Device.Received().empty());
 }
@@ -183,8 +184,8 @@ TEST_F(SlowPort, ACloseThatTakesSecondsReturnsAtOnceAndKeepsTheDeviceFromReopeni
     EXPECT_THROW(port.Open(Device.SlavePath()), PortOpenPending);
     EXPECT_LT(Clock::now() - start, Stall);
 
-    ASSERT_TRUE(PumpUntil([] { return SlowCalls().Closes == 1; }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return DescriptorsOn(Device.SlavePath()) == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return SlowCalls().Closes == 1; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DescriptorsOn(Device.SlavePath()) == 1; }));
     EndSlowCalls();
     ASSERT_NO_THROW(port.Open(Device.SlavePath()));
     EXPECT_TRUE(port.IsOpen());
@@ -212,6 +213,8 @@ protected:
         while (!h.Link().Linked() && outcome.Ticks < 10) {
             const int restarts = h.Timer.Restarts;
             bool ticked = false;
+            // The loop keeps turning while it waits (PumpUntil), so that the heartbeat
+            // measures the window's stalls alone.
             QTimer::singleShot(0, [&] {
                 h.Tick();
                 ticked = true;

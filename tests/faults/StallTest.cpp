@@ -179,7 +179,7 @@ TYPED_TEST(StoppedDeviceProbe, TheHelloIsSentWithoutWaitingForTheDevice) {
     WindowOnPty<TypeParam> h;
     h.SetPorts({device.Pty.Path});
     h.Make();
-    h.Tick();
+    h.TickAndOpen();
     ASSERT_TRUE(h.Port.IsOpenOn(device.Pty.Path));
     ASSERT_EQ(h.Port.Writes.size(), 1u);
     const RecordingPort::WriteCall& hello = h.Port.Writes.front();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QSerialPort>
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -157,7 +158,7 @@ TEST_F(QtSerialPortTest, WritesEveryByteAsItIs) {
     ByteString all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_TRUE(Port.Write(all));
-    EXPECT_TRUE(PumpUntil([&] { return Sim.Received().size() >= all.size(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.Received().size() >= all.size(); }));
     EXPECT_EQ(Sim.Received(), all);
 }
 
@@ -165,7 +166,7 @@ TEST_F(QtSerialPortTest, AnnouncesArrivingBytesAndHandsThemOutInOrder) {
     Port.Open(Sim.SlavePath());
     const ByteString bytes{"\x00\x0D\x21\xFF\x11\x13\x0A", 7};
     Sim.SendRaw(bytes);
-    ASSERT_TRUE(PumpUntil([&] { return Port.BytesWaiting() >= bytes.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() >= bytes.size(); }));
     EXPECT_GE(RxEvents, 1);
     EXPECT_EQ(ReadAll(), bytes);
     std::uint8_t b = 0;
@@ -175,7 +176,7 @@ TEST_F(QtSerialPortTest, AnnouncesArrivingBytesAndHandsThemOutInOrder) {
 TEST_F(QtSerialPortTest, DiscardEmptiesTheReceiveQueue) {
     Port.Open(Sim.SlavePath());
     Sim.SendRaw("stale");
-    ASSERT_TRUE(PumpUntil([&] { return Port.BytesWaiting() == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() == 5; }));
     Port.DiscardQueues();
     EXPECT_EQ(Port.BytesWaiting(), 0u);
 }
@@ -183,7 +184,7 @@ TEST_F(QtSerialPortTest, DiscardEmptiesTheReceiveQueue) {
 TEST_F(QtSerialPortTest, CloseDropsTheBytesNotYetRead) {
     Port.Open(Sim.SlavePath());
     Sim.SendRaw("IWRX\r");
-    ASSERT_TRUE(PumpUntil([&] { return Port.BytesWaiting() == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() == 5; }));
     Port.Close();
     EXPECT_FALSE(Port.IsOpen());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
@@ -244,13 +245,13 @@ TEST_F(QtSerialPortTest, AHangUpWhileAWriteIsBlockedEndsItQuietlyAndNothingFollo
     // From now on the port is closed: nothing is written, nothing fails.
     EXPECT_NO_THROW(EXPECT_FALSE(Port.Write("N")));
     EXPECT_NO_THROW(Port.DiscardQueues());
-    EXPECT_FALSE(PumpUntil([&] { return Losses > 1; }, 300ms));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Losses > 1; }, 300));
     // What the cut write left behind never reaches the next device.
     SimTransceiver next;
     ASSERT_NO_THROW(Port.Open(next.SlavePath()));
     EXPECT_TRUE(Port.Write("N"));
-    ASSERT_TRUE(PumpUntil([&] { return next.HelloCount() == 1; }));
-    PumpUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.HelloCount() == 1; }));
+    QTest::qWait(100);
     EXPECT_EQ(next.Received(), "N");
     EXPECT_EQ(Losses, 1);
 }
@@ -315,7 +316,7 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
     EXPECT_NO_THROW((void)Port.Write(sent));
     writing = false;
     // Had the write run into its time-out meanwhile, the rest goes out from the event loop.
-    PumpUntil([&] { return deviceDone.load(); }, std::chrono::seconds(40));
+    (void)QTest::qWaitFor([&] { return deviceDone.load(); }, 40'000);
     device.join();
 
     EXPECT_EQ(decoded, frames);
@@ -323,7 +324,7 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
     EXPECT_EQ(taken, wire.size());
     EXPECT_TRUE(arrived == sent) << arrived.size() << " of " << sent.size() << " bytes came";
     // Nothing is handed out a second time.
-    EXPECT_FALSE(PumpUntil([&] { return decoded.size() > frames.size(); }, 200ms));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return decoded.size() > frames.size(); }, 200));
     EXPECT_TRUE(decoder.RxText().empty());
     EXPECT_EQ(Losses, 0);
 }
@@ -331,29 +332,29 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
 TEST_F(QtSerialPortTest, AHangUpClosesThePortAndIsReportedOnce) {
     Port.Open(Sim.SlavePath());
     Sim.SendRaw("unread");
-    ASSERT_TRUE(PumpUntil([&] { return Port.BytesWaiting() == 6; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() == 6; }));
     Sim.Vanish();
-    ASSERT_TRUE(PumpUntil([&] { return Losses > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Losses > 0; }));
     EXPECT_FALSE(OpenWhenLost);
     EXPECT_FALSE(Port.IsOpen());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
     EXPECT_FALSE(Port.Write("N"));
     // No further report follows, however long the events run.
-    EXPECT_FALSE(PumpUntil([&] { return Losses > 1; }, 300ms));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Losses > 1; }, 300));
     EXPECT_EQ(Losses, 1);
 }
 
 TEST_F(QtSerialPortTest, AfterAHangUpAnotherDeviceOpensAndWorks) {
     Port.Open(Sim.SlavePath());
     Sim.Vanish();
-    ASSERT_TRUE(PumpUntil([&] { return Losses > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Losses > 0; }));
     SimTransceiver next;
     Port.Open(next.SlavePath());
     next.SendRaw("ok");
-    ASSERT_TRUE(PumpUntil([&] { return Port.BytesWaiting() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() == 2; }));
     EXPECT_EQ(ReadAll(), "ok");
     EXPECT_TRUE(Port.Write("N"));
-    EXPECT_TRUE(PumpUntil([&] { return next.HelloCount() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.HelloCount() == 1; }));
     EXPECT_EQ(Losses, 1);
 }
 
@@ -386,7 +387,7 @@ TEST(PortListTest, TheNameAPortIsListedUnderOpensThatDevice) {
     PatientPort port;
     port.Open(DeviceNameFor(name));
     EXPECT_TRUE(port.Write("N"));
-    EXPECT_TRUE(PumpUntil([&] { return sim.HelloCount() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.HelloCount() == 1; }));
 }
 
 }  // namespace
