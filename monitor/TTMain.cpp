@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "Hint.h"
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "WindowLook.h"
@@ -76,10 +77,8 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
               .Received = [this] { ComPortRxChar(); },
               .ShowPassedOver =
                   [this](const std::vector<pace::PassedOverPort>& ports) {
-                      const QString hint = QString::fromStdString(
-                          pace::PassedOverText(ports, pace::PortPermission, Discovery_.Notes()));
-                      CName->setToolTip(hint);
-                      CName->setAccessibleDescription(hint);
+                      pace::SetHint(*CName, QString::fromStdString(pace::PassedOverText(
+                                                ports, pace::PortPermission, Discovery_.Notes())));
                   },
           }),
       // Discovery took its copy of the clock first: it is declared first.

@@ -31,6 +31,7 @@
 #include "CurveCells.h"
 #include "CurveMath.h"
 #include "CurveText.h"
+#include "Hint.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "SetupLayout.h"
@@ -113,10 +114,8 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
               .Received = [this] { ComPortRxChar(); },
               .ShowPassedOver =
                   [this](const std::vector<pace::PassedOverPort>& ports) {
-                      const QString hint = QString::fromStdString(
-                          pace::PassedOverText(ports, pace::PortPermission, Discovery_.Notes()));
-                      CName->setToolTip(hint);
-                      CName->setAccessibleDescription(hint);
+                      pace::SetHint(*CName, QString::fromStdString(pace::PassedOverText(
+                                                ports, pace::PortPermission, Discovery_.Notes())));
                   },
           }) {
     // A plain top-level window of fixed size with a close box only: it keeps its entry in
