@@ -164,13 +164,17 @@ start_devices() {
   note "registry port list: $(echo "$list" | sed -n 's/.*REG_SZ *//p' | tr '\n' ' ')"
 }
 
-install_package() {
-  # The installer carries the identity's version.
+# The installer carries the identity's version.
+check_installer_version() {
   local msi_version
   msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
   echo "installer version $msi_version, identity $pace_version"
   [ "$msi_version" = "$pace_version" ] ||
     { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
+}
+
+install_package() {
+  check_installer_version || return 1
   wine msiexec /i "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-install.txt")"
   wineserver -w || true
   local dir
@@ -459,12 +463,7 @@ stop_program() {  # stop_program PROGRAM CAPTION
 }
 
 uninstall_package() {
-  # The installer carries the identity's version.
-  local msi_version
-  msi_version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
-  echo "installer version $msi_version, identity $pace_version"
-  [ "$msi_version" = "$pace_version" ] ||
-    { echo "the installer's version $msi_version is not the identity's $pace_version"; return 1; }
+  check_installer_version || return 1
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
   wineserver -w || true
   local dir
