@@ -76,6 +76,14 @@ public:
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
+    // Links up with the transceiver on `port`, the only port listed.
+    void LinkUpAlone(const std::string& port) {
+        List.SetPorts({port});
+        FormCreate();
+        Tick();
+        Port.Receive(HelloReplyBytes);
+        Tick();
+    }
 
     PortType Port;
     FakePortList List;
@@ -460,11 +468,7 @@ TEST_F(DiscoveryTest, ClosingOnePortDoesNotDelayOpeningAnother) {
 }
 
 TEST_F(MonitorReceive, AfterCloseTheSamePortIsProbedOnlyAfterItsRest) {
-    W.List.SetPorts({"COM1"});
-    W.FormCreate();
-    W.Tick();
-    W.Port.Receive(HelloReplyBytes);
-    W.Tick();
+    W.LinkUpAlone("COM1");
     ASSERT_TRUE(W.Link->Linked());
 
     W.Link->Close();
@@ -501,11 +505,7 @@ TEST_F(DiscoveryTest, BytesOfAClosedPortAreNotDecoded) {
 }
 
 TEST_F(DiscoveryTest, LossOfTheLinkedPortStartsSearchingAgain) {
-    W.List.SetPorts({"COM1"});
-    W.FormCreate();
-    W.Tick();
-    W.Port.Receive(HelloReplyBytes);
-    W.Tick();
+    W.LinkUpAlone("COM1");
     ASSERT_TRUE(W.Link->Linked());
     ASSERT_FALSE(W.Timer.IsOn());
 
