@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds if needed and starts pacecfg (or: ./run.sh pacemon).
+# Installs what is missing, builds if needed and starts pacecfg (or: ./run.sh pacemon); the
+# options after it go to the program (./run.sh pacemon --demo).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-program=${1:-pacecfg}
+program=pacecfg
+case "${1:-}" in
+  pacecfg|pacemon) program=$1; shift ;;
+esac
 case "$program" in
   pacecfg) folder=setup ;;
   pacemon) folder=monitor ;;
-  *) echo "usage: ./run.sh [pacecfg|pacemon]" >&2; exit 2 ;;
+  *) echo "usage: ./run.sh [pacecfg|pacemon] [OPTION...]" >&2; exit 2 ;;
 esac
 
-scripts/install-deps.sh run
+scripts/install-deps.sh run >&2
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DPACE_BUILD_TESTS=OFF >/dev/null
-cmake --build build-run --target "$program"
-exec "build-run/$folder/$program"
+cmake --build build-run --target "$program" >&2
+exec "build-run/$folder/$program" "$@"
