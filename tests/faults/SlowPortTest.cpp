@@ -201,17 +201,16 @@ protected:
         Clock::duration LongestStall{};
     };
 
-    // Makes a window on `ports` and ticks it until it has linked up with `Transceiver`. The
-    // transceiver's port is given `openTime` to open within its tick.
-    Outcome TicksToLinkUp(const std::vector<std::string>& ports,
-                          std::chrono::milliseconds openTime = 50ms) {
+    // Makes a window on `ports` and ticks it until it has linked up with `Transceiver`. An
+    // open of the transceiver's port that the tick left to the background is given the time
+    // it takes before the next tick, however loaded the machine; every other port's is not.
+    Outcome TicksToLinkUp(const std::vector<std::string>& ports) {
         WindowOnPty<Form> h;
         h.SetPorts(ports);
         h.Make();
         const Heartbeat beat(10ms);
         Outcome outcome;
         while (!h.Link().Linked() && outcome.Ticks < 10) {
-            const int restarts = h.Timer.Restarts;
             bool ticked = false;
             // The loop keeps turning while it waits (PumpUntil), so that the heartbeat
             // measures the window's stalls alone.
@@ -223,8 +222,8 @@ protected:
             EXPECT_TRUE(PumpUntil([&] { return ticked; }, 10s));
             // Time for the hello byte to go out, as between the real timer's ticks.
             PumpUntil([] { return false; }, 50ms);
-            if (h.Timer.Restarts == restarts)
-                PumpUntil([&] { return h.Port.IsOpenOn(Transceiver.SlavePath()); }, openTime);
+            if (h.Port.OpenUnderWay && h.Port.Opens.back().Device == Transceiver.SlavePath())
+                PumpUntil([&] { return !h.Port.OpenUnderWay; }, 10s);
             if (h.Port.IsOpenOn(Transceiver.SlavePath())) {
                 EXPECT_TRUE(PumpUntil([&] { return h.Link().LinkFound(); }));
             }
@@ -260,7 +259,7 @@ TYPED_TEST(SlowPortWindow, FindsATransceiverThatIsSlowToOpenWithinItsTick) {
     const int alone = this->TicksToLinkUp({this->Other.SlavePath(), path}).Ticks;
 
     SlowOpensOf(path, 500ms);
-    const auto slow = this->TicksToLinkUp({this->Other.SlavePath(), path}, 10s);
+    const auto slow = this->TicksToLinkUp({this->Other.SlavePath(), path});
     EXPECT_EQ(slow.Ticks, alone);
     EXPECT_LT(slow.LongestStall, Stall) << "the event loop stood still " << Ms(slow.LongestStall);
     EXPECT_GE(SlowCalls().Opens, 1);
