@@ -44,7 +44,9 @@ public:
               };
               events.OnOpened = [this](const std::optional<PortError>& failure) {
                   OpenUnderWay = false;
-                  Opens.push_back({Pending_, !failure, failure ? failure->what() : ""});
+                  // How the attempt that was left to the background ended.
+                  if (!Opens.empty() && Opens.back().Device == Pending_)
+                      Opens.back() = {Pending_, !failure, failure ? failure->what() : ""};
                   if (!failure) Device = Pending_;
                   RaiseOpened(failure);
               };
