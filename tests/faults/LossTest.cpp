@@ -71,8 +71,8 @@ TEST(MonitorLoss, QuietWhileLinkedOrMonitoringAndStartWorksWhenTheTransceiverIsB
         EXPECT_FALSE(h.Window->NoSignal->isHidden());
 
         // The next ticks probe; no poll goes to the other device.
-        h.Tick();
-        h.Tick();
+        h.TickAndOpen();
+        h.TickAndOpen();
         EXPECT_EQ(h.Port.WrittenTo(silent.SlavePath()), "N");
 
         // Back, under a name of its own.
