@@ -12,8 +12,13 @@ start=$SECONDS
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
 
-# The 64-bit loader, as the toolchain file finds it.
-wine=$(command -v /usr/lib/wine/wine64 wine64 wine | head -n 1)
+# The 64-bit loader, as the toolchain file finds it. (Not `command -v ... | head -n 1`: under
+# pipefail, head leaving early can end the first command by SIGPIPE, and the script with it.)
+wine=
+for candidate in /usr/lib/wine/wine64 wine64 wine; do
+  wine=$(command -v "$candidate") && break
+done
+[ -n "$wine" ] || { echo "no Wine loader found" >&2; exit 1; }
 export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
