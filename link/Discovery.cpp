@@ -7,6 +7,16 @@
 
 namespace pace {
 
+namespace {
+
+// Why a probe failed: the port's own fault, or Other for an error that is not the port's.
+PortRefusal RefusalOf(const std::exception& e) {
+    const auto* portError = dynamic_cast<const PortError*>(&e);
+    return {portError != nullptr ? portError->Fault() : PortFault::Other, e.what()};
+}
+
+}  // namespace
+
 Discovery::Discovery(SerialPort& port, PortList& portList, TickTimer& timer, SteadyClock clock,
                      DiscoverySettings settings, DiscoveryHooks hooks)
     : Port_(port),
@@ -106,12 +116,12 @@ void Discovery::Timer1Find() {
         return;
     } catch (const PortError& e) {
         // A port that cannot be opened or written is passed over; why is kept for the user.
-        RecordProbe(name, PortRefusal{e.Fault(), e.what()});
+        RecordProbe(name, RefusalOf(e));
         return;
     } catch (const std::exception& e) {
         // Not an error of the port: the window hears of it, but only once for each port,
         // not again at every round of the search.
-        RecordProbe(name, PortRefusal{PortFault::Other, e.what()});
+        RecordProbe(name, RefusalOf(e));
         if (Faulted_.insert(name).second) throw;
         return;
     }
@@ -132,18 +142,14 @@ void Discovery::OpenedLate(const std::optional<PortError>& failure) {
     const LateOpen late = std::move(*LateOpen_);
     LateOpen_.reset();
     if (failure) {
-        RecordProbe(late.Name, PortRefusal{failure->Fault(), failure->what()});
+        RecordProbe(late.Name, RefusalOf(*failure));
         return;
     }
     try {
         SayHello(late.Device);
-    } catch (const PortError& e) {
-        ClosePort();
-        RecordProbe(late.Name, PortRefusal{e.Fault(), e.what()});
-        return;
     } catch (const std::exception& e) {
         ClosePort();
-        RecordProbe(late.Name, PortRefusal{PortFault::Other, e.what()});
+        RecordProbe(late.Name, RefusalOf(e));
         return;
     }
     // The period goes on: the port has what is left of its tick to answer.

@@ -21,6 +21,11 @@ const char* FaultName(PortFault fault) {
     return "failed";
 }
 
+// How an open that the port refused is traced.
+std::string Refused(const PortError& e) {
+    return std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what();
+}
+
 bool IsLinkUpCommand(const ByteString& bytes) {
     return bytes == LinkUpCommand(SetupLinkUpLastByte) ||
            bytes == LinkUpCommand(MonitorLinkUpLastByte);
@@ -50,8 +55,7 @@ void TracingPort::Open(const std::string& deviceName) {
         Trace_.Step(Device_, std::string("open not finished: ") + e.what());
         throw;
     } catch (const PortError& e) {
-        Trace_.Step(Device_,
-                    std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what());
+        Trace_.Step(Device_, Refused(e));
         throw;
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("open failed: ") + e.what());
@@ -151,8 +155,7 @@ void TracingPort::Opened(const std::optional<PortError>& failure) {
     OpenUnderWay_ = false;
     if (Trace_.On()) {
         if (failure)
-            Trace_.Step(Device_, std::string("open refused (") + FaultName(failure->Fault()) +
-                                     "): " + failure->what());
+            Trace_.Step(Device_, Refused(*failure));
         else
             Trace_.Step(Device_, "opened late");
     }

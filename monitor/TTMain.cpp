@@ -14,6 +14,7 @@
 #include "Hint.h"
 #include "Identity.h"
 #include "MonitorLayout.h"
+#include "PlaceLabel.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -26,12 +27,11 @@ const QColor Yellow(255, 255, 0);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
 
-// A caption at its place, growing to the right and down when its text needs more room than the
-// design gives (the design's sizes fit its own font, not every substitute).
+// A caption at its place (PlaceLabel).
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
+    pace::PlaceLabel(*label, place);
     return label;
 }
 

@@ -34,6 +34,7 @@
 #include "Hint.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
+#include "PlaceLabel.h"
 #include "SetupLayout.h"
 #include "WindowLook.h"
 
@@ -48,11 +49,6 @@ constexpr std::uint8_t FrameSize = pace::DataFrameSize;
 
 // Sets a control's place and size in pixels of the design.
 void Place(QWidget* control, const QRect& place) { control->setGeometry(place); }
-
-// Labels grow to fit their text, from their left edge.
-void PlaceLabel(QLabel* label, const QRect& place) {
-    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
-}
 
 // The chart clips the series' own markers to the plot area, which cuts the markers of points on
 // its edges (0 % and 100 %). This item draws those markers again, whole, above the plot.
@@ -145,7 +141,7 @@ void TForm1::BuildControls() {
     CName->setAccessibleName(QStringLiteral("Port"));
 
     Label3 = new QLabel(QStringLiteral("ID"), this);
-    PlaceLabel(Label3, Layout::Label3);
+    pace::PlaceLabel(*Label3, Layout::Label3);
 
     CarId = new QComboBox(this);
     CarId->setEditable(true);
@@ -160,7 +156,7 @@ void TForm1::BuildControls() {
     Label3->setBuddy(CarId);
 
     Label9 = new QLabel(QStringLiteral("Driver:"), this);
-    PlaceLabel(Label9, Layout::Label9);
+    pace::PlaceLabel(*Label9, Layout::Label9);
 
     OwnerName = new QLineEdit(QStringLiteral("Valdrena"), this);
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
@@ -168,7 +164,7 @@ void TForm1::BuildControls() {
     OwnerName->setAccessibleName(QStringLiteral("Driver"));
 
     Label1 = new QLabel(QStringLiteral("PIN"), this);
-    PlaceLabel(Label1, Layout::Label1);
+    pace::PlaceLabel(*Label1, Layout::Label1);
 
     PIN = new TNumEdit(this);
     PIN->SetValue(7149);
@@ -187,7 +183,7 @@ void TForm1::BuildControls() {
     connect(SetId, &QPushButton::clicked, this, &TForm1::SetIdClick);
 
     Label2 = new QLabel(QStringLiteral("Throttle Curve %"), this);
-    PlaceLabel(Label2, Layout::Label2);
+    pace::PlaceLabel(*Label2, Layout::Label2);
 
     CurveSelect = new QComboBox(this);
     for (int n = 0; n <= 9; ++n) CurveSelect->addItem(QString::number(n));
@@ -209,14 +205,14 @@ void TForm1::BuildControls() {
     BuildChart();
 
     Label7 = new QLabel(QStringLiteral("Min:"), this);
-    PlaceLabel(Label7, Layout::Label7);
+    pace::PlaceLabel(*Label7, Layout::Label7);
     Min = new TNumEdit(this);
     Min->SetDecimals(1);
     Place(Min, Layout::Min);
     Min->setAccessibleName(QStringLiteral("Min"));
 
     Label5 = new QLabel(QStringLiteral("Max:"), this);
-    PlaceLabel(Label5, Layout::Label5);
+    pace::PlaceLabel(*Label5, Layout::Label5);
     Max = new TNumEdit(this);
     Max->SetValue(100);
     Max->SetDecimals(1);
@@ -224,7 +220,7 @@ void TForm1::BuildControls() {
     Max->setAccessibleName(QStringLiteral("Max"));
 
     Label6 = new QLabel(QStringLiteral("Shape:"), this);
-    PlaceLabel(Label6, Layout::Label6);
+    pace::PlaceLabel(*Label6, Layout::Label6);
     Shape = new TNumEdit(this);
     Shape->SetValue(1);
     Shape->SetDecimals(1);
