@@ -2,16 +2,16 @@
 #include "PortDiagnosis.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
+
+#include "FileText.h"
 
 namespace pace {
 
@@ -19,21 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// No file the diagnosis reads is near this long; a longer one is read only so far.
-constexpr std::size_t MaxFileBytes = 1u << 20;
-
 // The file's text without the line end; "" when it cannot be read.
 std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string text;
-    std::array<char, 4096> buffer{};
-    while (text.size() < MaxFileBytes) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const std::streamsize got = in.gcount();
-        if (got <= 0) break;
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-    }
+    std::string text = FileText(file);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
 }

@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "DeviceNode.h"
+#include "FileText.h"
 #include "PortDiagnosis.h"
 
 namespace pace {
@@ -53,11 +53,6 @@ std::vector<unsigned> SessionGroups() {
     for (int i = 0; i < got; ++i)
         groups.push_back(static_cast<unsigned>(ids[static_cast<std::size_t>(i)]));
     return groups;
-}
-
-std::string FileText(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Whether a process of this name runs: the names the kernel keeps for each process.

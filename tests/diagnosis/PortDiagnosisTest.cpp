@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
 #include "PortDiagnosis.h"
 
 namespace pace {
@@ -329,6 +330,20 @@ TEST(UsbSerialDevices, AreReadWithTheirSerialDevicesAndBoundDrivers) {
 
 TEST(UsbSerialDevices, AreNoneWhereThereIsNoSysfs) {
     EXPECT_TRUE(UsbSerialDevices("/pace-no-such-root").empty());
+}
+
+// The files are read as they stand, line ends and all, and never past the bound.
+TEST(FileText, IsTheFilesBytesUpToTheBound) {
+    FakeSystem system;
+    const fs::path root = system.System({}).Root;
+    const std::string groups = "dialout:x:20:alice\r\nuucp:x:10:\n";
+    system.File("etc/group", groups);
+    system.File("empty", "");
+    system.File("long", std::string(MaxFileTextBytes + 5000, 'x'));
+    EXPECT_EQ(FileText(root / "etc/group"), groups);
+    EXPECT_EQ(FileText(root / "empty"), "");
+    EXPECT_EQ(FileText(root / "missing"), "");
+    EXPECT_EQ(FileText(root / "long"), std::string(MaxFileTextBytes, 'x'));
 }
 #endif
 
