@@ -17,6 +17,7 @@ add_executable(core_tests
   link/FrameCodecTest.cpp
   link/DiscoveryTest.cpp
   link/PortListTest.cpp
+  link/DeviceNodeTest.cpp
   diagnosis/PortAdviceTest.cpp
   diagnosis/PortDiagnosisTest.cpp
   sim/TransceiverModelTest.cpp

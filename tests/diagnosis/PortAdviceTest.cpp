@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "DeviceNode.h"
 #include "LinkFakes.h"
 #include "PortAdvice.h"
 #include "RunningSystem.h"
@@ -210,14 +209,8 @@ TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
 }
 
 #ifndef _WIN32
-TEST(DeviceNodes, AreInDevUnlessThePortIsNamedByItsPath) {
-    EXPECT_EQ(DeviceNodeFor("ttyUSB0"), "/dev/ttyUSB0");
-    EXPECT_EQ(DeviceNodeFor("/dev/pts/3"), "/dev/pts/3");
-}
-
-TEST(DeviceNodes, AMissingNodeHasNoGroupAndRefusesNobody) {
+TEST(DeviceNodes, AMissingNodeHasNoGroup) {
     EXPECT_EQ(DeviceNodeGroup("/dev/pace-no-such-node"), "");
-    EXPECT_FALSE(DeviceNodeRefusesUser("/dev/pace-no-such-node"));
 }
 #endif
 
