@@ -197,6 +197,7 @@ TEST_F(StartTest, TheChartShowsTheCurveOnFixedAxesAndNothingElse) {
     const auto at = [&](double x, double y) { return ChartPosition(*Form, {x, y}); };
     const QRect plot(at(0, 100), at(100, 0));
     QImage picture = Form->Chart1->grab().toImage();
+    ASSERT_TRUE(picture.rect().contains(plot)) << "the axes are not on the chart";
     const QColor white(Qt::white);
     for (int c = 0; c <= 10; ++c) {
         EXPECT_EQ(picture.pixelColor(at(10 * c, 10 * c)), CurveColour) << "point " << c;
