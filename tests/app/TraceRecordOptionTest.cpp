@@ -81,16 +81,20 @@ TEST(TraceOption, TracesTheSearchAndEveryByteAsItHappens) {
             process.setProcessEnvironment(env);
             process.start(QString::fromLatin1(program.Program), args);
             ASSERT_TRUE(process.waitForStarted(10000));
-            const bool linked = QTest::qWaitFor([&] { return !sim.LinkUps().empty(); }, 30'000);
+            const std::string port = "  " + sim.SlavePath() + "  ";
+            // The trace so far, as the running program has written it.
+            std::string stderrText;
+            const auto traced = [&] {
+                stderrText += process.readAllStandardError().toStdString();
+                return std::string(how) == "file" ? ReadAll(traceFile) : stderrText;
+            };
+            const bool linked = QTest::qWaitFor(
+                [&] { return traced().find(port + "linked\n") != std::string::npos; }, 30'000);
             // Killed, as by a crash: what was traced is there all the same.
-            QTest::qWait(300);
             process.kill();
             process.waitForFinished(10000);
-            ASSERT_TRUE(linked);
-            const std::string text = std::string(how) == "file"
-                                         ? ReadAll(traceFile)
-                                         : process.readAllStandardError().toStdString();
-            const std::string port = "  " + sim.SlavePath() + "  ";
+            const std::string text = traced();
+            ASSERT_TRUE(linked) << text;
             EXPECT_TRUE(InOrder(text, {"ms  -  ports listed: " + sim.SlavePath(), port + "opened\n",
                                        port + "write 4E  \"N\"\n",
                                        port + "read  49 57 52 58 0D  \"IWRX.\"  hello reply\n",

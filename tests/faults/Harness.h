@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -17,21 +16,17 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CpuTime.h"
 #include "Fakes.h"
+#include "PrintQString.h"
 #include "QtSerialPort.h"
 #include "RecordingPort.h"
 #include "SimTransceiver.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pace::testing {
 
@@ -46,13 +41,6 @@ inline long long ResidentBytes() {
         std::fclose(f);
     }
     return resident * ::sysconf(_SC_PAGESIZE);
-}
-
-// CPU time used by this process so far, all its threads together.
-inline std::chrono::nanoseconds ProcessCpuTime() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // Runs the event loop for `wall` and returns the CPU time the process used meanwhile.

@@ -15,14 +15,10 @@
 #include "QtSerialPort.h"
 #include "SimTransceiver.h"
 
-namespace pace {
+namespace pace::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::FakeClock;
-using testing::FakePortList;
-using testing::FakeSerialPort;
-using testing::FakeTickTimer;
 
 // Counts which of the two writes each command took.
 class CountingPort : public FakeSerialPort {
@@ -70,7 +66,7 @@ TEST(HelloWithoutWait, TheProbeSendsTheHelloAndTheLinkUpWaits) {
 // output is started again.
 class StalledDevice : public ::testing::Test {
 protected:
-    StalledDevice() : Pty(testing::OpenRawPty()) {}
+    StalledDevice() : Pty(OpenRawPty()) {}
     ~StalledDevice() override {
         ::close(Pty.Master);
         ::close(Pty.Slave);
@@ -84,8 +80,8 @@ protected:
         return got;
     }
 
-    testing::RawPty Pty;
-    testing::PatientPort Port;
+    RawPty Pty;
+    PatientPort Port;
 };
 
 TEST_F(StalledDevice, SendReturnsAtOnceAndTheByteGoesOutWhenTheDeviceTakesIt) {
@@ -129,9 +125,9 @@ TEST_F(StalledDevice, ClosingDropsAHelloThatNeverWentOut) {
 }
 
 TEST(HelloWithoutWaitClosed, SendOnAClosedPortDoesNothing) {
-    testing::PatientPort port;
+    PatientPort port;
     EXPECT_FALSE(port.Send("N"));
 }
 
 }  // namespace
-}  // namespace pace
+}  // namespace pace::testing

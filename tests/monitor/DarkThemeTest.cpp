@@ -17,6 +17,7 @@
 #include "Contrast.h"
 #include "Fakes.h"
 #include "Frames.h"
+#include "MonitorOnSeams.h"
 #include "TTMain.h"
 
 namespace pace::testing {
@@ -27,17 +28,12 @@ const QColor SkyBlue(166, 202, 240);
 const QColor Yellow(255, 255, 0);
 
 // The window on the in-memory seams, driven to the states whose texts are measured.
-class MonitorWindow : public WindowOnSeams<TTMain::TForm1> {
+class MonitorWindow : public MonitorOnSeams<> {
 public:
     MonitorWindow() {
         Ports.SetPorts({"COM3"});
         Make();
         Timer.Tick();  // probes COM3, whose name CName shows
-    }
-    // COM3 answers: Start is enabled.
-    void LinkUp() {
-        Port.Receive(OnWire(HelloReply));
-        Timer.Tick();
     }
     // Monitoring car 7, one telemetry frame shown.
     void ShowTelemetry(int laneChange) {

@@ -20,6 +20,7 @@
 #include "Frames.h"
 #include "LayoutChecks.h"
 #include "MonitorLayout.h"
+#include "MonitorOnSeams.h"
 #include "TTMain.h"
 
 namespace pace::testing {
@@ -27,19 +28,11 @@ namespace {
 
 namespace Layout = TTMain::Layout;
 
-class MonitorLayout : public ::testing::Test {
+class MonitorLayout : public ::testing::Test, protected MonitorOnSeams<> {
 protected:
-    void SetUp() override {
+    MonitorLayout() {
         Ports.SetPorts({"COM3"});
-        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
-    }
-
-    // COM3 answers the hello byte: Start is enabled.
-    void LinkUp() {
-        Timer.Tick();
-        Port.Receive(OnWire(HelloReply));
-        Timer.Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
+        Make();
     }
 
     struct Placed {
@@ -68,13 +61,6 @@ protected:
             {"CName", f.CName, Layout::CName, false},
         };
     }
-
-    FakeSerialPort Port;
-    FakePortList Ports;
-    FakeTickTimer Timer;
-    FakeClock Clock;
-    RecordingDialogs Dialogs;
-    std::unique_ptr<TTMain::TForm1> Form;
 };
 
 TEST_F(MonitorLayout, EachControlStandsAtItsPlaceAndEachCaptionGrowsFromIt) {

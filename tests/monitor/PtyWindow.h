@@ -11,15 +11,14 @@
 #include <memory>
 
 #include "Bytes.h"
-#include "Fakes.h"
+#include "MonitorOnSeams.h"
 #include "PatientPort.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
 
 namespace pace::testing {
 
-class MonitorOnPtyFixture : public ::testing::Test,
-                            protected WindowOnSeams<TTMain::TForm1, PatientPort> {
+class MonitorOnPtyFixture : public ::testing::Test, protected MonitorOnSeams<PatientPort> {
 protected:
     MonitorOnPtyFixture() : Sim(std::make_unique<SimTransceiver>()) {
         Ports.Entries = {{"sim", Sim->SlavePath()}};
@@ -28,22 +27,9 @@ protected:
     // The window goes before the transceiver, and before whatever a fixture gave it to use.
     ~MonitorOnPtyFixture() override { Form.reset(); }
 
-    void Tick() {
-        WindowOnSeams::Tick();
-        AfterTick();
-    }
-    // What a fixture notes after each tick.
-    virtual void AfterTick() {}
-
-    // Probes the transceiver's port until it answers, then links up.
+    // Links up, and waits until the transceiver has the link-up command.
     void LinkUp() {
-        for (int i = 0; i < 5 && !Form->Link().LinkFound(); ++i) {
-            Tick();
-            (void)QTest::qWaitFor([&] { return Form->Link().LinkFound(); }, 2000);
-        }
-        ASSERT_TRUE(Form->Link().LinkFound());
-        Tick();
-        ASSERT_TRUE(Form->Start->isEnabled());
+        MonitorOnSeams::LinkUp();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Sim->LinkUps().size() == 1; }));
         EXPECT_EQ(Sim->LinkUps()[0], Bytes({'Z', 'S', 0, 'E', 0, 'P', 0x0A}));
     }

@@ -23,6 +23,7 @@
 #include "Fakes.h"
 #include "Frames.h"
 #include "MonitorLayout.h"
+#include "MonitorOnSeams.h"
 #include "Shown.h"
 #include "TTMain.h"
 #include "Waiting.h"
@@ -33,8 +34,8 @@ namespace {
 using namespace std::chrono_literals;
 using TTMain::TForm1;
 
-// The window on the in-memory seams.
-struct WindowHarness : WindowOnSeams<TForm1> {
+// The window on the in-memory seams: COM1 stays silent, COM3 answers the hello byte.
+struct WindowHarness : MonitorOnSeams<> {
     WindowHarness() {
         Ports.SetPorts({"COM1", "COM3"});
         Make();
@@ -42,14 +43,6 @@ struct WindowHarness : WindowOnSeams<TForm1> {
 
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
-    }
-    // COM1 stays silent, COM3 answers the hello byte: afterwards the window is ready.
-    void LinkUp() {
-        Tick();  // probes COM1
-        Tick();  // probes COM3
-        Port.Receive(OnWire(HelloReply));
-        Tick();  // links up
-        ASSERT_TRUE(Form->Start->isEnabled());
     }
     // After Close or a loss: ticks until COM3 has been probed again, then it answers.
     void FindAgain() {

@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QLocale>
 
-#include "LocaleNumber.h"
+#include "ExpectedSeparator.h"
 #include "WindowFixture.h"
 
 namespace pace::testing {
@@ -17,17 +17,14 @@ namespace {
 class CurvePasteSeparator : public SetupWindowTest {
 protected:
     void SetUp() override {
-        if (!qEnvironmentVariableIsEmpty("PACE_EXPECT_DECIMAL_COMMA")) {
+        if (CommaRun()) {
             ASSERT_EQ(QLocale::system().decimalPoint(), ",");
         }
         SetupWindowTest::SetUp();
         ShowActive();
         Activate();
     }
-    static QString Local(const char* text) {
-        return QString::fromLatin1(text).replace('.', SystemDecimalSeparator());
-    }
-    static bool DecimalComma() { return SystemDecimalSeparator() == ","; }
+    static bool DecimalComma() { return ExpectedSeparator() == ","; }
     std::vector<double> ChartValues() const {
         std::vector<double> ys;
         for (const QPointF& p : ChartPoints()) ys.push_back(p.y());
@@ -43,7 +40,7 @@ TEST_F(CurvePasteSeparator, ValuesAreReadWithItAndCommasSeparateOnlyWhenItIsNoCo
         std::vector<double> PointChart;   // the first chart points
         std::vector<double> CommaChart;
     } cases[] = {
-        {Local("12.5") + ";" + Local("7.25") + "\t8\r\n",
+        {Shown("12.5") + ";" + Shown("7.25") + "\t8\r\n",
          {"12.5", "7.25", "8"},
          {"12,5", "7,25", "8"},
          {12.5, 7.25, 8},
@@ -67,15 +64,15 @@ TEST_F(CurvePasteSeparator, ValuesAreReadWithItAndCommasSeparateOnlyWhenItIsNoCo
 }
 
 TEST_F(CurvePasteSeparator, ACurveWithFractionsGoesOutAndComesBackWithIt) {
-    Form->Max->setText(Local("1233.0"));
+    Form->Max->setText(Shown("1233.0"));
     Form->SetCurveClick();
-    Form->Curve->SetCellText(1, Local("12.5"));
+    Form->Curve->SetCellText(1, Shown("12.5"));
     Form->CurveExit();
     const auto cells = Cells();
     const auto chart = ChartPoints();
     Form->CopyCurveClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              Local("0\t12.5\t247\t370\t493\t616\t740\t863\t986\t1.11E3\t1.23E3\n"));
+              Shown("0\t12.5\t247\t370\t493\t616\t740\t863\t986\t1.11E3\t1.23E3\n"));
     Form->SetCurveClick();
     Form->PasteCurveClick();
     EXPECT_EQ(Cells(), cells);

@@ -3,10 +3,18 @@
 // and start focus, the once-only first activation, the curve parameter boxes and the car ID box.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
-#include <QValueAxis>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "SetupLayout.h"
 #include "WindowFixture.h"
@@ -116,30 +124,134 @@ TEST_F(StartTest, LabelsReadTheirCaptionsAndTheGridHoldsOneRowOfElevenCells) {
     EXPECT_LE(cells, f.Curve->width() - 2 * f.Curve->frameWidth());
 }
 
-TEST_F(StartTest, TheChartShowsFixedAxesAndOneRoundMarkedLine) {
-    QChart* chart = Form->Chart1->chart();
-    EXPECT_FALSE(chart->legend()->isVisible());
-    EXPECT_TRUE(chart->title().isEmpty());
-    EXPECT_EQ(chart->backgroundBrush().color(), QColor(Qt::white));
-    EXPECT_EQ(Form->Chart1->rubberBand(), QChartView::NoRubberBand);
-    ASSERT_EQ(chart->series().size(), 1);
-    EXPECT_EQ(Form->CurvePoints->color(), QColor(255, 0, 128));
-    EXPECT_TRUE(Form->CurvePoints->pointsVisible());
-    EXPECT_FALSE(Form->CurvePoints->pointLabelsVisible());
+// The texts the chart shows, each told by where it stands against the plot: "x 20" for a
+// label under the plot at 20 on the horizontal axis, "y 20" for one left of it at 20 on the
+// vertical axis, "under" and "left" for a text centred under or left of the plot, "elsewhere"
+// for any other. Sorted.
+std::vector<std::string> TextsOnChart(const TSetupMain::TForm1& form) {
+    QCoreApplication::sendPostedEvents();
+    const QRect plot(ChartPosition(form, {0, 100}), ChartPosition(form, {100, 0}));
+    std::vector<std::string> texts;
+    for (const QGraphicsItem* item : form.Chart1->scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = plain->text();
+        if (!item->isVisible() || text.isEmpty()) continue;
+        const QPoint middle = form.Chart1->mapFromScene(item->sceneBoundingRect().center());
+        bool isNumber = false;
+        const int value = text.toInt(&isNumber);
+        const QPoint onX = ChartPosition(form, {double(value), 0});
+        const QPoint onY = ChartPosition(form, {0, double(value)});
+        std::string where = "elsewhere";
+        if (isNumber && middle.y() > plot.bottom() + 2 && std::abs(middle.x() - onX.x()) <= 3)
+            where = "x";
+        else if (isNumber && middle.x() < plot.left() - 2 && std::abs(middle.y() - onY.y()) <= 3)
+            where = "y";
+        else if (middle.y() > plot.bottom() + 2 && std::abs(middle.x() - plot.center().x()) <= 3)
+            where = "under";
+        else if (middle.x() < plot.left() - 2 && std::abs(middle.y() - plot.center().y()) <= 3)
+            where = "left";
+        texts.push_back(where + " " + text.toStdString());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
 
-    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
-    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    ASSERT_TRUE(x && y);
-    EXPECT_EQ(x->titleText(), "Throttle Position");
-    EXPECT_EQ(y->titleText(), "Motor Drive");
-    // Points far outside do not move the axes.
+const QColor CurveColour(255, 0, 128);
+
+// The places of the chart's picture in the curve's colour.
+std::vector<QPoint> InCurveColour(const QImage& picture) {
+    std::vector<QPoint> places;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == CurveColour) places.emplace_back(x, y);
+    return places;
+}
+
+// Whether the curve covers at least half of the pixel at `place` or of one next to it: the
+// line is thin and smoothed, and a value's place is rounded to a pixel.
+bool CurveAt(const QImage& picture, QPoint place) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = picture.pixelColor(place + QPoint(dx, dy));
+            if (c.red() == 255 && c.green() <= 128 && c.blue() >= c.green()) return true;
+        }
+    }
+    return false;
+}
+
+// What the user sees: a white chart with one line in the curve's colour through the points of
+// the curve, each point marked, on axes from 0 to 100 labelled every 20 and titled, and
+// nothing else: no legend, no title, no labels at the points. Neither points far outside nor
+// a drag over the chart move the axes.
+TEST_F(StartTest, TheChartShowsTheCurveOnFixedAxesAndNothingElse) {
+    ShowActive();  // the first activation draws the straight curve
+    std::vector<std::string> axes{"left Motor Drive", "under Throttle Position"};
+    for (const std::string axis : {"x ", "y "})
+        for (int value = 0; value <= 100; value += 20) axes.push_back(axis + std::to_string(value));
+    std::sort(axes.begin(), axes.end());
+    EXPECT_EQ(TextsOnChart(*Form), axes);
+
+    const auto at = [&](double x, double y) { return ChartPosition(*Form, {x, y}); };
+    const QRect plot(at(0, 100), at(100, 0));
+    QImage picture = Form->Chart1->grab().toImage();
+    ASSERT_TRUE(picture.rect().contains(plot)) << "the axes are not on the chart";
+    const QColor white(Qt::white);
+    for (int c = 0; c <= 10; ++c) {
+        EXPECT_EQ(picture.pixelColor(at(10 * c, 10 * c)), CurveColour) << "point " << c;
+        if (c < 10) {
+            EXPECT_TRUE(CurveAt(picture, at(10 * c + 5, 10 * c + 5))) << "after " << c;
+        }
+    }
+    for (QPoint background : {at(90, 10), at(10, 90), QPoint(picture.width() - 2, 1)})
+        EXPECT_EQ(picture.pixelColor(background), white) << background.x() << "," << background.y();
+    // Nothing in the curve's colour beyond the markers at the ends, and nothing dark in the plot.
+    const int marker = static_cast<int>(Form->CurvePoints->markerSize());
+    const QRect reach = plot.adjusted(-marker, -marker, marker, marker);
+    const auto curveColour = InCurveColour(picture);
+    EXPECT_EQ(std::count_if(curveColour.begin(), curveColour.end(),
+                            [&](QPoint place) { return !reach.contains(place); }),
+              0);
+    int dark = 0;
+    for (int y = plot.top() + 2; y < plot.bottom() - 1; ++y) {
+        for (int x = plot.left() + 2; x < plot.right() - 1; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            dark += std::max({c.red(), c.green(), c.blue()}) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dark, 0);
+
+    // A level curve: the line runs at its height, and only the points carry a marker.
+    Form->Min->setText("50");
+    Form->Max->setText("50");
+    Form->SetCurveClick();
+    picture = Form->Chart1->grab().toImage();
+    const QPoint above(0, -2 * marker / 3);
+    for (int c = 0; c <= 10; ++c) {
+        EXPECT_EQ(picture.pixelColor(at(10 * c, 50)), CurveColour) << "point " << c;
+        EXPECT_EQ(picture.pixelColor(at(10 * c, 50) + above), CurveColour) << "point " << c;
+        if (c < 10) {
+            EXPECT_TRUE(CurveAt(picture, at(10 * c + 5, 50))) << "after " << c;
+            EXPECT_EQ(picture.pixelColor(at(10 * c + 5, 50) + above), white) << "after " << c;
+        }
+    }
+
+    // Points far outside.
+    Form->Min->setText("0");
     Form->Max->setText("1233");
     Form->SetCurveClick();
     Form->CurvePoints->append(50, -900);
-    for (QValueAxis* axis : {x, y}) {
-        EXPECT_EQ(axis->min(), 0);
-        EXPECT_EQ(axis->max(), 100);
-    }
+    EXPECT_EQ(TextsOnChart(*Form), axes);
+
+    // A drag with the mouse over an empty part of the plot.
+    QWidget* viewport = Form->Chart1->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at(60, 20));
+    QTest::mouseMove(viewport, at(75, 30));
+    QTest::mouseMove(viewport, at(90, 40));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at(90, 40));
+    EXPECT_EQ(TextsOnChart(*Form), axes);
 }
 
 TEST_F(StartTest, OnlyTheFirstActivationComputesTheCurve) {

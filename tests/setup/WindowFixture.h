@@ -12,18 +12,13 @@
 #include <QTest>
 #include <chrono>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Bytes.h"
 #include "Fakes.h"
+#include "PrintQString.h"
 #include "TSetupMain.h"
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pace::testing {
 

@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "CpuTime.h"
+
 namespace pace::testing {
 
 namespace {
@@ -313,11 +315,8 @@ long long SimTransceiver::TelemetryFramesSent() const {
 
 std::chrono::nanoseconds SimTransceiver::ThreadCpuTime() const {
     clockid_t clock{};
-    timespec t{};
-    if (::pthread_getcpuclockid(Impl_->Thread.native_handle(), &clock) != 0 ||
-        ::clock_gettime(clock, &t) != 0)
-        return {};
-    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    if (::pthread_getcpuclockid(Impl_->Thread.native_handle(), &clock) != 0) return {};
+    return CpuTime(clock);
 }
 
 RawPty OpenRawPty() {
