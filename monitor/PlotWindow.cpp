@@ -13,12 +13,16 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScatterSeries>
+#ifdef PACE_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -59,9 +63,9 @@ QString Hint() {
         "drag: move · Home: the whole recording");
 }
 
-// A tick step of 1, 2 or 5 times a power of ten giving some ten ticks over `span`.
-double TickStep(double span) {
-    const double raw = span / 10;
+// A tick step of 1, 2 or 5 times a power of ten giving some `ticks` ticks over `span`.
+double TickStep(double span, double ticks = 10) {
+    const double raw = span / ticks;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (const double m : {1.0, 2.0, 5.0})
         if (raw <= m * power) return m * power;
@@ -273,9 +277,9 @@ void PlotWindow::MakeTimeChart() {
     Silence_->setName(QStringLiteral("No signal"));
     Silence_->setBrush(SilenceColour);
     Silence_->setPen(Qt::NoPen);
-    Throttle_ = Line(QStringLiteral("Throttle"), ThrottleColour, 2);
-    Brake_ = Line(QStringLiteral("Brake"), BrakeColour, 2);
-    Battery_ = Line(QStringLiteral("Battery (V)"), BatteryColour, 1.5);
+    Throttle_ = {Line(QStringLiteral("Throttle"), ThrottleColour, 2)};
+    Brake_ = {Line(QStringLiteral("Brake"), BrakeColour, 2)};
+    Battery_ = {Line(QStringLiteral("Battery (V)"), BatteryColour, 1.5)};
     Presses_ = Marks(QStringLiteral("Lane change"), QScatterSeries::MarkerShapeTriangle,
                      QColor(230, 140, 0), 11);
     Starts_ =
@@ -285,7 +289,7 @@ void PlotWindow::MakeTimeChart() {
     Losses_ =
         Marks(QStringLiteral("Lost"), QScatterSeries::MarkerShapeStar, QColor(200, 0, 100), 13);
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
-             Silence_, Battery_, Brake_, Throttle_, Presses_, Starts_, Stops_, Losses_})
+             Silence_, Battery_[0], Brake_[0], Throttle_[0], Presses_, Starts_, Stops_, Losses_})
         chart->addSeries(series);
 
     TimeAxis_ = new QValueAxis;
@@ -308,7 +312,7 @@ void PlotWindow::MakeTimeChart() {
     chart->addAxis(BatteryAxis_, Qt::AlignRight);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(TimeAxis_);
-        series->attachAxis(series == Battery_ ? BatteryAxis_ : positions);
+        series->attachAxis(series == Battery_[0] ? BatteryAxis_ : positions);
     }
     // The battery's scale: its lowest and highest reading, a little apart.
     std::uint8_t low = 255, high = 0;
@@ -322,6 +326,9 @@ void PlotWindow::MakeTimeChart() {
     else
         BatteryAxis_->setRange(std::floor(BatteryVoltsOf(high) * 2 - 1) / 2,
                                std::ceil(BatteryVoltsOf(low) * 2 + 1) / 2);
+    BatteryAxis_->setTickType(QValueAxis::TicksDynamic);
+    BatteryAxis_->setTickAnchor(0);
+    BatteryAxis_->setTickInterval(TickStep(BatteryAxis_->max() - BatteryAxis_->min(), 5));
 
     Time = new TimeChartView(chart, this);
     Time->setObjectName(QStringLiteral("Time"));
@@ -346,7 +353,7 @@ void PlotWindow::MakeBandsChart() {
     double highest = 0;
     for (int band = 0; band < ThrottleBands; ++band) {
         const double share = shares[static_cast<std::size_t>(band)];
-        set->append(share);
+        set->append(std::round(share * 10) / 10);
         highest = std::max(highest, share);
         bands << QStringLiteral("%1 %").arg(band * 10);
         description +=
@@ -357,7 +364,7 @@ void PlotWindow::MakeBandsChart() {
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value %"));
-    series->setLabelsPrecision(3);
+    series->setLabelsPrecision(4);
     auto* chart = new QChart;
     chart->addSeries(series);
     chart->legend()->hide();
@@ -370,6 +377,9 @@ void PlotWindow::MakeBandsChart() {
     axisX->setTitleText(QStringLiteral("Throttle position (nearest point of the throttle curve)"));
     auto* axisY = new QValueAxis;
     axisY->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(TickStep(axisY->max(), 7));
     axisY->setLabelFormat(QStringLiteral("%d %"));
     axisY->setTitleText(QStringLiteral("Share of the time"));
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -410,17 +420,14 @@ void PlotWindow::Redraw() {
     const double to = TimeAxis_->max() * MsPerSecond;
     const int columns = std::max(100, static_cast<int>(Time->chart()->plotArea().width()));
     const DecimatedLines lines = Plot_.Decimate(from, to, columns);
-    const auto points = [](const std::vector<PlotPoint>& values, auto scale) {
-        QList<QPointF> out;
-        out.reserve(static_cast<qsizetype>(values.size()));
-        for (const auto& p : values) out.append({p.TimeMs / MsPerSecond, scale(p.Value)});
-        return out;
-    };
+    // A gap of two columns or more without frames, longer than a frame holds, breaks a line.
+    const double gap =
+        std::max(static_cast<double>(LongestHold.count()), 2 * (to - from) / columns);
     const auto asIs = [](int v) { return static_cast<double>(v); };
-    Throttle_->replace(points(lines.Throttle, asIs));
-    Brake_->replace(points(lines.Brake, asIs));
-    Battery_->replace(points(
-        lines.Battery, [](int byte) { return BatteryVoltsOf(static_cast<std::uint8_t>(byte)); }));
+    ShowLine(Throttle_, lines.Throttle, gap, asIs);
+    ShowLine(Brake_, lines.Brake, gap, asIs);
+    ShowLine(Battery_, lines.Battery, gap,
+             [](int byte) { return BatteryVoltsOf(static_cast<std::uint8_t>(byte)); });
     QList<QPointF> edge;
     for (const auto& s : Plot_.DecimateSpans(from, to, columns)) {
         const double f = static_cast<double>(s.FromMs) / MsPerSecond;
@@ -438,6 +445,33 @@ void PlotWindow::Redraw() {
     Stops_->replace(events(PlotEvent::Stop));
     Losses_->replace(events(PlotEvent::Lost));
     Redrawing_ = false;
+}
+
+template <class Scale>
+void PlotWindow::ShowLine(std::vector<QLineSeries*>& parts, const std::vector<PlotPoint>& points,
+                          double gapMs, Scale scale) {
+    const auto breaks = LineBreaks(points, gapMs, MostLineParts - 1);
+    QChart* chart = Time->chart();
+    while (parts.size() < breaks.size() + 1) {
+        auto* part = new QLineSeries;
+        part->setPen(parts.front()->pen());
+        chart->addSeries(part);
+        for (QAbstractAxis* axis : parts.front()->attachedAxes()) part->attachAxis(axis);
+        for (auto* marker : chart->legend()->markers(part)) marker->setVisible(false);
+        parts.push_back(part);
+    }
+    std::size_t begin = 0;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const std::size_t end = part < breaks.size()    ? breaks[part]
+                                : part == breaks.size() ? points.size()
+                                                        : begin;
+        QList<QPointF> line;
+        line.reserve(static_cast<qsizetype>(end - begin));
+        for (std::size_t i = begin; i < end; ++i)
+            line.append({points[i].TimeMs / MsPerSecond, scale(points[i].Value)});
+        parts[part]->replace(line);
+        begin = end;
+    }
 }
 
 void PlotWindow::PointAt(std::optional<double> seconds) {
@@ -487,15 +521,21 @@ void ExportPicture(PlotWindow& window, const QString& path) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the picture " + Named(path) + ": " +
                                  file.errorString().toStdString());
-    window.setAttribute(Qt::WA_DontShowOnScreen);
+    // Laid out at the picture's size without being shown: the first rendering delivers the
+    // resizes that a hidden window holds back, and the charts lay themselves out after them.
     window.resize(PictureSize);
-    window.show();
+    (void)window.grab();
     QCoreApplication::processEvents();
     window.Redraw();
     bool written = false;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("png")) {
         written = window.grab().toImage().save(&file, "PNG");
     } else {
+#ifndef PACE_HAVE_SVG
+        file.remove();
+        throw std::runtime_error("cannot write the picture " + Named(path) +
+                                 ": this build writes PNG pictures only");
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(PictureSize);
@@ -505,6 +545,7 @@ void ExportPicture(PlotWindow& window, const QString& path) {
         QPainter painter(&svg);
         window.render(&painter);
         written = painter.end();
+#endif
     }
     written = written && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {

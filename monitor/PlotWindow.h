@@ -84,15 +84,21 @@ public:
 private:
     void MakeTimeChart();
     void MakeBandsChart();
+    // Shows `points` (values scaled by `scale`) in the parts of a line, one part for each
+    // stretch of frames (at most MostLineParts), adding parts to the chart as they are needed.
+    template <class Scale>
+    void ShowLine(std::vector<QLineSeries*>& parts, const std::vector<PlotPoint>& points,
+                  double gapMs, Scale scale);
 
     RecordingPlot Plot_;
     double First_ = 0;  // the recording's first and last second
     double Last_ = 1;
     QValueAxis* TimeAxis_ = nullptr;
     QValueAxis* BatteryAxis_ = nullptr;
-    QLineSeries* Throttle_ = nullptr;
-    QLineSeries* Brake_ = nullptr;
-    QLineSeries* Battery_ = nullptr;
+    // The lines, each in parts: the first is the one the legend names.
+    std::vector<QLineSeries*> Throttle_;
+    std::vector<QLineSeries*> Brake_;
+    std::vector<QLineSeries*> Battery_;
     QLineSeries* SilenceEdge_ = nullptr;
     QAreaSeries* Silence_ = nullptr;
     QScatterSeries* Presses_ = nullptr;
@@ -101,6 +107,10 @@ private:
     QScatterSeries* Losses_ = nullptr;
     bool Redrawing_ = false;
 };
+
+// No line is drawn in more parts than this; where the range holds more stretches of frames,
+// the shortest gaps between them are bridged.
+inline constexpr std::size_t MostLineParts = 64;
 
 // The size of an exported picture, in pixels.
 inline constexpr QSize PictureSize{1600, 900};

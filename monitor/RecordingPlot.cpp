@@ -223,6 +223,21 @@ std::string SummaryText(const PlotSummary& s) {
     return text;
 }
 
+std::vector<std::size_t> LineBreaks(const std::vector<PlotPoint>& points, double gapMs,
+                                    std::size_t most) {
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].TimeMs - points[i - 1].TimeMs > gapMs) breaks.push_back(i);
+    if (breaks.size() <= most) return breaks;
+    const auto gap = [&](std::size_t i) { return points[i].TimeMs - points[i - 1].TimeMs; };
+    // The longest first; of equal ones the earlier.
+    std::stable_sort(breaks.begin(), breaks.end(),
+                     [&](std::size_t a, std::size_t b) { return gap(a) > gap(b); });
+    breaks.resize(most);
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
 void RecordingPlot::Hold(std::int64_t untilMs) {
     if (Times_.empty() || !HeldFrame_) return;
     const std::int64_t held = std::min<std::int64_t>(untilMs - Times_.back(), LongestHold.count());

@@ -94,6 +94,12 @@ struct DecimatedLines {
     std::vector<PlotPoint> Battery;  // battery bytes, frames without a reading left out
 };
 
+// Where a line is broken, so that it is not drawn across time without frames: the indices of
+// the points whose gap from the point before is longer than `gapMs`, the `most` longest such
+// gaps, in order.
+[[nodiscard]] std::vector<std::size_t> LineBreaks(const std::vector<PlotPoint>& points,
+                                                  double gapMs, std::size_t most);
+
 // A whole recording, for drawing.
 class RecordingPlot {
 public:

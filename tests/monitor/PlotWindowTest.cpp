@@ -87,15 +87,18 @@ TEST(PlotPicture, ThePngShowsTheLinesWhereTheRecordingPutsThem) {
         {"brake at 60", 8, 60, red, true},
         {"brake at 60 after the step", 18, 60, red, true},
         {"no brake at 120", 8, 120, red, false},
+        {"no brake line across the silence", 4.5, 60, red, false},
+        {"no throttle line across the silence", 5.5, 0, green, false},
     };
     for (const auto& p : points)
         EXPECT_EQ(ColourNear(image, WindowPointOf(window, p.Seconds, p.Value), p.Colour), p.There)
             << p.What;
     // The silence is shaded grey, with no line across its middle.
-    const QColor shade = image.pixelColor(WindowPointOf(window, 5, 180));
+    // (Clear of the grid lines at 5 s, 153 and 204.)
+    const QColor shade = image.pixelColor(WindowPointOf(window, 4.5, 175));
     EXPECT_LT(shade.red(), 245);
     EXPECT_EQ(shade.red(), shade.green());
-    EXPECT_EQ(shade, image.pixelColor(WindowPointOf(window, 5.5, 200)));
+    EXPECT_EQ(shade, image.pixelColor(WindowPointOf(window, 5.5, 185)));
     EXPECT_NE(shade, image.pixelColor(WindowPointOf(window, 12, 180)));
     // The battery's line, on its own axis, runs through the plot.
     bool battery = false;
@@ -230,16 +233,20 @@ TEST(PlotWindowUse, IsKeyboardReachableAndNamedForAssistiveTechnology) {
     EXPECT_TRUE(window.Bands->accessibleDescription().startsWith(QStringLiteral("0 %: ")));
     EXPECT_EQ(window.Time->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(window.Bands->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(window.Time->nextInFocusChain()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    // Tab goes from one chart to the other.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Time->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Bands);
 }
 
 #ifdef PACE_PACEMON
-struct Run {
+struct Ran {
     int Exit = -1;
     QString Error;
 };
 
-Run Pacemon(const QStringList& arguments, bool withoutDisplay = false) {
+Ran Pacemon(const QStringList& arguments, bool withoutDisplay = false) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (withoutDisplay) {
@@ -267,7 +274,7 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
         spoiled.write(QByteArray::fromStdString(StepRecording()).replace(",60,0,12,", ",60,7,12,"));
     }
     const QString picture = dir.filePath(QStringLiteral("good.png"));
-    const Run exported =
+    const Ran exported =
         Pacemon({QStringLiteral("--plot"), good, QStringLiteral("--export"), picture}, true);
     EXPECT_EQ(exported.Exit, 0) << exported.Error.toStdString();
     EXPECT_EQ(QImage(picture).size(), PictureSize);
@@ -287,7 +294,7 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
         {{QStringLiteral("--plot"), good, QStringLiteral("--demo")}, "cannot be given with"},
     };
     for (const auto& r : refusals) {
-        const Run run = Pacemon(r.Arguments, true);
+        const Ran run = Pacemon(r.Arguments, true);
         EXPECT_EQ(run.Exit, 2) << r.Error;
         EXPECT_TRUE(run.Error.contains(QString::fromUtf8(r.Error))) << run.Error.toStdString();
     }

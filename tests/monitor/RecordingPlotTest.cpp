@@ -272,6 +272,30 @@ TEST(PlotDecimation, MarksAndSilencesStayVisibleAtAnyZoom) {
             << c.Columns;
 }
 
+TEST(PlotDecimation, LinesBreakAtTheLongestGapsWithoutFrames) {
+    const auto at = [](std::vector<double> times) {
+        std::vector<PlotPoint> points;
+        for (const double t : times) points.push_back({t, 1});
+        return points;
+    };
+    const struct {
+        std::vector<double> Times;
+        double Gap;
+        std::size_t Most;
+        std::vector<std::size_t> Breaks;
+    } cases[] = {
+        {{0, 40, 80, 120}, 500, 10, {}},
+        {{0, 40, 540, 1041, 1081}, 500, 10, {3}},
+        {{0, 600, 1300, 1400, 3400, 3500, 4500}, 500, 10, {1, 2, 4, 6}},
+        {{0, 600, 1300, 1400, 3400, 3500, 4500}, 500, 2, {4, 6}},
+        {{0, 600, 1300, 1400, 3400, 3500, 4500}, 800, 10, {4, 6}},
+        {{0, 600, 1300}, 500, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineBreaks(at(c.Times), c.Gap, c.Most), c.Breaks)
+            << c.Times.size() << " " << c.Most;
+}
+
 TEST(PlotReading, RefusesWhatReplayRefusesNamingTheSameLine) {
     // Rows beyond the first megabyte, so that a fault falls in a later part of the reading.
     std::vector<std::string> many;
