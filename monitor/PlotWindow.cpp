@@ -236,7 +236,10 @@ PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
     const PlotSummary& s = Plot_.Summary();
     First_ = static_cast<double>(s.FirstMs) / MsPerSecond;
     Last_ = std::max(static_cast<double>(s.LastMs) / MsPerSecond, First_ + 1);
-    const QString summary = QString::fromStdString(SummaryText(s));
+    QString summary = QString::fromStdString(SummaryText(s));
+    if (!Plot_.LeftOut().empty())
+        summary +=
+            QStringLiteral(" · left out at the end: ") + QString::fromStdString(Plot_.LeftOut());
 
     Summary = new QLabel(summary, this);
     Summary->setObjectName(QStringLiteral("Summary"));

@@ -433,6 +433,7 @@ RecordingPlot PlotRecording(std::istream& in) {
     RowReader reader(in);
     while (auto row = reader.Next()) plot.Add(*row);
     plot.Finish();
+    plot.SetLeftOut(reader.LeftOut());
     return plot;
 }
 

@@ -12,6 +12,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Recording.h"
@@ -139,6 +140,10 @@ public:
     // The times of the events of one kind.
     [[nodiscard]] std::vector<std::int64_t> EventTimes(PlotEvent kind) const;
 
+    // What the reader left out at the end of the file (a cut last line), empty for nothing.
+    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
+    void SetLeftOut(std::string leftOut) { LeftOut_ = std::move(leftOut); }
+
 private:
     void Hold(std::int64_t untilMs);
 
@@ -153,6 +158,7 @@ private:
     bool HeldFrame_ = false;  // the last row is a frame, whose time at its position runs
     bool ButtonDown_ = false;
     std::optional<std::int64_t> SilentSince_;
+    std::string LeftOut_;
 };
 
 // Reads a recording from `in` row by row into a plot. Throws RecordingFormatError naming the
