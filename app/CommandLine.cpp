@@ -63,10 +63,10 @@ public:
                                "position, and a summary. No transceiver is used."),
                 QStringLiteral("file")),
           Export_(QStringLiteral("export"),
-                  QStringLiteral("With --plot: write the drawing to <picture> (PNG or SVG, by "
-                                 "its name's ending) instead of showing it, and exit. Needs no "
-                                 "display."),
-                  QStringLiteral("picture")),
+                  QStringLiteral("With --plot: write the drawing to the picture <file> (PNG or "
+                                 "SVG, by its name's ending) instead of showing it, and exit. "
+                                 "Needs no display."),
+                  QStringLiteral("file")),
           SelfTest_(QStringLiteral("self-test"),
                     QStringLiteral("Check the curve maths at full precision on this thread and "
                                    "a second one; write the report to <file> (- for the "

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsLineItem>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -128,6 +129,20 @@ TimeChartView::TimeChartView(QChart* chart, QWidget* parent) : QChartView(chart,
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing);
+    Cursor_ = new QGraphicsLineItem(chart);
+    Cursor_->setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DashLine));
+    Cursor_->setZValue(100);
+    Cursor_->hide();
+}
+
+void TimeChartView::ShowCursor(std::optional<double> x) {
+    if (!x) {
+        Cursor_->hide();
+        return;
+    }
+    const QRectF area = chart()->plotArea();
+    Cursor_->setLine(*x, area.top(), *x, area.bottom());
+    Cursor_->show();
 }
 
 double TimeChartView::SecondsAt(QPointF position) const {
@@ -208,10 +223,13 @@ void TimeChartView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (OnPointer) {
         const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-        if (chart()->plotArea().contains(inChart))
+        if (chart()->plotArea().contains(inChart)) {
+            ShowCursor(inChart.x());
             OnPointer(chart()->mapToValue(inChart).x());
-        else
+        } else {
+            ShowCursor(std::nullopt);
             OnPointer(std::nullopt);
+        }
     }
     QChartView::mouseMoveEvent(event);
 }
@@ -226,6 +244,7 @@ void TimeChartView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TimeChartView::leaveEvent(QEvent* event) {
+    ShowCursor(std::nullopt);
     if (OnPointer) OnPointer(std::nullopt);
     QChartView::leaveEvent(event);
 }

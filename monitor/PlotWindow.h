@@ -14,6 +14,7 @@
 #include "RecordingPlot.h"
 
 class QAreaSeries;
+class QGraphicsLineItem;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -52,6 +53,9 @@ private:
     void ZoomAround(double seconds, double factor);
     void Pan(double share);
 
+    void ShowCursor(std::optional<double> x);
+
+    QGraphicsLineItem* Cursor_ = nullptr;  // the pointer's time, across the plot
     std::optional<QPointF> PanFrom_;
     double PanRangeFrom_ = 0;
     double PanRangeTo_ = 0;

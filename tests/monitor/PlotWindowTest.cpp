@@ -195,6 +195,15 @@ TEST(PlotWindowUse, ADraggedSpanIsZoomedToAndTheLinesFollow) {
     const QImage image = window.grab().toImage();
     EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 9.9, 0), QColor(0, 128, 0)));
     EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 10.1, 255), QColor(0, 128, 0)));
+
+    // A drag with Shift held moves the range by the time dragged across, left for later.
+    const double before = window.RangeFrom();
+    const QPoint start = window.Time->mapFrom(&window, WindowPointOf(window, 10.5, 100));
+    const QPoint end = window.Time->mapFrom(&window, WindowPointOf(window, 10, 100));
+    QTest::mousePress(window.Time->viewport(), Qt::LeftButton, Qt::ShiftModifier, start);
+    QTest::mouseMove(window.Time->viewport(), end);
+    QTest::mouseRelease(window.Time->viewport(), Qt::LeftButton, Qt::ShiftModifier, end);
+    EXPECT_NEAR(window.RangeFrom(), before + 0.5, 0.02);
 }
 
 TEST(PlotWindowUse, ThePointerLineShowsTheFrameAtThePointersTime) {
