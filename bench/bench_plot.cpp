@@ -70,8 +70,8 @@ std::size_t WriteDemoRecording(const std::string& path, std::uintmax_t bytes,
             continue;
         }
         const pace::TelemetryFields f = DemoLap::FieldsAt(t);
-        row.Frame = pace::RecordRow::Values{f.Pin,        f.Throttle, f.Brake,
-                                            f.LaneChange, f.Version,  f.BatteryByte};
+        row.Frame = decltype(row.Frame)::value_type{f.Pin,        f.Throttle, f.Brake,
+                                                    f.LaneChange, f.Version,  f.BatteryByte};
         write(row);
         lastFrame = t;
         silent = false;

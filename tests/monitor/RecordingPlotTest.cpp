@@ -136,6 +136,9 @@ TEST(PlotTime, TheFrameUnderAPointerIsTheLastOneAtOrBeforeItWhileItHolds) {
     }
 }
 
+// The values of a frame row, whichever type the row holds them in.
+using FrameValues = decltype(RecordRow::Frame)::value_type;
+
 // A recording of `count` frames 40 ms apart, throttle and brake from `valueOf`.
 template <class ValueOf>
 RecordingPlot Frames(int count, ValueOf valueOf) {
@@ -144,7 +147,7 @@ RecordingPlot Frames(int count, ValueOf valueOf) {
         RecordRow row;
         row.Time = std::chrono::milliseconds(40 * i);
         const int v = valueOf(i);
-        row.Frame = RecordRow::Values{
+        row.Frame = FrameValues{
             1, static_cast<std::uint8_t>(v),        static_cast<std::uint8_t>(255 - v), false,
             1, static_cast<std::uint8_t>(v / 2 + 1)};
         plot.Add(row);
