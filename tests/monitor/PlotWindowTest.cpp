@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QXYSeries>
+#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -204,6 +206,31 @@ TEST(PlotWindowUse, ADraggedSpanIsZoomedToAndTheLinesFollow) {
     QTest::mouseMove(window.Time->viewport(), end);
     QTest::mouseRelease(window.Time->viewport(), Qt::LeftButton, Qt::ShiftModifier, end);
     EXPECT_NEAR(window.RangeFrom(), before + 0.5, 0.02);
+}
+
+TEST(PlotWindowUse, ALongRecordingIsDrawnWithAFewPointsAColumnAndKeepsItsSpike) {
+    // 200,000 frames (over 2 hours) at throttle 0 but for one frame at 255.
+    RecordingPlot plot;
+    const int spike = 123457;
+    for (int i = 0; i < 200000; ++i) {
+        RecordRow row;
+        row.Time = std::chrono::milliseconds(40LL * i);
+        row.Frame = decltype(row.Frame)::value_type{};
+        if (i == spike) row.Frame->Throttle = 255;
+        plot.Add(row);
+    }
+    plot.Finish();
+    PlotWindow window(std::move(plot), QStringLiteral("long.csv"));
+    window.resize(PictureSize);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto* throttle = qobject_cast<QXYSeries*>(window.Time->chart()->series().at(3));
+    const double width = window.Time->chart()->plotArea().width();
+    EXPECT_LE(throttle->count(), 4 * width + 2);
+    const QImage image = window.grab().toImage();
+    EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 0.04 * spike, 255), QColor(0, 128, 0)));
+    EXPECT_FALSE(
+        ColourNear(image, WindowPointOf(window, 0.04 * spike - 600, 255), QColor(0, 128, 0)));
 }
 
 TEST(PlotWindowUse, ThePointerLineShowsTheFrameAtThePointersTime) {
