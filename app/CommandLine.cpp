@@ -58,6 +58,17 @@ public:
                   QStringLiteral("Try the program without a transceiver: a simulated "
                                  "transceiver plays the recording <file> made with --record."),
                   QStringLiteral("file")),
+          Plot_(QStringLiteral("plot"),
+                QStringLiteral("Draw the recording <file> made with --record in a window: "
+                               "throttle, brake, lane-change presses, silences, events and "
+                               "battery over time, the share of the time at each throttle "
+                               "position, and a summary. No transceiver is used."),
+                QStringLiteral("file")),
+          Export_(QStringLiteral("export"),
+                  QStringLiteral("With --plot: write the drawing to the picture <file> (PNG or "
+                                 "SVG, by its name's ending) instead of showing it, and exit. "
+                                 "Needs no display."),
+                  QStringLiteral("file")),
           SelfTest_(QStringLiteral("self-test"),
                     QStringLiteral("Check the curve maths at full precision on this thread and "
                                    "a second one; write the report to <file> (- for the "
@@ -74,6 +85,8 @@ public:
         if (TakesRecording_) {
             Parser_.addOption(Record_);
             Parser_.addOption(Replay_);
+            Parser_.addOption(Plot_);
+            Parser_.addOption(Export_);
         }
         // For the checks of the Windows package, not for users.
         SelfTest_.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -98,6 +111,14 @@ public:
     }
     [[nodiscard]] std::string Replay() const {
         return TakesRecording_ ? Parser_.value(Replay_).toStdString() : std::string();
+    }
+    [[nodiscard]] bool PlotSet() const { return TakesRecording_ && Parser_.isSet(Plot_); }
+    [[nodiscard]] std::string Plot() const {
+        return TakesRecording_ ? Parser_.value(Plot_).toStdString() : std::string();
+    }
+    [[nodiscard]] bool ExportSet() const { return TakesRecording_ && Parser_.isSet(Export_); }
+    [[nodiscard]] std::string Export() const {
+        return TakesRecording_ ? Parser_.value(Export_).toStdString() : std::string();
     }
     [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
     [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
@@ -138,6 +159,8 @@ private:
     QCommandLineOption Trace_;
     QCommandLineOption Record_;
     QCommandLineOption Replay_;
+    QCommandLineOption Plot_;
+    QCommandLineOption Export_;
     QCommandLineOption SelfTest_;
     bool TakesRecording_ = false;
 };
@@ -205,8 +228,8 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
         PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
                          .arg(name, p.positionalArguments().constFirst()),
                      Misused);
-    CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(), parser.Record(),
-                               parser.Replay()};
+    CommandLineOptions options{parser.Ports(),  parser.DemoSet(), parser.Trace(), parser.Record(),
+                               parser.Replay(), parser.Plot(),    parser.Export()};
     for (const auto& port : options.Ports)
         if (port.empty())
             PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(name),
@@ -229,6 +252,20 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
                      Misused);
     if (options.Demo && !options.ReplayFile.empty())
         PrintAndExit(QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(name),
+                     Misused);
+    if (parser.PlotSet() && options.PlotFile.empty())
+        PrintAndExit(QStringLiteral("%1: --plot needs the name of a recording\n").arg(name),
+                     Misused);
+    if (parser.ExportSet() && options.ExportPicture.empty())
+        PrintAndExit(QStringLiteral("%1: --export needs the name of a picture file\n").arg(name),
+                     Misused);
+    if (parser.ExportSet() && !parser.PlotSet())
+        PrintAndExit(QStringLiteral("%1: --export needs --plot FILE\n").arg(name), Misused);
+    if (parser.PlotSet() && (options.Demo || !options.ReplayFile.empty() ||
+                             !options.RecordFile.empty() || !options.Ports.empty()))
+        PrintAndExit(QStringLiteral("%1: --plot draws a recording without a transceiver; it "
+                                    "cannot be given with --port, --demo, --replay or --record\n")
+                         .arg(name),
                      Misused);
     if (p.isSet(QStringLiteral("trace")) && options.TraceFile.empty())
         PrintAndExit(

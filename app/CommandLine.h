@@ -15,7 +15,7 @@ namespace pace {
 
 struct ProgramInfo {
     ProgramIdentity Identity;
-    bool TakesRecording = false;  // --record and --replay (the test program)
+    bool TakesRecording = false;  // --record, --replay, --plot, --export (the test program)
 };
 
 // What the command line asks of a program that goes on to show its window.
@@ -32,6 +32,11 @@ struct CommandLineOptions {
     std::string RecordFile;
     // --replay FILE: the simulated transceiver plays this recording. Empty: none.
     std::string ReplayFile;
+    // --plot FILE: a window draws this recording instead of the test window. Empty: none.
+    std::string PlotFile;
+    // --export PICTURE (with --plot): the drawing is written to this PNG or SVG file instead of
+    // shown. Empty: shown.
+    std::string ExportPicture;
 };
 
 // The text --version prints: "pacecfg 1.0.0 (window V4.1)".

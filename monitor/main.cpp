@@ -1,19 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacemon, the test program: one window that polls a car and shows its telemetry.
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "CommandLine.h"
 #include "NumberText.h"
+#include "PlotWindow.h"
 #include "Program.h"
 #include "RecordFile.h"
 #include "TTMain.h"
 #include "TraceFile.h"
 
+namespace {
+
+// --plot FILE: the recording drawn in a window, or with --export written as a picture without
+// any display.
+int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
+                  const pace::CommandLineOptions& options) {
+    const QString file = QString::fromStdString(options.PlotFile);
+    const QString picture = QString::fromStdString(options.ExportPicture);
+    std::optional<pace::RecordingPlot> plot;
+    try {
+        if (!picture.isEmpty()) pace::CheckPictureName(picture);
+        plot = pace::ReadPlot(file);
+    } catch (const std::exception& e) {
+        pace::RefuseToStart(info, e.what());
+    }
+    // A picture is drawn off the screen, also where there is a display.
+    if (!picture.isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
+    if (!picture.isEmpty()) {
+        try {
+            pace::ExportPicture(window, picture);
+        } catch (const std::exception& e) {
+            pace::RefuseToStart(info, e.what());
+        }
+        return 0;
+    }
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{pace::MonitorIdentity, true};
     const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
+    if (!options.PlotFile.empty()) return PlotRecording(argc, argv, info, options);
     // The files the options name, before anything else: one that cannot be had refuses the
     // start, also where no display is to be had.
     auto traceFile = pace::TraceFileFor(info, options);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of docs/ from the programs themselves, started with --demo on a virtual
 # X server (Xvfb): the setup window linked with the demo transceiver, and the test window
-# showing the demo car. Run it again after any change of the windows.
+# showing the demo car, and a recording of the demo car drawn by --plot. Run it again after any
+# change of the windows.
 #   scripts/demo-pictures.sh [BUILD-DIR]     (default: build; the programs are built if needed)
 set -euo pipefail
 
@@ -40,8 +41,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 
 # Starts a program with --demo and prints its window's id once the window is shown.
-start() {  # start PROGRAM
-  "$build/$1" --demo >"$work/$(basename "$1").log" 2>&1 &
+start() {  # start PROGRAM [OPTION...]
+  local program=$1
+  shift
+  "$build/$program" --demo "$@" >"$work/$(basename "$program").log" 2>&1 &
   pids+=($!)
   xdotool search --sync --onlyvisible --pid "$!" | head -n1
 }
@@ -52,7 +55,7 @@ sleep 2
 import -display "$DISPLAY" -window "$wid" "$root/docs/pacecfg.png"
 
 # The test window: car 7 chosen, Start clicked, the demo car on the first straight.
-wid=$(start monitor/pacemon)
+wid=$(start monitor/pacemon --record "$work/demo.csv")
 sleep 2
 read -r x y < <(middle ID)
 xdotool mousemove --window "$wid" "$x" "$y" click 1   # the ID box opens its list
@@ -63,4 +66,10 @@ read -r x y < <(middle Start)
 xdotool mousemove --window "$wid" "$x" "$y" click 1   # Start
 sleep 3.6
 import -display "$DISPLAY" -window "$wid" "$root/docs/pacemon.png"
-echo "Made docs/pacecfg.png and docs/pacemon.png."
+
+# The same window records on for two and a half minutes (two silences of the demo car), then
+# the recording is drawn.
+sleep 146
+kill "$(xdotool getwindowpid "$wid")"
+"$build/monitor/pacemon" --plot "$work/demo.csv" --export "$root/docs/pacemon-plot.png"
+echo "Made docs/pacecfg.png, docs/pacemon.png and docs/pacemon-plot.png."

@@ -30,6 +30,7 @@ add_executable(core_tests
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
   monitor/RecordingTest.cpp
+  monitor/RecordingPlotTest.cpp
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.

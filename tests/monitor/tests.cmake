@@ -8,8 +8,12 @@ pace_add_tests(monitor_tests
   monitor/AccessibilityTest.cpp
   monitor/DarkThemeTest.cpp
   monitor/RecordTest.cpp
+  monitor/PlotWindowTest.cpp
   TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
-target_link_libraries(monitor_tests PRIVATE pace_monitor Qt6::Test)
+target_link_libraries(monitor_tests PRIVATE pace_monitor pace_monitor_plot Qt6::Test)
+# pacemon --plot run as a user runs it.
+target_compile_definitions(monitor_tests PRIVATE PACE_PACEMON="$<TARGET_FILE:pacemon>")
+add_dependencies(monitor_tests pacemon)
 # The places that CMake copies for the Windows smoke test (cmake/Layout.cmake).
 target_compile_definitions(monitor_tests PRIVATE PACE_LAYOUT_SH="${PACE_LAYOUT_SH}")

@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordingPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <utility>
+
+namespace pace {
+
+namespace {
+
+std::string SecondsText(std::chrono::milliseconds t) {
+    const long long ms = t.count();
+    const std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+    return std::to_string(ms / 1000) + "." + fraction;
+}
+
+// The rows of a recording one at a time, read in batches of whole lines, each checked by
+// ReadRecording behind the header; line numbers and the order of the times hold across
+// batches.
+class RowReader {
+public:
+    explicit RowReader(std::istream& in) : In_(in) {}
+
+    std::optional<RecordRow> Next() {
+        while (Index_ >= Rows_.size())
+            if (!Fill()) return std::nullopt;
+        return std::move(Rows_[Index_++]);
+    }
+
+    // What was left out at the end: nothing, this reader takes every line or refuses.
+    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
+
+private:
+    static constexpr std::size_t BatchBytes = std::size_t{1} << 20;
+    static constexpr std::size_t ReadBytes = std::size_t{1} << 16;
+    // Longer than any row: past it without a line end the reader is handed the text as it is
+    // and says what is wrong with it.
+    static constexpr std::size_t LongestLine = 4096;
+
+    bool Fill() {
+        Rows_.clear();
+        Index_ = 0;
+        for (;;) {
+            for (; Scanned_ < Pending_.size(); ++Scanned_) {
+                const char c = Pending_[Scanned_];
+                if (c == '"')
+                    Quoted_ = !Quoted_;
+                else if (c == '\n' && !Quoted_)
+                    Cut_ = Scanned_ + 1;
+            }
+            if (Ended_ || Pending_.size() - Cut_ > LongestLine) {
+                Cut_ = Pending_.size();
+                break;
+            }
+            if (Cut_ >= BatchBytes) break;
+            std::string::size_type size = Pending_.size();
+            Pending_.resize(size + ReadBytes);
+            In_.read(Pending_.data() + size, static_cast<std::streamsize>(ReadBytes));
+            const auto got = static_cast<std::size_t>(In_.gcount());
+            Pending_.resize(size + got);
+            if (got == 0) Ended_ = true;
+        }
+        if (Cut_ == 0 && !First_) return false;
+        const std::string_view batch(Pending_.data(), Cut_);
+        std::size_t lineOffset = 0;
+        std::string text;
+        if (First_) {
+            text.assign(batch);
+        } else {
+            // The first line of the batch is line 2 behind the header.
+            text.reserve(RecordHeader.size() + 2 + batch.size());
+            text.append(RecordHeader).append("\r\n").append(batch);
+            lineOffset = Line_ - 2;
+        }
+        try {
+            Rows_ = ReadRecording(text);
+        } catch (const RecordingFormatError& e) {
+            const std::string what = e.what();
+            const auto colon = what.find(": ");
+            throw RecordingFormatError(e.Line() + lineOffset, what.substr(colon + 2));
+        }
+        if (!Rows_.empty() && Rows_.front().Time < Last_)
+            throw RecordingFormatError(Line_, "time_s " + SecondsText(Rows_.front().Time) +
+                                                  " is earlier than the row before");
+        if (!Rows_.empty()) Last_ = Rows_.back().Time;
+        Total_ += Rows_.size();
+        if (Total_ > MaxRecordRows)
+            throw RecordingFormatError(Line_ + (Rows_.size() - (Total_ - MaxRecordRows)),
+                                       "more than " + std::to_string(MaxRecordRows) + " rows");
+        Line_ = (First_ ? 1 : Line_) +
+                static_cast<std::size_t>(std::count(batch.begin(), batch.end(), '\n'));
+        First_ = false;
+        Pending_.erase(0, Cut_);
+        Scanned_ -= Cut_;
+        Cut_ = 0;
+        return true;
+    }
+
+    std::istream& In_;
+    std::string Pending_;
+    std::size_t Scanned_ = 0;
+    std::size_t Cut_ = 0;  // the end of the whole lines in Pending_
+    bool Quoted_ = false;
+    bool Ended_ = false;
+    bool First_ = true;
+    std::size_t Line_ = 1;  // of the first line not yet read
+    std::size_t Total_ = 0;
+    std::chrono::milliseconds Last_{0};
+    std::vector<RecordRow> Rows_;
+    std::size_t Index_ = 0;
+    std::string LeftOut_;
+};
+
+std::string Grouped(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+
+std::string TwoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string VoltsText(std::uint8_t byte) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f V", BatteryVoltsOf(byte));
+    return text;
+}
+
+// The index of the column of `timeMs`, from 0 to columns - 1.
+struct Columns {
+    double FromMs;
+    double PerColumn;
+    int Count;
+    [[nodiscard]] int Of(double timeMs) const {
+        const double c = std::floor((timeMs - FromMs) / PerColumn);
+        return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(Count - 1)));
+    }
+};
+
+// One value's first, lowest, highest and last frame in a column, and their emission.
+class ColumnExtremes {
+public:
+    explicit ColumnExtremes(std::vector<PlotPoint>& out) : Out_(out) {}
+    void Take(std::size_t index, int value) {
+        if (!Open_) {
+            First_ = Low_ = High_ = Last_ = index;
+            LowValue_ = HighValue_ = value;
+            Open_ = true;
+            return;
+        }
+        if (value < LowValue_) {
+            Low_ = index;
+            LowValue_ = value;
+        }
+        if (value > HighValue_) {
+            High_ = index;
+            HighValue_ = value;
+        }
+        Last_ = index;
+    }
+    template <class ValueOf>
+    void Flush(const std::vector<std::int64_t>& times, ValueOf valueOf) {
+        if (!Open_) return;
+        std::size_t picked[] = {First_, Low_, High_, Last_};
+        std::sort(std::begin(picked), std::end(picked));
+        const auto end = std::unique(std::begin(picked), std::end(picked));
+        for (auto* i = std::begin(picked); i != end; ++i)
+            Out_.push_back({static_cast<double>(times[*i]), valueOf(*i)});
+        Open_ = false;
+    }
+
+private:
+    std::vector<PlotPoint>& Out_;
+    bool Open_ = false;
+    std::size_t First_ = 0, Low_ = 0, High_ = 0, Last_ = 0;
+    int LowValue_ = 0, HighValue_ = 0;
+};
+
+}  // namespace
+
+int ThrottleBand(int throttle) {
+    const int t = std::clamp(throttle, 0, 255);
+    return (t * 20 + 255) / 510;
+}
+
+double BatteryVoltsOf(std::uint8_t batteryByte) { return 270.0 / batteryByte; }
+
+std::string DurationText(std::int64_t ms) {
+    const long long tenths = (ms + 50) / 100;
+    const long long seconds = tenths / 10;
+    const std::string secondsText =
+        (seconds >= 60 ? TwoDigits(seconds % 60) : std::to_string(seconds)) + "." +
+        std::to_string(tenths % 10) + " s";
+    if (seconds < 60) return secondsText;
+    const long long minutes = seconds / 60;
+    if (minutes < 60) return std::to_string(minutes) + " min " + secondsText;
+    return std::to_string(minutes / 60) + " h " + TwoDigits(minutes % 60) + " min " + secondsText;
+}
+
+std::string SummaryText(const PlotSummary& s) {
+    const auto withOthers = [](const std::string& text, bool others) {
+        return others ? text + " and others" : text;
+    };
+    std::string text = DurationText(s.DurationMs()) + " · " + Grouped(s.Frames) +
+                       (s.Frames == 1 ? " frame" : " frames") + " · ";
+    text += s.Car ? withOthers("car " + std::to_string(*s.Car), s.OtherCars) : "no car ID";
+    text += " · ";
+    text += s.Pin ? withOthers("PIN " + std::to_string(*s.Pin), s.OtherPins) : "no PIN";
+    text += " · ";
+    text += s.Version ? withOthers("version " + std::to_string(*s.Version), s.OtherVersions)
+                      : "no version";
+    text += " · " + Grouped(s.LaneChangePresses) +
+            (s.LaneChangePresses == 1 ? " lane-change press" : " lane-change presses") + " · " +
+            DurationText(s.WithoutSignalMs) + " without signal · ";
+    if (s.BatteryFirst == 0)
+        text += "no battery reading";
+    else
+        text += "battery " + VoltsText(s.BatteryFirst) + " first, " + VoltsText(s.BatteryLast) +
+                " last";
+    return text;
+}
+
+std::vector<std::size_t> LineBreaks(const std::vector<PlotPoint>& points, double gapMs,
+                                    std::size_t most) {
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].TimeMs - points[i - 1].TimeMs > gapMs) breaks.push_back(i);
+    if (breaks.size() <= most) return breaks;
+    const auto gap = [&](std::size_t i) { return points[i].TimeMs - points[i - 1].TimeMs; };
+    // The longest first; of equal ones the earlier.
+    std::stable_sort(breaks.begin(), breaks.end(),
+                     [&](std::size_t a, std::size_t b) { return gap(a) > gap(b); });
+    breaks.resize(most);
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
+void RecordingPlot::Hold(std::int64_t untilMs) {
+    if (Times_.empty() || !HeldFrame_) return;
+    const std::int64_t held = std::min<std::int64_t>(untilMs - Times_.back(), LongestHold.count());
+    BandMs_[static_cast<std::size_t>(ThrottleBand(Values_.back().Throttle))] += held;
+    HeldFrame_ = false;
+}
+
+void RecordingPlot::Add(const RecordRow& row) {
+    const std::int64_t t = row.Time.count();
+    if (!Rows_) Summary_.FirstMs = t;
+    Rows_ = true;
+    Summary_.LastMs = t;
+    Hold(t);
+    if (row.Car) {
+        if (!Summary_.Car)
+            Summary_.Car = row.Car;
+        else if (*Summary_.Car != *row.Car)
+            Summary_.OtherCars = true;
+    }
+    const auto endSilence = [&] {
+        if (!SilentSince_) return;
+        NoSignal_.push_back({*SilentSince_, t});
+        Summary_.WithoutSignalMs += t - *SilentSince_;
+        SilentSince_.reset();
+    };
+    if (!row.Frame) {
+        PlotEvent kind = PlotEvent::Start;
+        if (row.Event == "no signal")
+            kind = PlotEvent::NoSignal;
+        else if (row.Event == "stop")
+            kind = PlotEvent::Stop;
+        else if (row.Event == "lost")
+            kind = PlotEvent::Lost;
+        Events_.push_back({t, kind});
+        if (kind == PlotEvent::NoSignal) {
+            if (!SilentSince_) SilentSince_ = t;
+        } else {
+            endSilence();
+        }
+        return;
+    }
+    endSilence();
+    const auto& f = *row.Frame;
+    const PlotValues v{static_cast<std::uint8_t>(f.Throttle), static_cast<std::uint8_t>(f.Brake),
+                       f.LaneChange, static_cast<std::uint8_t>(f.BatteryByte)};
+    const auto note = [](std::optional<int>& first, bool& others, int value) {
+        if (!first)
+            first = value;
+        else if (*first != value)
+            others = true;
+    };
+    note(Summary_.Pin, Summary_.OtherPins, static_cast<int>(f.Pin));
+    note(Summary_.Version, Summary_.OtherVersions, static_cast<int>(f.Version));
+    if (v.BatteryByte != 0) {
+        if (Summary_.BatteryFirst == 0) Summary_.BatteryFirst = v.BatteryByte;
+        Summary_.BatteryLast = v.BatteryByte;
+    }
+    if (v.LaneChange && !ButtonDown_) {
+        ++Summary_.LaneChangePresses;
+        Presses_.push_back(t);
+    }
+    ButtonDown_ = v.LaneChange;
+    ++Summary_.Frames;
+    Times_.push_back(t);
+    Values_.push_back(v);
+    HeldFrame_ = true;
+}
+
+void RecordingPlot::Finish() {
+    if (!SilentSince_) return;
+    NoSignal_.push_back({*SilentSince_, Summary_.LastMs});
+    Summary_.WithoutSignalMs += Summary_.LastMs - *SilentSince_;
+    SilentSince_.reset();
+}
+
+std::array<double, ThrottleBands> RecordingPlot::BandShares() const {
+    std::array<double, ThrottleBands> shares{};
+    std::int64_t total = 0;
+    for (const auto ms : BandMs_) total += ms;
+    if (total == 0) return shares;
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        shares[i] = 100.0 * static_cast<double>(BandMs_[i]) / static_cast<double>(total);
+    return shares;
+}
+
+std::optional<std::size_t> RecordingPlot::FrameAt(double timeMs) const {
+    const auto after =
+        std::upper_bound(Times_.begin(), Times_.end(), timeMs,
+                         [](double t, std::int64_t at) { return t < static_cast<double>(at); });
+    if (after == Times_.begin()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(std::distance(Times_.begin(), after) - 1);
+    if (timeMs - static_cast<double>(Times_[index]) > static_cast<double>(LongestHold.count()))
+        return std::nullopt;
+    return index;
+}
+
+DecimatedLines RecordingPlot::Decimate(double fromMs, double toMs, int columns) const {
+    DecimatedLines out;
+    if (Times_.empty() || columns <= 0 || !(toMs > fromMs)) return out;
+    const auto lessThan = [](std::int64_t at, double t) { return static_cast<double>(at) < t; };
+    const auto greater = [](double t, std::int64_t at) { return t < static_cast<double>(at); };
+    auto first = static_cast<std::size_t>(
+        std::lower_bound(Times_.begin(), Times_.end(), fromMs, lessThan) - Times_.begin());
+    auto last = static_cast<std::size_t>(
+        std::upper_bound(Times_.begin(), Times_.end(), toMs, greater) - Times_.begin());
+    // One frame beyond each edge, so that the lines run to the edges.
+    if (first > 0) --first;
+    if (last < Times_.size()) ++last;
+    const std::size_t count = last - first;
+    const auto throttle = [&](std::size_t i) { return static_cast<int>(Values_[i].Throttle); };
+    const auto brake = [&](std::size_t i) { return static_cast<int>(Values_[i].Brake); };
+    const auto battery = [&](std::size_t i) { return static_cast<int>(Values_[i].BatteryByte); };
+    if (count <= 4 * static_cast<std::size_t>(columns)) {
+        for (std::size_t i = first; i < last; ++i) {
+            const auto t = static_cast<double>(Times_[i]);
+            out.Throttle.push_back({t, throttle(i)});
+            out.Brake.push_back({t, brake(i)});
+            if (Values_[i].BatteryByte != 0) out.Battery.push_back({t, battery(i)});
+        }
+        return out;
+    }
+    out.Throttle.reserve(4 * static_cast<std::size_t>(columns) + 2);
+    out.Brake.reserve(4 * static_cast<std::size_t>(columns) + 2);
+    const Columns grid{fromMs, (toMs - fromMs) / columns, columns};
+    ColumnExtremes t(out.Throttle), b(out.Brake), v(out.Battery);
+    int column = -2;
+    for (std::size_t i = first; i < last; ++i) {
+        const auto at = static_cast<double>(Times_[i]);
+        // The frames beyond the edges are columns of their own.
+        const int c = at < fromMs ? -1 : at > toMs ? columns : grid.Of(at);
+        if (c != column) {
+            t.Flush(Times_, throttle);
+            b.Flush(Times_, brake);
+            v.Flush(Times_, battery);
+            column = c;
+        }
+        t.Take(i, throttle(i));
+        b.Take(i, brake(i));
+        if (Values_[i].BatteryByte != 0) v.Take(i, battery(i));
+    }
+    t.Flush(Times_, throttle);
+    b.Flush(Times_, brake);
+    v.Flush(Times_, battery);
+    return out;
+}
+
+std::vector<double> RecordingPlot::DecimateMarks(const std::vector<std::int64_t>& times,
+                                                 double fromMs, double toMs, int columns) {
+    std::vector<double> marks;
+    if (columns <= 0 || !(toMs > fromMs)) return marks;
+    const Columns grid{fromMs, (toMs - fromMs) / columns, columns};
+    auto i = std::lower_bound(times.begin(), times.end(), fromMs, [](std::int64_t at, double t) {
+        return static_cast<double>(at) < t;
+    });
+    int column = -1;
+    for (; i != times.end() && static_cast<double>(*i) <= toMs; ++i) {
+        const int c = grid.Of(static_cast<double>(*i));
+        if (c == column) continue;
+        column = c;
+        marks.push_back(static_cast<double>(*i));
+    }
+    return marks;
+}
+
+std::vector<PlotSpan> RecordingPlot::DecimateSpans(double fromMs, double toMs, int columns) const {
+    std::vector<PlotSpan> spans;
+    if (columns <= 0 || !(toMs > fromMs)) return spans;
+    const double perColumn = (toMs - fromMs) / columns;
+    const auto width = static_cast<std::int64_t>(std::ceil(perColumn));
+    auto i = std::lower_bound(
+        NoSignal_.begin(), NoSignal_.end(), fromMs,
+        [](const PlotSpan& s, double t) { return static_cast<double>(s.ToMs) < t; });
+    for (; i != NoSignal_.end() && static_cast<double>(i->FromMs) <= toMs; ++i) {
+        PlotSpan s = *i;
+        if (s.ToMs - s.FromMs < width) s.ToMs = s.FromMs + width;
+        if (!spans.empty() && s.FromMs <= spans.back().ToMs + width)
+            spans.back().ToMs = std::max(spans.back().ToMs, s.ToMs);
+        else
+            spans.push_back(s);
+    }
+    return spans;
+}
+
+std::vector<std::int64_t> RecordingPlot::EventTimes(PlotEvent kind) const {
+    std::vector<std::int64_t> times;
+    for (const auto& e : Events_)
+        if (e.Kind == kind) times.push_back(e.TimeMs);
+    return times;
+}
+
+RecordingPlot PlotRecording(std::istream& in) {
+    RecordingPlot plot;
+    RowReader reader(in);
+    while (auto row = reader.Next()) plot.Add(*row);
+    plot.Finish();
+    plot.SetLeftOut(reader.LeftOut());
+    return plot;
+}
+
+}  // namespace pace
