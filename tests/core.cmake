@@ -34,7 +34,7 @@ add_executable(core_tests
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.
-  target_sources(core_tests PRIVATE setup/CodePageWin32Test.cpp link/RegistryPortListTest.cpp)
+  target_sources(core_tests PRIVATE setup/AnsiCodePage_winTest.cpp link/SystemPortList_winTest.cpp)
 endif()
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_link_libraries(core_tests PRIVATE pace_core GTest::gtest_main)

@@ -74,7 +74,7 @@ TEST(ToAnsiCodePage, WritesWindows1252AndAQuestionMarkForWhatItCannotHold) {
     };
     for (const auto& [utf8, ansi] : cases) {
 #ifdef _WIN32
-        // Windows: the code page the system's ANSI code page leads to (CodePageWin32Test.cpp);
+        // Windows: the code page the system's ANSI code page leads to (AnsiCodePage_winTest.cpp);
         // here the one other systems always use.
         EXPECT_EQ(ToSingleByteCodePage(utf8, 1252), ansi) << utf8;
 #else
