@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacemon, the test program: one window that polls a car and shows its telemetry.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
@@ -31,7 +32,16 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
         pace::RefuseToStart(info, e.what());
     }
     // A picture is drawn off the screen, also where there is a display.
-    if (!picture.isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!picture.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+        // Off the screen, Qt for Windows reads its fonts from one folder: the system's.
+        if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", QDir(qEnvironmentVariable("WINDIR"))
+                                          .filePath(QStringLiteral("Fonts"))
+                                          .toLocal8Bit());
+#endif
+    }
     QApplication application(argc, argv);
     pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
     if (!picture.isEmpty()) {

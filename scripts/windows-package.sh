@@ -5,7 +5,8 @@
 #   scripts/windows-package.sh [options]
 #
 #   --qt-modules DIR  folder with the Qt Serial Port and Qt Charts source tarballs and their
-#                     SHA256SUMS (default: ../shared/third-party/qt-6.4.2 beside the checkout)
+#                     SHA256SUMS (default: ../shared/third-party/qt-6.4.2 beside the checkout);
+#                     Qt SVG's may lie there too, for when Debian's source cannot be fetched
 #   --cache DIR       where Qt for MinGW-w64 is built once and kept
 #                     (default: /var/cache/pace-windows; or $PACE_WINDOWS_CACHE)
 #   --out DIR         where the programs are built and the installer is written
@@ -15,8 +16,8 @@
 #   --smoke-only      run the smoke test on the installer built before
 #   -j N              parallel jobs (default 2); every build runs under nice -n 19
 #
-# The first run builds Qt (qtbase, Qt Serial Port, Qt Charts) for MinGW-w64 into the cache:
-# 45 to 80 minutes on two cores. Later runs reuse each finished step.
+# The first run builds Qt (qtbase, Qt Serial Port, Qt Charts, Qt SVG) for MinGW-w64 into the
+# cache: 45 to 80 minutes on two cores. Later runs reuse each finished step.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -104,6 +105,36 @@ fetch_qtbase() {
   rm -rf "$dir"; mv "$tree" "$dir"; rm -rf "$dir.tmp"
 }
 
+# Qt SVG, for pacemon's SVG pictures: Debian's source package, or where the registry does not
+# serve it, qtsvg-everywhere-src-$qt_version.tar.xz if the modules' SHA256SUMS lists it. With
+# neither, no qtsvg-src folder is left and the package is built without Qt SVG.
+fetch_qtsvg() {
+  local dir="$qt_work/qtsvg-src" tree=""
+  local tarball="qtsvg-everywhere-src-$qt_version.tar.xz"
+  rm -rf "$dir" "$dir.tmp"; mkdir -p "$dir.tmp"
+  if ensure_deb_src && ( cd "$dir.tmp" && apt-get source -q qt6-svg ); then
+    tree=$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d -name 'qt6-svg-*' | head -n1)
+  else
+    echo "apt-get source qt6-svg failed"
+    rm -rf "$dir.tmp"; mkdir -p "$dir.tmp"
+    if grep -qs " $tarball\$" "$qt_modules_dir/SHA256SUMS"; then
+      ( cd "$qt_modules_dir" && grep " $tarball\$" SHA256SUMS | sha256sum -c - )
+      tar -xJf "$qt_modules_dir/$tarball" -C "$dir.tmp"
+      tree=$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d | head -n1)
+    else
+      echo "and $qt_modules_dir/SHA256SUMS lists no $tarball"
+    fi
+  fi
+  if [ -z "$tree" ]; then
+    rm -rf "$dir.tmp"
+    echo "no source of Qt SVG $qt_version: the package is built without it"
+    return 0
+  fi
+  grep -q "set(QT_REPO_MODULE_VERSION \"$qt_version\")" "$tree/.cmake.conf" ||
+    { echo "Qt SVG source is not $qt_version:"; cat "$tree/.cmake.conf"; return 1; }
+  mv "$tree" "$dir"; rm -rf "$dir.tmp"
+}
+
 verify_modules() {
   [ -d "$qt_modules_dir" ] || { echo "no folder $qt_modules_dir (give --qt-modules DIR)"; return 1; }
   local f
@@ -178,7 +209,7 @@ build_qt() {
   flock -n 9 || { echo "windows-package: another run holds $cache/.lock; waiting"; flock 9; }
   local stamps="$cache/stamps"; mkdir -p "$stamps"
   local m complete=1
-  for m in qtserialport qtcharts; do [ -f "$(module_stamp "$m")" ] || complete=0; done
+  for m in qtserialport qtcharts qtsvg; do [ -f "$(module_stamp "$m")" ] || complete=0; done
   if [ -f "$stamps/qtbase" ] && [ "$complete" = 1 ]; then
     skip_step "Qt $qt_version for MinGW-w64" "built before in $qt_prefix"
     return
@@ -208,6 +239,16 @@ build_qt() {
     step "Build $m" "$logs/$m-build.log" build_install "$qt_work/$m-build"
     touch "$(module_stamp "$m")"
   done
+  # Qt SVG came later than the others: a cache built before gains it alone.
+  if [ -f "$(module_stamp qtsvg)" ]; then skip_step "qtsvg" "built before"; return; fi
+  step "Qt SVG source (apt-get source qt6-svg)" "$logs/qtsvg-fetch.log" fetch_qtsvg
+  if [ ! -d "$qt_work/qtsvg-src" ]; then
+    skip_step "Build Qt SVG" "no source to be had (see $logs/qtsvg-fetch.log): pacemon writes PNG pictures only"
+    return
+  fi
+  step "Configure qtsvg" "$logs/qtsvg-configure.log" configure_module qtsvg
+  step "Build qtsvg" "$logs/qtsvg-build.log" build_install "$qt_work/qtsvg-build"
+  touch "$(module_stamp qtsvg)"
 }
 
 # ---------------------------------------------------------------------------------------------

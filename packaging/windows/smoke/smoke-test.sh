@@ -15,8 +15,8 @@
 # program and checks from outside that its window appears, that the transceiver is found
 # through the registry's port list and gets the hello byte and the link-up command byte for
 # byte, soon, whatever COM1 does; clicks Start in the test window and checks that the poll
-# goes out and that the telemetry shows in the bars of a screenshot; uninstalls and checks
-# that the programs are gone.
+# goes out and that the telemetry shows in the bars of a screenshot; has pacemon draw a
+# recording as pictures; uninstalls and checks that the programs are gone.
 set -euo pipefail
 
 msi=""
@@ -180,7 +180,8 @@ install_package() {
   local dir
   dir=$(winepath -u "$install_dir_win")
   ls -la "$dir"
-  test -f "$dir/pacecfg.exe" && test -f "$dir/pacemon.exe" && test -f "$dir/platforms/qwindows.dll"
+  test -f "$dir/pacecfg.exe" && test -f "$dir/pacemon.exe" && test -f "$dir/platforms/qwindows.dll" &&
+    test -f "$dir/platforms/qoffscreen.dll"
   local links
   links=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Throttle *.lnk')
   echo "$links"
@@ -462,6 +463,92 @@ stop_program() {  # stop_program PROGRAM CAPTION
   note "$1: closed when asked"
 }
 
+# A recording as pacemon --record writes it: Start, 6 s of frames (the throttle sweeping, the
+# brake held for a second, the lane change pressed once, the battery falling), 2 s without
+# frames with a "no signal" row, 4 s of frames, Stop.
+write_recording() {  # write_recording FILE
+  LC_ALL=C awk 'function row(t, rest) {
+         printf "%.3f,2026-06-01T14:00:%06.3f+02:00,7,%s\r\n", t, 10 + t, rest
+       }
+       function frame(t) {
+         row(t, sprintf("1234,%d,%d,%d,12,%.2f,", 127.5 + 127.5 * sin(t * 1.5),
+                        (t >= 2 && t < 3) ? 200 : 0, (t >= 4 && t < 4.5) ? 1 : 0, 7.8 - t / 20))
+       }
+       BEGIN {
+         printf "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n"
+         row(0, ",,,,,,start")
+         for (i = 1; i <= 150; i++) frame(i * 0.04)
+         row(6.5, ",,,,,,no signal")
+         for (i = 200; i <= 300; i++) frame(i * 0.04)
+         row(12.04, ",,,,,,stop")
+       }' > "$1"
+}
+
+# Runs pacemon.exe in the program folder with ARGUMENTS, from cmd with its output sent to files,
+# as a script would run it; prints what it wrote and sets rc to its exit code.
+run_pacemon() {  # run_pacemon ARGUMENT...
+  local drive_c="$WINEPREFIX/drive_c"
+  rm -f "$drive_c/out.txt" "$drive_c/err.txt"
+  batch_file redirected "pacemon.exe $* > C:\\out.txt 2> C:\\err.txt"
+  rc=0
+  timeout 120 wine cmd /c 'C:\redirected.bat' </dev/null || rc=$?
+  echo "pacemon.exe $*: exit code $rc"
+  echo "in out.txt:"; tr -d '\r' < "$drive_c/out.txt"
+  echo "in err.txt:"; tr -d '\r' < "$drive_c/err.txt"
+}
+
+# pacemon --plot FILE --export PICTURE draws the recording without a window and exits: a PNG of
+# the full size, an SVG where the package carries Qt SVG (else refused), and a picture that
+# cannot be written refused with exit code 2.
+check_plot_export() {
+  local drive_c="$WINEPREFIX/drive_c" dir
+  dir=$(get install_dir)
+  # The pictures' text is drawn with the fonts in the Windows fonts folder, as on Windows.
+  cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$drive_c/windows/Fonts/"
+  write_recording "$drive_c/session.csv"
+  echo "recording: $(($(wc -l < "$drive_c/session.csv") - 1)) rows"
+  rm -f "$drive_c/session.png" "$drive_c/session.svg"
+
+  run_pacemon --plot 'C:\session.csv' --export 'C:\session.png'
+  [ "$rc" = 0 ] || { echo "the PNG export exited with $rc"; return 1; }
+  [ -f "$drive_c/session.png" ] || { echo "no C:\\session.png"; return 1; }
+  cp "$drive_c/session.png" "$work/shots/plot-export.png"
+  local format w h colours
+  read -r format w h colours < <(identify -format '%m %w %h %k\n' "$drive_c/session.png")
+  echo "C:\\session.png: $format ${w}x${h}, $colours colours"
+  [ "$format" = PNG ] || { echo "not a PNG: $format"; return 1; }
+  [ "$w" -ge 1200 ] && [ "$h" -ge 700 ] || { echo "${w}x${h} is smaller than 1200x700"; return 1; }
+  [ "$colours" -gt 8 ] || { echo "the picture is blank"; return 1; }
+  local png_note="PNG ${w}x${h} ($colours colours, in $work/shots/plot-export.png)"
+
+  local svg_note
+  run_pacemon --plot 'C:\session.csv' --export 'C:\session.svg'
+  if [ -f "$dir/Qt6Svg.dll" ]; then
+    [ "$rc" = 0 ] || { echo "the SVG export exited with $rc"; return 1; }
+    cp "$drive_c/session.svg" "$work/shots/plot-export.svg"
+    head -c 300 "$drive_c/session.svg"; echo
+    # An SVG drawing whose view is the picture's size, that a reader can draw.
+    grep -q '<svg' "$drive_c/session.svg" || { echo "not an SVG drawing"; return 1; }
+    read -r w h < <(sed -n 's/.*viewBox="0 0 \([0-9]*\) \([0-9]*\)".*/\1 \2/p' "$drive_c/session.svg")
+    echo "C:\\session.svg: view ${w}x${h}"
+    [ "$w" -ge 1200 ] && [ "$h" -ge 700 ] || { echo "the view is smaller than 1200x700"; return 1; }
+    identify "$drive_c/session.svg"
+    svg_note="SVG, view ${w}x${h}"
+  else
+    # Without Qt SVG the program writes PNG only, and says so.
+    [ "$rc" = 2 ] || { echo "without Qt6Svg.dll the SVG export exited with $rc, not 2"; return 1; }
+    [ ! -e "$drive_c/session.svg" ] || { echo "a refused SVG export left C:\\session.svg"; return 1; }
+    grep -q 'PNG pictures only' "$drive_c/err.txt" || { echo "the refusal gives no reason"; return 1; }
+    svg_note="SVG refused (no Qt SVG in the package, exit code 2)"
+  fi
+
+  # A folder that is not there: the picture cannot be written.
+  run_pacemon --plot 'C:\session.csv' --export 'C:\no-such-folder\session.png'
+  [ "$rc" = 2 ] || { echo "an unwritable picture exited with $rc, not 2"; return 1; }
+  grep -q 'cannot write the picture' "$drive_c/err.txt" || { echo "the refusal gives no reason"; return 1; }
+  note "pacemon --plot --export: $png_note; $svg_note; an unwritable picture refused (exit code 2)"
+}
+
 uninstall_package() {
   check_installer_version || return 1
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
@@ -519,5 +606,6 @@ step "Close pacemon" stop_program pacemon "$test_caption"
 step "Start pacemon --demo" start_program pacemon "$test_caption" --demo
 step "pacemon --demo: Start, the bars follow the demo car, no port written" check_demo
 step "Close pacemon --demo" stop_program pacemon "$test_caption"
+step "pacemon --plot --export: pictures of a recording" check_plot_export
 step "Uninstall" uninstall_package
 echo "smoke test passed"
