@@ -9,6 +9,8 @@
 
 #include "CurveSelfTest.h"
 #include "PortReport.h"
+#include "RunningSystem.h"
+#include "SystemPortList.h"
 
 #ifdef _WIN32
 // The C++ library's configuration defines NOMINMAX already with MinGW.
@@ -236,8 +238,8 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
 }
 
 std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
-    if (options.Ports.empty()) return MakeSystemPortList();
-    return std::make_unique<NamedPortList>(options.Ports);
+    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes);
+    return std::make_unique<NamedPortList>(options.Ports, SystemNotes);
 }
 
 }  // namespace pace

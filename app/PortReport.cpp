@@ -6,6 +6,7 @@
 
 #include "PortAdvice.h"
 #include "QtSerialPort.h"
+#include "RunningSystem.h"
 
 namespace pace {
 

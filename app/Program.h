@@ -20,6 +20,8 @@
 #include "ProgramSeams.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
+#include "RunningSystem.h"
+#include "SystemPortList.h"
 #include "TracingPort.h"
 
 namespace pace {
@@ -31,7 +33,7 @@ public:
     // is appended to captions); the application title is the caption of the standard error box.
     // `traceFile`, when given, gets the link's trace.
     explicit Program(const ProgramIdentity& identity,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList(),
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}

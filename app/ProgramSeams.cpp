@@ -14,6 +14,7 @@
 #include "DemoLap.h"
 #include "DemoPort.h"
 #include "QtSerialPort.h"
+#include "RunningSystem.h"
 
 namespace pace {
 
@@ -42,7 +43,8 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
         });
     }
     return {std::move(port),
-            std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}), demo};
+            std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}, SystemNotes),
+            demo};
 }
 
 }  // namespace pace

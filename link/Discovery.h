@@ -13,12 +13,27 @@
 #include <vector>
 
 #include "FrameCodec.h"
-#include "PortAdvice.h"
 #include "PortList.h"
 #include "SerialPort.h"
 #include "TickTimer.h"
 
 namespace pace {
+
+// Why one port could not be opened: the fault and the system's text.
+struct PortRefusal {
+    PortFault Fault = PortFault::Other;
+    std::string Text;
+    friend bool operator==(const PortRefusal&, const PortRefusal&) = default;
+};
+
+// A port the search passed over, and why: its open was refused, or it is a Bluetooth link,
+// which the search never opens.
+struct PassedOverPort {
+    std::string PortName;
+    PortRefusal Refusal;  // for a refused port
+    bool BluetoothLink = false;
+    friend bool operator==(const PassedOverPort&, const PassedOverPort&) = default;
+};
 
 using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 

@@ -3,8 +3,9 @@
 // about them.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pace {
@@ -17,35 +18,39 @@ struct PortEntry {
     bool Bluetooth = false;
 };
 
+// What is noted about the ports of a list just read (PortList::Notes); none when empty.
+using PortNotes = std::function<std::vector<std::string>(const std::vector<PortEntry>& listed)>;
+
 class PortList {
 public:
+    PortList() = default;
+    explicit PortList(PortNotes notes) : Notes_(std::move(notes)) {}
     virtual ~PortList() = default;
     // Reads the list anew. A list that cannot be read is empty.
     [[nodiscard]] virtual std::vector<PortEntry> Read() = 0;
     // What the system tells about the ports just read, and about serial devices that it lists
-    // no port for: advice for the user, one line each, in a fixed order. None by default.
+    // no port for: advice for the user, one line each, in a fixed order. By default the notes
+    // the list was made with; none without them.
     [[nodiscard]] virtual std::vector<std::string> Notes(const std::vector<PortEntry>& listed) {
-        (void)listed;
-        return {};
+        if (!Notes_) return {};
+        return Notes_(listed);
     }
+
+private:
+    PortNotes Notes_;
 };
 
-// The ports the user named, in the order given, in place of the system's list. A name the
-// system does not know is listed all the same; opening it tells. None is marked as a
-// Bluetooth link: naming one is the way to probe it.
+// The ports the user named, in the order given, in place of the system's list, with `notes`
+// about them. A name the system does not know is listed all the same; opening it tells. None
+// is marked as a Bluetooth link: naming one is the way to probe it.
 class NamedPortList : public PortList {
 public:
-    explicit NamedPortList(std::vector<std::string> names);
+    NamedPortList(std::vector<std::string> names, PortNotes notes);
     [[nodiscard]] std::vector<PortEntry> Read() override;
-    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override;
 
 private:
     std::vector<std::string> Names_;
 };
-
-// The platform's list: the registry's serial-port key on Windows, QSerialPortInfo elsewhere.
-// Both the search and the port listing of the command line read this one.
-[[nodiscard]] std::unique_ptr<PortList> MakeSystemPortList();
 
 // The device path to open for a listed port name: \\.\COM3 on Windows, the name itself
 // elsewhere.

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "PortAdvice.h"
+#include "DeviceNode.h"
 
 namespace pace {
 

@@ -15,6 +15,8 @@
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "PlaceLabel.h"
+#include "PortAdvice.h"
+#include "RunningSystem.h"
 #include "WindowLook.h"
 
 namespace TTMain {

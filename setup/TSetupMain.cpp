@@ -35,6 +35,8 @@
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "PlaceLabel.h"
+#include "PortAdvice.h"
+#include "RunningSystem.h"
 #include "SetupLayout.h"
 #include "WindowLook.h"
 

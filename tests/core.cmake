@@ -16,11 +16,11 @@ endif()
 add_executable(core_tests
   link/FrameCodecTest.cpp
   link/DiscoveryTest.cpp
-  link/PortAdviceTest.cpp
   link/PortListTest.cpp
-  link/TransceiverModelTest.cpp
-  link/DemoLapTest.cpp
-  link/PortDiagnosisTest.cpp
+  diagnosis/PortAdviceTest.cpp
+  diagnosis/PortDiagnosisTest.cpp
+  sim/TransceiverModelTest.cpp
+  sim/DemoLapTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp

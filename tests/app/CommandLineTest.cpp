@@ -20,7 +20,9 @@
 #include "FrameCodec.h"
 #include "HeldPort.h"
 #include "PortList.h"
+#include "RunningSystem.h"
 #include "SimTransceiver.h"
+#include "SystemPortList.h"
 
 namespace pace::testing {
 namespace {
@@ -222,7 +224,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
     const std::string missingLink = "/dev/rfcomm97";
     const std::vector<std::string> names{busy.SlavePath(), MissingDevice, missingLink,
                                          free.SlavePath()};
-    NamedPortList named(names);
+    NamedPortList named(names, SystemNotes);
     std::vector<std::string> expected{
         busy.SlavePath() + ": cannot be opened, in use by another program",
         MissingDevice + ": cannot be opened, no such device",
@@ -245,7 +247,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
 // Exactly the ports the search walks, in its order, then the system's notes; "No serial port
 // found" leads them when there is none.
 TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
-    const auto list = MakeSystemPortList();
+    const auto list = MakeSystemPortList(SystemNotes);
     const auto ports = list->Read();
     const auto notes = list->Notes(ports);
     const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registry's port list: values of its own under HKLM\HARDWARE\DEVICEMAP\SERIALCOMM
-// (a volatile key, as the whole of HARDWARE is), read back through MakeSystemPortList(), the
+// (a volatile key, as the whole of HARDWARE is), read back through MakeSystemPortList, the
 // one list both the search and the port listing read.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "LinkFakes.h"
 #include "PortAdvice.h"
 #include "PortList.h"
+#include "SystemPortList.h"
 
 namespace pace {
 namespace {
@@ -93,7 +94,7 @@ TEST(RegistryPortList, ListsTheStringValuesInTheRegistrysOrderAndPassesOverTheRe
     // No terminating NUL stored.
     values.Set(std::wstring(kPrefix) + L"8", REG_SZ, L"COM30", 5 * sizeof(wchar_t));
 
-    const std::vector<PortEntry> entries = MakeSystemPortList()->Read();
+    const std::vector<PortEntry> entries = MakeSystemPortList({})->Read();
     std::vector<std::string> ours;
     for (const PortEntry& e : entries) {
         if (e.ValueName.rfind(Narrow(kPrefix), 0) == 0)
@@ -125,7 +126,7 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
     values.SetString(L"\\Device\\BthModemPaceTest", L"COM77");
     values.SetString(std::wstring(kPrefix) + L"1", L"COM78");
 
-    const auto list = MakeSystemPortList();
+    const auto list = MakeSystemPortList({});
     std::vector<std::string> ours;
     for (const PortEntry& e : list->Read()) {
         if (e.PortName == "COM77" || e.PortName == "COM78")

@@ -9,7 +9,6 @@ pace_add_tests(link_tests
   link/QtTickTimerTest.cpp
   link/HelloWithoutWaitTest.cpp
   link/TraceTest.cpp
-  link/SimTransceiverTest.cpp
   TIMED "*"
 )
 target_compile_definitions(link_tests PRIVATE

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the running system says about its serial devices: a port's device node (its group,
-// whether its access rights let this user in), the user's groups, the programs that run, and
-// the notes of the diagnosis read from it. Windows has no device nodes.
-#include "PortAdvice.h"
-#include "PortDiagnosis.h"
+#include "RunningSystem.h"
 
-#ifndef _WIN32
-#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -16,11 +10,11 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
-#endif
+
+#include "DeviceNode.h"
+#include "PortDiagnosis.h"
 
 namespace pace {
-
-#ifndef _WIN32
 
 namespace {
 
@@ -82,12 +76,6 @@ bool Runs(const std::string& program) {
 
 }  // namespace
 
-std::string DeviceNodeFor(const std::string& portName) {
-    // The rule of the serial stack: a name without a path is a node in /dev.
-    if (portName.empty() || portName.front() == '/') return portName;
-    return "/dev/" + portName;
-}
-
 std::string DeviceNodeGroup(const std::string& node) {
     struct stat status {};
     if (::stat(node.c_str(), &status) != 0) return {};
@@ -103,12 +91,6 @@ std::string DeviceNodeGroup(const std::string& node) {
     return name;
 }
 
-bool DeviceNodeRefusesUser(const std::string& node) {
-    // The effective user and groups decide, as they do for open(2).
-    if (::faccessat(AT_FDCWD, node.c_str(), R_OK | W_OK, AT_EACCESS) == 0) return false;
-    return errno == EACCES || errno == EPERM;
-}
-
 PermissionFacts PortPermission(const std::string& portName) {
     const std::string node = DeviceNodeFor(portName);
     struct stat status {};
@@ -120,17 +102,5 @@ PermissionFacts PortPermission(const std::string& portName) {
 std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
     return LinuxNotes(LinuxSystem{"/", Runs}, listed);
 }
-
-#else
-
-std::string DeviceNodeFor(const std::string& portName) { return portName; }
-std::string DeviceNodeGroup(const std::string&) { return {}; }
-bool DeviceNodeRefusesUser(const std::string&) { return false; }
-PermissionFacts PortPermission(const std::string&) { return {}; }
-std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
-    return WindowsNotes(listed);
-}
-
-#endif
 
 }  // namespace pace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's serial ports as Qt's serial stack lists them (every platform but Windows,
-// where the registry's list is used: RegistryPortList.cpp).
-#include <QSerialPortInfo>
+// where the registry's list is used: SystemPortList_win.cpp).
+#include "SystemPortList.h"
 
-#include "PortDiagnosis.h"
-#include "PortList.h"
+#include <QSerialPortInfo>
+#include <utility>
 
 namespace pace {
 
@@ -14,6 +14,7 @@ namespace {
 // devices are Bluetooth links.
 class QtPortList : public PortList {
 public:
+    using PortList::PortList;
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
         const auto ports = QSerialPortInfo::availablePorts();
@@ -25,13 +26,12 @@ public:
         }
         return entries;
     }
-    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
-        return SystemNotes(listed);
-    }
 };
 
 }  // namespace
 
-std::unique_ptr<PortList> MakeSystemPortList() { return std::make_unique<QtPortList>(); }
+std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes) {
+    return std::make_unique<QtPortList>(std::move(notes));
+}
 
 }  // namespace pace

@@ -10,26 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Discovery.h"
 #include "PortList.h"
-#include "SerialPort.h"
 
 namespace pace {
-
-// Why one port could not be opened: the fault and the system's text.
-struct PortRefusal {
-    PortFault Fault = PortFault::Other;
-    std::string Text;
-    friend bool operator==(const PortRefusal&, const PortRefusal&) = default;
-};
-
-// A port the search passed over, and why: its open was refused, or it is a Bluetooth link,
-// which the search never opens.
-struct PassedOverPort {
-    std::string PortName;
-    PortRefusal Refusal;  // for a refused port
-    bool BluetoothLink = false;
-    friend bool operator==(const PassedOverPort&, const PassedOverPort&) = default;
-};
 
 // What decides the advice for a port refused for lack of permission.
 struct PermissionFacts {
@@ -87,18 +71,5 @@ using TryOpenPort = std::function<std::optional<PortRefusal>(const std::string& 
                                                         const DescribePort& describe,
                                                         const TryOpenPort& tryOpen,
                                                         const PermissionOfPort& permissionOf);
-
-// Device nodes. On Windows there are none: the node is the port name, its group "", and
-// nothing is refused by access rights.
-//
-// The node of a port name: /dev/ttyUSB0 for ttyUSB0; a path stays as it is.
-[[nodiscard]] std::string DeviceNodeFor(const std::string& portName);
-// The name of the group that owns the node; "" when the node or its group cannot be read.
-[[nodiscard]] std::string DeviceNodeGroup(const std::string& node);
-// True when the node exists and its access rights refuse this user reading and writing it.
-[[nodiscard]] bool DeviceNodeRefusesUser(const std::string& node);
-// The permission facts of the node behind a port name, read from the system: the node's
-// group, the group database (/etc/group) and this process's groups.
-[[nodiscard]] PermissionFacts PortPermission(const std::string& portName);
 
 }  // namespace pace

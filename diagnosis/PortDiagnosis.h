@@ -3,7 +3,7 @@
 // guessed: a USB serial converter that is plugged in but has no serial device (a braille
 // display daemon took it), ModemManager sending modem commands to a ttyACM device, a user
 // added to the device's group after the session began, no serial port at all. Plain code fed
-// a described system; DeviceNode.cpp reads the real one.
+// a described system; RunningSystem_unix.cpp reads the real one.
 #pragma once
 
 #include <cstdint>
@@ -57,9 +57,6 @@ struct UsbSerialDevice {
 
 // The notes for Windows: only when no port is listed, that none is and what may be missing.
 [[nodiscard]] std::vector<std::string> WindowsNotes(const std::vector<PortEntry>& listed);
-
-// The notes of the running system, for the platform built for.
-[[nodiscard]] std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed);
 
 // The permission facts of a device node owned by the group `group` (`groupId`), for the user
 // `user` whose session has the groups `sessionGroups`; `groupDatabase` is the text of

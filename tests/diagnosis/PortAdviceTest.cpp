@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "DeviceNode.h"
 #include "LinkFakes.h"
 #include "PortAdvice.h"
+#include "RunningSystem.h"
 
 namespace pace {
 namespace {

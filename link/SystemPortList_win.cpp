@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The serial ports as the registry lists them under HKEY_LOCAL_MACHINE. Windows only. The
 // Bluetooth modem driver's ports are Bluetooth links.
+#include "SystemPortList.h"
+
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "PortDiagnosis.h"
-#include "PortList.h"
 
 namespace pace {
 namespace {
@@ -88,6 +88,7 @@ std::optional<std::string> StringValue(HKEY key, const std::wstring& name) {
 
 class RegistryPortList : public PortList {
 public:
+    using PortList::PortList;
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
         HKEY handle = nullptr;
@@ -106,13 +107,12 @@ public:
         }
         return entries;
     }
-    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
-        return SystemNotes(listed);
-    }
 };
 
 }  // namespace
 
-std::unique_ptr<PortList> MakeSystemPortList() { return std::make_unique<RegistryPortList>(); }
+std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes) {
+    return std::make_unique<RegistryPortList>(std::move(notes));
+}
 
 }  // namespace pace

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunningSystem.h"
+
+#include "PortDiagnosis.h"
+
+namespace pace {
+
+std::string DeviceNodeGroup(const std::string&) { return {}; }
+PermissionFacts PortPermission(const std::string&) { return {}; }
+std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
+    return WindowsNotes(listed);
+}
+
+}  // namespace pace
