@@ -31,6 +31,10 @@ enum class CommandKind {
 
 // --- Link-up --------------------------------------------------------------------------------
 
+// The last byte of each program's link-up command.
+inline constexpr std::uint8_t SetupLinkUpLastByte = 0x08;
+inline constexpr std::uint8_t MonitorLinkUpLastByte = 0x0A;
+
 // 'Z' 'S' 0x00 'E' 0x00 'P' lastByte.
 [[nodiscard]] ByteString LinkUpCommand(std::uint8_t lastByte);
 // The last byte of a whole link-up command; none for any other bytes.

@@ -15,9 +15,12 @@ namespace pace {
 // A telemetry frame carries at least this many bytes; bytes after them are ignored.
 inline constexpr std::size_t TelemetryFrameBytes = 10;
 
+// The highest PIN a telemetry frame can carry: both of its bytes at 255.
+inline constexpr int HighestTelemetryPin = 255 + 100 * 255;
+
 // The fields of one telemetry frame, as a throttle sends them.
 struct TelemetryFields {
-    int Pin = 0;  // 0 to 25755: sent as byte 2 + 100 x byte 3
+    int Pin = 0;  // 0 to HighestTelemetryPin
     std::uint8_t Throttle = 0;
     std::uint8_t Brake = 0;
     bool LaneChange = false;

@@ -14,7 +14,9 @@ else()
 endif()
 
 add_executable(core_tests
-  link/FrameCodecTest.cpp
+  protocol/FrameCodecTest.cpp
+  protocol/CommandsTest.cpp
+  protocol/TelemetryFrameTest.cpp
   link/DiscoveryTest.cpp
   link/PortListTest.cpp
   diagnosis/PortAdviceTest.cpp
@@ -35,12 +37,6 @@ if(WIN32)
   target_sources(core_tests PRIVATE setup/CodePageWin32Test.cpp link/RegistryPortListTest.cpp)
 endif()
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-
-# The wire protocol's tests, on their own until the protocol is the only place of its parts.
-add_executable(protocol_tests protocol/CommandsTest.cpp protocol/TelemetryFrameTest.cpp)
-target_include_directories(protocol_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-target_link_libraries(protocol_tests PRIVATE pace_protocol GTest::gtest_main)
-gtest_discover_tests(protocol_tests DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60)
 target_link_libraries(core_tests PRIVATE pace_core GTest::gtest_main)
 if(CMAKE_CROSSCOMPILING)
   # The list of tests comes from the program under the emulator when the tests run, so that
