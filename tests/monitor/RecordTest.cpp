@@ -228,7 +228,7 @@ TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
     }
     form.RefreshDisplay();
     EXPECT_EQ(form.Monitor().FramesShown(), 4);
-    EXPECT_EQ(form.Monitor().Display().Throttle, 4);
+    EXPECT_EQ(form.Monitor().Display().Fields.Throttle, 4);
     for (int i = 0; i < 45; ++i) w.Timer.Tick();
     form.Start->click();
     QCoreApplication::processEvents();
