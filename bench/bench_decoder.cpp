@@ -63,19 +63,19 @@ void ReceiveHandler(benchmark::State& state) {
     pace::testing::FakePortList list;
     list.SetPorts({"dev"});
     pace::testing::FakeTickTimer timer;
-    pace::Discovery link(port, list, timer, [] { return std::chrono::steady_clock::time_point{}; },
-                         {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
-                          pace::ReceiveRule::ReturnAfterHello},
-                         {});
+    std::size_t frames = 0;
+    pace::DiscoveryHooks hooks;
+    hooks.Frame = [&](const pace::ByteString&) { ++frames; };
+    pace::Discovery link(
+        port, list, timer, [] { return std::chrono::steady_clock::time_point{}; },
+        {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
+         pace::ReceiveRule::ReturnAfterHello},
+        std::move(hooks));
     link.Scan();
     link.Timer1Find();
-    std::size_t frames = 0;
-    const auto onFrame = [&](const pace::ByteString&) { ++frames; };
     for (auto _ : state) {
         for (std::size_t pos = 0; pos < stream.size(); pos += 64) {
-            for (std::size_t i = pos; i < std::min(pos + 64, stream.size()); ++i)
-                port.Waiting.push_back(static_cast<std::uint8_t>(stream[i]));
-            link.ReceiveWaiting(onFrame);
+            port.Receive(stream.substr(pos, 64));  // one receive event
         }
         benchmark::DoNotOptimize(frames);
     }

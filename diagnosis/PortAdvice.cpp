@@ -7,14 +7,15 @@ namespace pace {
 
 namespace {
 
-std::string Hex4(std::optional<std::uint16_t> id) {
-    if (!id) return "????";
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(*id));
-    return text;
-}
+std::string Hex4(std::optional<std::uint16_t> id) { return id ? UsbIdText(*id) : "????"; }
 
 }  // namespace
+
+std::string UsbIdText(std::uint16_t id) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(id));
+    return text;
+}
 
 std::string PermissionAdvice(const PermissionFacts& facts) {
     const std::string& group = facts.Group;

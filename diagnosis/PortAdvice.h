@@ -15,6 +15,9 @@
 
 namespace pace {
 
+// A USB vendor or product ID as the system writes it: four lower-case hex digits ("1a86").
+[[nodiscard]] std::string UsbIdText(std::uint16_t id);
+
 // What decides the advice for a port refused for lack of permission.
 struct PermissionFacts {
     std::string Group;             // the group owning the port's device node; "" when unknown

@@ -49,12 +49,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Hex4(std::uint16_t id) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(id));
-    return text;
-}
-
 std::string HexShort(std::uint16_t id) {
     char text[8];
     std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(id));
@@ -98,7 +92,7 @@ std::string BoundDriver(const fs::path& usbInterface) {
 
 std::string DeviceWords(const UsbSerialDevice& device, bool converter) {
     std::string words = std::string(converter ? "USB serial converter " : "USB serial device ") +
-                        Hex4(device.VendorId) + ":" + Hex4(device.ProductId);
+                        UsbIdText(device.VendorId) + ":" + UsbIdText(device.ProductId);
     if (!device.Product.empty()) words += " \"" + device.Product + "\"";
     if (!device.Manufacturer.empty()) words += " (" + device.Manufacturer + ")";
     return words;
@@ -126,8 +120,8 @@ std::vector<fs::path> RulesInForce(const fs::path& root) {
 bool BrailleRulesTake(const std::vector<fs::path>& rules, const UsbSerialDevice& device) {
     const std::string product =
         "\"" + HexShort(device.VendorId) + "/" + HexShort(device.ProductId) + "/";
-    const std::string vendorAttribute = "idvendor}==\"" + Hex4(device.VendorId) + "\"";
-    const std::string productAttribute = "idproduct}==\"" + Hex4(device.ProductId) + "\"";
+    const std::string vendorAttribute = "idvendor}==\"" + UsbIdText(device.VendorId) + "\"";
+    const std::string productAttribute = "idproduct}==\"" + UsbIdText(device.ProductId) + "\"";
     for (const auto& file : rules) {
         if (file.filename().string().find("brltty") == std::string::npos) continue;
         // A rules file replaced by /dev/null reads as empty.
@@ -158,10 +152,10 @@ bool HiddenFromModemManager(const fs::path& root, const std::string& tty) {
 }
 
 std::string ModemManagerNote(const std::string& portName, const UsbSerialDevice* device) {
-    const std::string match = device != nullptr
-                                  ? "ATTRS{idVendor}==\"" + Hex4(device->VendorId) +
-                                        "\", ATTRS{idProduct}==\"" + Hex4(device->ProductId) + "\""
-                                  : "KERNEL==\"" + BaseName(portName) + "\"";
+    const std::string match =
+        device != nullptr ? "ATTRS{idVendor}==\"" + UsbIdText(device->VendorId) +
+                                "\", ATTRS{idProduct}==\"" + UsbIdText(device->ProductId) + "\""
+                          : "KERNEL==\"" + BaseName(portName) + "\"";
     return portName +
            ": ModemManager is running and may send modem commands to it. To make it leave the "
            "device alone, put the udev rule " +

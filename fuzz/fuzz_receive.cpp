@@ -2,8 +2,10 @@
 // Feeds arbitrary device bytes through discovery's receive handler, in both programs' rules,
 // split into receive events of varying size. The decoder's frame must stay bounded and no
 // frame handed out may exceed the bound.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "Discovery.h"
 #include "LinkFakes.h"
@@ -20,7 +22,12 @@ void Run(const std::uint8_t* data, std::size_t size, pace::DiscoverySettings set
     list.SetPorts({"dev"});
     FakeTickTimer timer;
     std::chrono::steady_clock::time_point now{};
-    pace::Discovery link(port, list, timer, [&] { return now; }, settings, {});
+    pace::DiscoveryHooks hooks;
+    hooks.Frame = [](const pace::ByteString& frame) {
+        if (frame.size() > pace::MaxReplyFrameBytes) __builtin_trap();
+    };
+    pace::Discovery link(
+        port, list, timer, [&] { return now; }, settings, std::move(hooks));
     link.Scan();
     link.Timer1Find();  // opens the one port and writes the hello byte
     if (!port.IsOpen()) __builtin_trap();
@@ -30,17 +37,15 @@ void Run(const std::uint8_t* data, std::size_t size, pace::DiscoverySettings set
         // The first byte of each chunk gives the chunk's length.
         const std::size_t chunk = 1 + data[pos] % 64;
         ++pos;
-        for (std::size_t i = 0; i < chunk && pos < size; ++i, ++pos)
-            port.Waiting.push_back(data[pos]);
-        link.ReceiveWaiting([](const pace::ByteString& frame) {
-            if (frame.size() > pace::MaxReplyFrameBytes) __builtin_trap();
-        });
+        const std::size_t end = std::min(size, pos + chunk);
+        port.Receive(pace::ByteString(data + pos, data + end));  // one receive event
+        pos = end;
         if (link.Decoder().RxText().size() > pace::MaxReplyFrameBytes) __builtin_trap();
     }
     // Whatever is left queued is taken by later events.
     while (port.BytesWaiting() > 0) {
         const std::size_t before = port.BytesWaiting();
-        link.ReceiveWaiting();
+        port.Receive({});  // the next receive event for what is still queued
         if (port.BytesWaiting() >= before) __builtin_trap();  // no progress: a hang
     }
 }

@@ -162,27 +162,6 @@ void Discovery::Close() {
     Linked_ = false;
 }
 
-void Discovery::ReceiveWaiting(const std::function<void(const ByteString&)>& onFrame) {
-    if (!Port_.IsOpen()) return;
-    const std::size_t count = Port_.BytesWaiting();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint8_t b = 0;
-        if (!Port_.ReadByte(b)) return;
-        auto frame = Decoder_.TakeByte(b);
-        if (!frame) continue;
-        if (*frame == HelloReply) {
-            LinkFound_ = true;
-            if (Settings_.Rule == ReceiveRule::ReturnAfterHello) {
-                // The rest of this event stays queued for the next one.
-                Decoder_.ClearFrame();
-                return;
-            }
-        } else if (onFrame) {
-            onFrame(*frame);
-        }
-    }
-}
-
 void Discovery::ResetDecoder() {
     Decoder_.ClearEscape();
     Decoder_.ClearFrame();
@@ -240,10 +219,25 @@ void Discovery::ClosePort() {
 }
 
 void Discovery::BytesArrived() {
-    if (Hooks_.Received)
-        Hooks_.Received();
-    else
-        ReceiveWaiting();
+    if (!Port_.IsOpen()) return;
+    const std::size_t count = Port_.BytesWaiting();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t b = 0;
+        if (!Port_.ReadByte(b)) break;
+        auto frame = Decoder_.TakeByte(b);
+        if (!frame) continue;
+        if (*frame == HelloReply) {
+            LinkFound_ = true;
+            if (Settings_.Rule == ReceiveRule::ReturnAfterHello) {
+                // The rest of this event stays queued for the next one.
+                Decoder_.ClearFrame();
+                break;
+            }
+        } else if (Hooks_.Frame) {
+            Hooks_.Frame(*frame);
+        }
+    }
+    if (Hooks_.ReceiveEnded) Hooks_.ReceiveEnded();
 }
 
 void Discovery::PortLost() {

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "FrameCodec.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "SteadyClock.h"
 #include "TickTimer.h"
 
 namespace pace {
@@ -34,8 +36,6 @@ struct PassedOverPort {
     bool BluetoothLink = false;
     friend bool operator==(const PassedOverPort&, const PassedOverPort&) = default;
 };
-
-using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // How the scan switches the timer on.
 enum class ScanTimerStart {
@@ -57,20 +57,24 @@ struct DiscoverySettings {
 
 struct DiscoveryHooks {
     // The window's whole creation handler (FormCreate), run again as the re-scan.
-    std::function<void()> Rescan;
+    std::function<void()> Rescan{};
     // Shows the name of the port being tried (CName).
-    std::function<void(const std::string&)> ShowPortName;
+    std::function<void(const std::string&)> ShowPortName{};
     // Link-up: enable the controls that need the link.
-    std::function<void()> LinkUp;
+    std::function<void()> LinkUp{};
     // The linked transceiver vanished. Its port is closed already; the window goes back to
     // searching. No message is shown for the loss.
-    std::function<void()> Lost;
-    // Bytes arrived on the port: the window's receive handler (ComPortRxChar), which takes
-    // them with ReceiveWaiting. Without it discovery takes them itself.
-    std::function<void()> Received;
+    std::function<void()> Lost{};
+    // A complete reply frame that is not the hello reply, decoded from the bytes received:
+    // the window's receive handler (ComPortRxChar). Frames come in the order received, and
+    // discovery goes on with the next byte when it returns.
+    std::function<void(const ByteString&)> Frame{};
+    // The bytes of one receive event have been decoded (as far as the receive rule goes),
+    // after the last of its frames went to Frame.
+    std::function<void()> ReceiveEnded{};
     // The ports the search passed over, or the system's notes, changed (PassedOver(),
     // Notes()).
-    std::function<void(const std::vector<PassedOverPort>&)> ShowPassedOver;
+    std::function<void(const std::vector<PassedOverPort>&)> ShowPassedOver{};
 };
 
 class Discovery {
@@ -102,10 +106,6 @@ public:
     void Timer1Find();
     // The test window's closing: close the port, then switch the timer off. No longer Linked.
     void Close();
-    // The receive handler's rule for the bytes waiting now. The hello reply sets LinkFound;
-    // every other complete frame goes to onFrame. Bytes of a port that is not open never
-    // reach the decoder.
-    void ReceiveWaiting(const std::function<void(const ByteString&)>& onFrame = {});
     // Forgets the frame being received and the escape state, as before a fresh start.
     void ResetDecoder();
 
@@ -131,6 +131,9 @@ private:
     void SayHello(const std::string& device);
     // The open that the probe left to the background ended.
     void OpenedLate(const std::optional<PortError>& failure);
+    // The receive handler, at each receive event: decodes the bytes waiting now by the
+    // receive rule. The hello reply sets LinkFound; every other complete frame goes to the
+    // Frame hook. Bytes of a port that is not open never reach the decoder.
     void BytesArrived();
     void PortLost();
     void RecordClosed();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkTrace.h"
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <cstdio>
 #include <utility>
@@ -11,20 +12,16 @@ namespace pace {
 Q_LOGGING_CATEGORY(LinkCategory, "pace.link", QtInfoMsg)
 
 std::string HexAndText(const ByteString& bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
     std::string text;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (!hex.empty()) hex += ' ';
-        hex += digits[b >> 4];
-        hex += digits[b & 0x0F];
         text += (b >= 0x20 && b < 0x7F) ? c : '.';
     }
-    return hex + "  \"" + text + "\"";
+    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return raw.toHex(' ').toUpper().toStdString() + "  \"" + text + "\"";
 }
 
-LinkTrace::LinkTrace(std::unique_ptr<QIODevice> file, SteadyNow now)
+LinkTrace::LinkTrace(std::unique_ptr<QIODevice> file, SteadyClock now)
     : File_(std::move(file)), Now_(std::move(now)), Start_(Now_()) {}
 
 LinkTrace::~LinkTrace() = default;

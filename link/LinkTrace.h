@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "FrameCodec.h"
+#include "SteadyClock.h"
 
 namespace pace {
 
@@ -21,11 +22,9 @@ Q_DECLARE_LOGGING_CATEGORY(LinkCategory)
 
 class LinkTrace {
 public:
-    using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
-
     // `file`, when given, is open for writing and gets every line; `now` is the clock.
     explicit LinkTrace(std::unique_ptr<QIODevice> file = nullptr,
-                       SteadyNow now = std::chrono::steady_clock::now);
+                       SteadyClock now = std::chrono::steady_clock::now);
     ~LinkTrace();
     LinkTrace(const LinkTrace&) = delete;
     LinkTrace& operator=(const LinkTrace&) = delete;
@@ -44,7 +43,7 @@ private:
     void Line(std::string_view port, const std::string& text);
 
     std::unique_ptr<QIODevice> File_;
-    SteadyNow Now_;
+    SteadyClock Now_;
     std::chrono::steady_clock::time_point Start_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "Commands.h"
+
 namespace pace {
 
 namespace {
@@ -46,8 +48,8 @@ void TracingPort::Open(const std::string& deviceName) {
     Device_ = deviceName;
     if (!Trace_.On()) return Inner_.Open(deviceName);
     Pending_.clear();
-    PendingContent_.clear();
-    Escaped_ = false;
+    PendingDecoder_.ClearFrame();
+    PendingDecoder_.ClearEscape();
     try {
         Inner_.Open(deviceName);
     } catch (const PortOpenPending& e) {
@@ -119,19 +121,12 @@ bool TracingPort::ReadByte(std::uint8_t& b) {
     if (!Inner_.ReadByte(b)) return false;
     if (!Trace_.On()) return true;
     Pending_.push_back(static_cast<char>(b));
-    if (Escaped_) {
-        PendingContent_.push_back(static_cast<char>(b ^ 0xFF));
-        Escaped_ = false;
-    } else if (b == EscapeByte) {
-        Escaped_ = true;
-    } else if (b == EndByte) {
-        Trace_.Read(Device_, Pending_, PendingContent_ == HelloReply ? "hello reply" : "");
-        if (PendingContent_ == HelloReply) Trace_.Step(Device_, "hello answered");
+    if (const auto frame = PendingDecoder_.TakeByte(b)) {
+        const bool hello = *frame == HelloReply;
+        Trace_.Read(Device_, Pending_, hello ? "hello reply" : "");
+        if (hello) Trace_.Step(Device_, "hello answered");
         Pending_.clear();
-        PendingContent_.clear();
         return true;
-    } else {
-        PendingContent_.push_back(static_cast<char>(b));
     }
     if (Pending_.size() >= MaxPendingBytes) TracePending("(no end byte yet)");
     return true;
@@ -141,7 +136,7 @@ void TracingPort::TracePending(const char* remark) {
     if (Pending_.empty()) return;
     Trace_.Read(Device_, Pending_, remark);
     Pending_.clear();
-    PendingContent_.clear();
+    PendingDecoder_.ClearFrame();
 }
 
 void TracingPort::GivingUp() {

@@ -53,11 +53,9 @@ private:
     std::string Device_;
     // An open of Device_ was left to the background and has not ended.
     bool OpenUnderWay_ = false;
-    // The bytes of the reply frame being read, as they came, and whether the last was the
-    // escape byte.
+    // The bytes of the reply frame being read, as they came, and their decoding.
     ByteString Pending_;
-    bool Escaped_ = false;
-    ByteString PendingContent_;
+    ReplyDecoder PendingDecoder_;
     PortListening InnerEvents_;
 };
 

@@ -7,6 +7,8 @@
 #include <exception>
 #include <utility>
 
+#include "Commands.h"
+
 namespace pace {
 
 namespace {
@@ -162,12 +164,6 @@ std::string IsoWallTime(const WallTime& t) {
            ":" + Padded(offset % 60, 2);
 }
 
-std::optional<RecordRow::Values> RecordValues(const ByteString& frame) {
-    if (frame.size() < 10) return std::nullopt;
-    const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(frame[i]); };
-    return RecordRow::Values{b(2) + 100 * b(3), b(4), b(5), b(6) != 0, b(8), b(9)};
-}
-
 std::string BatteryVolts(std::uint8_t batteryByte) {
     if (batteryByte == 0) return {};
     // Hundredths of a volt, rounded half up: 27000 / byte.
@@ -199,27 +195,25 @@ std::string CsvLine(const RecordRow& row) {
     return line + CsvField(row.Event) + "\r\n";
 }
 
-TelemetryRecorder::TelemetryRecorder(RecordOutput& output, SteadyNow steady, WallClock wall)
+TelemetryRecorder::TelemetryRecorder(RecordOutput& output, SteadyClock steady, WallClock wall)
     : Output_(output), Steady_(std::move(steady)), Wall_(std::move(wall)) {
     Output_.Append(std::string(RecordHeader) + "\r\n");
 }
 
 void TelemetryRecorder::Started(std::uint8_t carCode) {
     if (!Origin_) Origin_ = Steady_();
-    // Car codes 28 to 51 are the car IDs 1 to 24; 27 is the poll with no ID selected.
-    Car_ = carCode >= 28 && carCode <= 51 ? std::optional<int>(carCode - 27) : std::nullopt;
+    Car_ = CarIdForCode(carCode);
     Monitoring_ = true;
     InSilence_ = false;
     Event("start");
 }
 
-void TelemetryRecorder::FrameApplied(const ByteString& frame) {
+void TelemetryRecorder::FrameApplied(const TelemetryFields& frame) {
     if (!Origin_) return;  // the recording begins with the first start
-    const auto values = RecordValues(frame);
-    if (!values) return;
     InSilence_ = false;
     RecordRow row;
-    row.Frame = values;
+    row.Frame = RecordRow::Values{frame.Pin,        frame.Throttle, frame.Brake,
+                                  frame.LaneChange, frame.Version,  frame.BatteryByte};
     Write(std::move(row));
 }
 
@@ -296,7 +290,7 @@ std::vector<RecordRow> ReadRecording(std::string_view text) {
         row.Event = r->Fields[EventName];
         if (row.Event.empty()) {
             RecordRow::Values v;
-            v.Pin = WholeNumber(*r, Pin, 0, 255 + 100 * 255);
+            v.Pin = WholeNumber(*r, Pin, 0, HighestTelemetryPin);
             v.Throttle = WholeNumber(*r, Throttle, 0, 255);
             v.Brake = WholeNumber(*r, Brake, 0, 255);
             v.LaneChange = WholeNumber(*r, LaneChange, 0, 1) == 1;

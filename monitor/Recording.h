@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "FrameCodec.h"
+#include "SteadyClock.h"
+#include "TelemetryFrame.h"
 #include "TelemetrySource.h"
 
 namespace pace {
@@ -58,9 +60,6 @@ struct RecordRow {
     std::string Event;  // "start", "no signal", "stop", "lost"; empty for a frame
 };
 
-// The values of a telemetry frame of at least 10 bytes; none for a shorter one.
-[[nodiscard]] std::optional<RecordRow::Values> RecordValues(const ByteString& frame);
-
 // 270 / byte in volts with 2 decimals, rounded half up ("38.57" for 7); empty for 0.
 [[nodiscard]] std::string BatteryVolts(std::uint8_t batteryByte);
 
@@ -85,15 +84,14 @@ public:
 class TelemetryRecorder {
 public:
     using WallClock = std::function<WallTime()>;
-    using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
 
     // Writes the header; throws when that fails.
-    TelemetryRecorder(RecordOutput& output, SteadyNow steady, WallClock wall);
+    TelemetryRecorder(RecordOutput& output, SteadyClock steady, WallClock wall);
 
     // The poll went out for `carCode` (car ID + 27; 27 when no ID was selected).
     void Started(std::uint8_t carCode);
     // A telemetry frame was applied.
-    void FrameApplied(const ByteString& frame);
+    void FrameApplied(const TelemetryFields& frame);
     // The silence clearing ran; only the first of a run of clearings is a row.
     void SilenceCleared();
     // Close while monitoring.
@@ -109,7 +107,7 @@ private:
     void Write(RecordRow row);
 
     RecordOutput& Output_;
-    SteadyNow Steady_;
+    SteadyClock Steady_;
     WallClock Wall_;
     std::optional<std::chrono::steady_clock::time_point> Origin_;
     std::optional<int> Car_;

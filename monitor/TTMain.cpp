@@ -11,12 +11,9 @@
 #include <QStringList>
 #include <utility>
 
-#include "Hint.h"
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "PlaceLabel.h"
-#include "PortAdvice.h"
-#include "RunningSystem.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -56,45 +53,34 @@ std::vector<std::string> TForm1::IdEntries() {
 
 TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
                pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      Port_(port),
-      Timer_(timer),
-      Dialogs_(dialogs),
-      Discovery_(
-          port, portList, timer, clock,
+    : TransceiverWindow(
+          port, portList, timer, clock, dialogs,
           {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
            pace::ReceiveRule::ReturnAfterHello},
           {
               .Rescan = [this] { FormCreate(); },
-              .ShowPortName =
-                  [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
               .LinkUp = [this] { Start->setEnabled(true); },
               .Lost =
                   [this] {
                       if (Recorder_) Recorder_->Lost();
                       pace::Guarded(Dialogs_, [this] { BackToDiscovery(); });
                   },
-              .Received = [this] { ComPortRxChar(); },
-              .ShowPassedOver =
-                  [this](const std::vector<pace::PassedOverPort>& ports) {
-                      pace::SetHint(*CName, QString::fromStdString(pace::PassedOverText(
-                                                ports, pace::PortPermission, Discovery_.Notes())));
-                  },
-          }),
-      // Discovery took its copy of the clock first: it is declared first.
+              .Frame = [this](const pace::ByteString& frame) { ComPortRxChar(frame); },
+              .ReceiveEnded = [this] { ReceiveEnded(); },
+          },
+          parent,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      // The window's discovery took its copy of the clock first.
       Clock_(std::move(clock)) {
     BuildControls();
 
     RefreshTimer_.setSingleShot(true);
     connect(&RefreshTimer_, &QTimer::timeout, this, &TForm1::RefreshDisplay);
 
-    Timer_.OnTick = [this] { OnTimer1(); };
+    Timer1.OnTick = [this] { OnTimer1(); };
     pace::Guarded(Dialogs_, [this] { FormCreate(); });
 }
-
-TForm1::~TForm1() { Timer_.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
@@ -204,14 +190,14 @@ void TForm1::StartClick() {
             Start->setText(QStringLiteral("Close"));
             Discovery_.ResetDecoder();
             const bool linked = Discovery_.Linked();
-            Port_.DiscardQueues();
+            VaComm1.DiscardQueues();
             // The transceiver may vanish during the discard: its loss has sent the window back
             // to searching then, and there is nothing to monitor.
             if (linked && !Discovery_.Linked()) return;
             const int entry = pace::EntryForText(IdEntries(), ID->currentText().toStdString());
             Monitor_.Start(pace::CarCodeFor(entry));
             Timer1OnTimer_ = &TForm1::Timer1Timer;
-            Timer_.Restart();
+            Timer1.Restart();
         } else {
             if (Recorder_ && Monitoring()) Recorder_->Stopped();
             BackToDiscovery();
@@ -242,7 +228,7 @@ void TForm1::Timer1Timer() {
     pace::Guarded(Dialogs_, [this] {
         const auto result = Monitor_.Tick([this](const pace::ByteString& command) {
             // Whether every byte went out is not looked at; the poll is not repeated.
-            (void)Port_.Write(command);
+            (void)VaComm1.Write(command);
         });
         if (result == pace::TelemetryMonitor::TickResult::SilenceCleared) {
             if (Recorder_) Recorder_->SilenceCleared();
@@ -253,16 +239,19 @@ void TForm1::Timer1Timer() {
     });
 }
 
-void TForm1::ComPortRxChar() {
-    bool shown = false;
+void TForm1::ComPortRxChar(const pace::ByteString& frame) {
     pace::Guarded(Dialogs_, [&] {
-        Discovery_.ReceiveWaiting([&](const pace::ByteString& frame) {
-            if (!Monitor_.TakeFrame(frame)) return;
-            shown = true;
-            if (Recorder_) Recorder_->FrameApplied(frame);
-        });
+        const auto telemetry = pace::DecodeTelemetry(frame);
+        if (!telemetry) return;
+        Monitor_.TakeFrame(*telemetry);
+        FrameShown_ = true;
+        if (Recorder_) Recorder_->FrameApplied(*telemetry);
     });
-    if (!shown) return;
+}
+
+void TForm1::ReceiveEnded() {
+    if (!FrameShown_) return;
+    FrameShown_ = false;
     // Once the interval is over the frame is shown at once, also when the refresh timer is
     // still pending then: a late timer never holds a frame back.
     if (const auto wait = Pacing_.WaitBeforeRefresh(Clock_())) {
@@ -276,10 +265,12 @@ void TForm1::RefreshDisplay() {
     RefreshTimer_.stop();
     Pacing_.Refreshed(Clock_());
     const auto& d = Monitor_.Display();
-    if (d.Throttle != Shown_.Throttle) Throttle->setValue(d.Throttle);
-    if (d.Brake != Shown_.Brake) Brake->setValue(d.Brake);
-    if (d.LaneChangePressed != Shown_.LaneChangePressed) ShowLaneChange(d.LaneChangePressed);
-    if (d.Pin != Shown_.Pin) PIN->SetValue(d.Pin);
+    const auto& f = d.Fields;
+    const auto& shown = Shown_.Fields;
+    if (f.Throttle != shown.Throttle) Throttle->setValue(f.Throttle);
+    if (f.Brake != shown.Brake) Brake->setValue(f.Brake);
+    if (f.LaneChange != shown.LaneChange) ShowLaneChange(f.LaneChange);
+    if (f.Pin != shown.Pin) PIN->SetValue(f.Pin);
     if (d.Version != Shown_.Version) Version->setText(QString::fromStdString(d.Version));
     if (d.NoSignal != Shown_.NoSignal) NoSignal->setVisible(d.NoSignal);
     Shown_ = d;

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "Dialogs.h"
-#include "Discovery.h"
+#include "FrameCodec.h"
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "Recording.h"
 #include "SerialPort.h"
+#include "SteadyClock.h"
 #include "Telemetry.h"
 #include "TickTimer.h"
+#include "TransceiverWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -25,15 +27,12 @@ class QPushButton;
 
 namespace TTMain {
 
-class TForm1 : public QWidget {
+class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, which starts looking for the transceiver.
     TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
            pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
     // The ID entries: " 1" to " 16" with a leading space, "17" to "24" without.
     [[nodiscard]] static std::vector<std::string> IdEntries();
@@ -52,7 +51,7 @@ public:
     LevelBar* Brake = nullptr;
     LevelBar* Throttle = nullptr;
     TNumEdit* PIN = nullptr;
-    QLineEdit* CName = nullptr;
+    // CName, the port name box, is TransceiverWindow's.
 
     // Handlers. Each shows an error it cannot handle in the standard error box.
     // The scan: Start disabled, the port list read anew, probing from the first port.
@@ -65,8 +64,8 @@ public:
     void Timer1Find();
     // Monitor tick after Start: the poll, then the silence count.
     void Timer1Timer();
-    // The waiting received bytes: the hello reply, telemetry frames.
-    void ComPortRxChar();
+    // A received frame other than the hello reply: a telemetry frame is shown and recorded.
+    void ComPortRxChar(const pace::ByteString& frame);
 
     // Puts the display state on the controls now, touching only what changed. A telemetry frame
     // reaches the controls at once when the last refresh is at least one refresh interval old,
@@ -82,7 +81,6 @@ public:
     void RecordTo(pace::TelemetryRecorder& recorder);
 
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
-    [[nodiscard]] const pace::Discovery& Link() const { return Discovery_; }
     // True while the monitor tick is the timer's tick handler.
     [[nodiscard]] bool Monitoring() const { return Timer1OnTimer_ == &TForm1::Timer1Timer; }
 
@@ -98,11 +96,10 @@ private:
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
     void ShowLaneChange(bool pressed);
+    // After the frames of one receive event: shows them now or at the end of the refresh
+    // interval.
+    void ReceiveEnded();
 
-    pace::SerialPort& Port_;
-    pace::TickTimer& Timer_;
-    pace::Dialogs& Dialogs_;
-    pace::Discovery Discovery_;
     pace::TelemetryMonitor Monitor_;
 
     // The tick handler installed on the timer, and whether one is running now (a tick that
@@ -115,6 +112,8 @@ private:
     pace::RefreshPacing Pacing_{RefreshInterval};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
+    // A telemetry frame was shown since the last receive event ended.
+    bool FrameShown_ = false;
     pace::TelemetryRecorder* Recorder_ = nullptr;
 };
 

@@ -23,16 +23,6 @@ std::string WithoutSpaces(std::string_view text) {
 
 }  // namespace
 
-ByteString PollCommand(std::uint8_t carCode) {
-    ByteString command{"C"};
-    command.push_back(static_cast<char>(carCode));
-    return command;
-}
-
-std::uint8_t CarCodeFor(int selectedIndex) {
-    return static_cast<std::uint8_t>(static_cast<unsigned>(selectedIndex + 28) & 0xFFu);
-}
-
 int EntryForText(const std::vector<std::string>& entries, std::string_view text) {
     const auto typed = TrimSpaces(text);
     if (typed.empty()) return -1;
@@ -41,25 +31,7 @@ int EntryForText(const std::vector<std::string>& entries, std::string_view text)
     return -1;
 }
 
-std::optional<Telemetry> ReadTelemetry(const ByteString& frame) {
-    if (frame.size() < TelemetryFrameBytes) return std::nullopt;
-    const auto byte = [&frame](std::size_t k) { return static_cast<std::uint8_t>(frame[k]); };
-    Telemetry t;
-    t.Pin = byte(2) + 100 * byte(3);
-    t.Throttle = byte(4);
-    t.Brake = byte(5);
-    t.LaneChangePressed = byte(6) != 0;
-    t.Version = byte(8);
-    return t;
-}
-
-// Appended rather than prepended: GCC 12 at -O3 takes " " + std::string for an overlapping copy
-// (a false -Wrestrict, an error with warnings as errors).
-std::string VersionText(std::uint8_t version) {
-    std::string text(1, ' ');
-    text += std::to_string(version);
-    return text;
-}
+std::string VersionText(std::uint8_t version) { return " " + std::to_string(version); }
 
 void TelemetryMonitor::Start(std::uint8_t carCode) {
     CarCode_ = carCode;
@@ -82,26 +54,20 @@ TelemetryMonitor::TickResult TelemetryMonitor::Tick(
     }
     if (++SilentTicks_ < SilenceTicks) return TickResult::Silent;
     SilentTicks_ = SilenceTicks - 1;
-    Display_.Throttle = 0;
-    Display_.Brake = 0;
-    Display_.LaneChangePressed = false;
+    Display_.Fields.Throttle = 0;
+    Display_.Fields.Brake = 0;
+    Display_.Fields.LaneChange = false;
     Display_.NoSignal = true;
     ++SilenceClearings_;
     return TickResult::SilenceCleared;
 }
 
-bool TelemetryMonitor::TakeFrame(const ByteString& frame) {
-    const auto telemetry = ReadTelemetry(frame);
-    if (!telemetry) return false;
+void TelemetryMonitor::TakeFrame(const TelemetryFields& frame) {
     SilentTicks_ = 0;
     Display_.NoSignal = false;
-    Display_.Pin = telemetry->Pin;
-    Display_.Throttle = telemetry->Throttle;
-    Display_.Brake = telemetry->Brake;
-    Display_.LaneChangePressed = telemetry->LaneChangePressed;
-    Display_.Version = VersionText(telemetry->Version);
+    Display_.Fields = frame;
+    Display_.Version = VersionText(frame.Version);
     ++FramesShown_;
-    return true;
 }
 
 std::optional<std::chrono::milliseconds> RefreshPacing::WaitBeforeRefresh(TimePoint now) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test window's plain logic: the poll command, the car code, the telemetry step and the
-// monitor tick. No widgets here; the window renders TelemetryDisplay.
+// The test window's plain logic: the car ID box's text, the telemetry step and the monitor
+// tick. The poll command, the car code and the telemetry frame are the protocol's. No widgets
+// here; the window renders TelemetryDisplay.
 #pragma once
 
 #include <chrono>
@@ -12,51 +13,28 @@
 #include <string_view>
 #include <vector>
 
+#include "Commands.h"
 #include "FrameCodec.h"
+#include "TelemetryFrame.h"
 
 namespace pace {
 
-// The car code polled when no ID entry is selected.
-inline constexpr std::uint8_t NoCarCode = 0x1B;
-// A telemetry frame carries at least this many bytes; shorter frames are dropped.
-inline constexpr std::size_t TelemetryFrameBytes = 10;
 // Monitor ticks without a frame after which the display is cleared.
 inline constexpr std::uint8_t SilenceTicks = 40;
-
-// 'C' followed by the car code, written as it is (no framing).
-[[nodiscard]] ByteString PollCommand(std::uint8_t carCode);
-
-// The car code for the selected entry of the ID list: index + 28, low 8 bits. Entry 0 (" 1")
-// gives 28, entry 23 ("24") gives 51, no entry (-1) gives 27.
-[[nodiscard]] std::uint8_t CarCodeFor(int selectedIndex);
 
 // The entry that the text in the ID box stands for: the entry whose text, with its spaces
 // removed, equals the text with its surrounding spaces removed. "5" and " 5 " stand for " 5";
 // "05" stands for none. Returns -1 when no entry matches.
 [[nodiscard]] int EntryForText(const std::vector<std::string>& entries, std::string_view text);
 
-// What one telemetry frame shows.
-struct Telemetry {
-    int Pin = 0;  // byte 2 + 100 * byte 3, not range-checked
-    int Throttle = 0;
-    int Brake = 0;
-    bool LaneChangePressed = false;
-    std::uint8_t Version = 0;
-};
-
-// Reads bytes 2 to 6 and 8 of a decoded frame; bytes from 10 on are ignored. A frame shorter
-// than 10 bytes (an empty one included) gives nothing.
-[[nodiscard]] std::optional<Telemetry> ReadTelemetry(const ByteString& frame);
-
 // The text of the Version box: one space, then the number in decimal.
 [[nodiscard]] std::string VersionText(std::uint8_t version);
 
-// Everything the test window shows of the telemetry.
+// Everything the test window shows of the telemetry: the fields as the controls show them
+// (the last frame's, with the throttle, the brake and the lane-change button cleared by a
+// silence), the Version box's text (empty until the first frame) and whether No Signal shows.
 struct TelemetryDisplay {
-    int Pin = 0;
-    int Throttle = 0;
-    int Brake = 0;
-    bool LaneChangePressed = false;
+    TelemetryFields Fields;
     std::string Version;
     bool NoSignal = true;
 
@@ -100,9 +78,8 @@ public:
     // and shows No Signal.
     TickResult Tick(const std::function<void(const ByteString&)>& write);
 
-    // The telemetry step for one decoded frame that is not the hello reply. A frame shorter
-    // than 10 bytes changes nothing (the silent-tick count included) and returns false.
-    bool TakeFrame(const ByteString& frame);
+    // The telemetry step for the fields of one telemetry frame (DecodeTelemetry).
+    void TakeFrame(const TelemetryFields& frame);
 
     // Close: No Signal shown, the other displays keep their values.
     void ShowNoSignal() { Display_.NoSignal = true; }

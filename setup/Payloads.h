@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The payloads of the configuration commands, built byte for byte. No widgets here.
+// What the setup window turns into the commands' fields: the car byte of the car ID box and
+// the driver name in the 8-bit code page. The payloads themselves are the protocol's
+// (Commands.h). No widgets here.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FrameCodec.h"
-
 namespace pace {
-
-inline constexpr int HighestPin = 9999;
-
-// 'T' 'I', the PIN's last two decimal digits as one number, its first two as one number, the
-// car byte, 0x00. `pin` is 0 to 9999.
-[[nodiscard]] ByteString TiPayload(int pin, std::uint8_t carByte);
-
-// 'T' 'O' and the name as it stands (already in the 8-bit code page); no length, no end byte.
-[[nodiscard]] ByteString ToPayload(std::string_view ansiName);
-
-// 'T' 'C' and the curve number; the eleven point bytes follow.
-[[nodiscard]] ByteString TcPayloadHead(std::uint8_t curveNumber);
 
 // The car byte for the text of the car ID box: the entry whose text equals the typed text
 // with surrounding white space removed counts (its index + 1); any other text gives 0.

@@ -28,15 +28,13 @@
 #include <vector>
 
 #include "ChartPointDrag.h"
+#include "Commands.h"
 #include "CurveCells.h"
 #include "CurveMath.h"
 #include "CurveText.h"
-#include "Hint.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "PlaceLabel.h"
-#include "PortAdvice.h"
-#include "RunningSystem.h"
 #include "SetupLayout.h"
 #include "WindowLook.h"
 
@@ -95,27 +93,17 @@ private:
 
 TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
                pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
-      VaComm1(port),
-      Timer1(timer),
-      Dialogs_(dialogs),
-      Discovery_(
-          port, portList, timer, std::move(clock),
+    : TransceiverWindow(
+          port, portList, timer, std::move(clock), dialogs,
           pace::DiscoverySettings{pace::SetupLinkUpLastByte, pace::ScanTimerStart::KeepPeriod,
                                   pace::ReceiveRule::DecodeWholeEvent},
           pace::DiscoveryHooks{
               .Rescan = [this] { FormCreate(); },
-              .ShowPortName =
-                  [this](const std::string& name) { CName->setText(QString::fromStdString(name)); },
               .LinkUp = [this] { LinkUp(); },
               .Lost = [this] { Lost(); },
-              .Received = [this] { ComPortRxChar(); },
-              .ShowPassedOver =
-                  [this](const std::vector<pace::PassedOverPort>& ports) {
-                      pace::SetHint(*CName, QString::fromStdString(pace::PassedOverText(
-                                                ports, pace::PortPermission, Discovery_.Notes())));
-                  },
-          }) {
+              .Frame = [this](const pace::ByteString& frame) { ComPortRxChar(frame); },
+          },
+          parent) {
     // A plain top-level window of fixed size with a close box only: it keeps its entry in
     // the task bar, which a tool window would lose.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -132,8 +120,6 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     Timer1.OnTick = [this] { Timer1Find(); };
     FormCreate();
 }
-
-TForm1::~TForm1() { Timer1.OnTick = nullptr; }
 
 void TForm1::BuildControls() {
     CName = new QLineEdit(this);
@@ -349,8 +335,8 @@ void TForm1::Timer1Find() {
     Guard([this] { Discovery_.Timer1Find(); });
 }
 
-void TForm1::ComPortRxChar() {
-    Guard([this] { Discovery_.ReceiveWaiting(); });
+void TForm1::ComPortRxChar(const pace::ByteString& /*frame*/) {
+    // Nothing but the hello reply, which discovery takes, has any effect here.
 }
 
 void TForm1::LinkUp() {
@@ -444,7 +430,7 @@ void TForm1::SendCurveClick() {
                                  QString::fromLatin1(CurveRangeCaption));
                 return;
             }
-            CurveCommand += static_cast<char>(pace::PointByte(v));
+            pace::AppendTcPoint(CurveCommand, pace::PointByte(v));
         }
         Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
                          QString::fromLatin1(ConfigurePromptCaption));

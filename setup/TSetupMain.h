@@ -8,13 +8,14 @@
 
 #include "CurveGrid.h"
 #include "Dialogs.h"
-#include "Discovery.h"
 #include "FrameCodec.h"
 #include "Identity.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "SteadyClock.h"
 #include "TickTimer.h"
+#include "TransceiverWindow.h"
 
 class QAction;
 class QChartView;
@@ -42,18 +43,14 @@ inline constexpr char WriteTimeoutText[] = "The transceiver did not take the dat
 inline constexpr char CopyCurveText[] = "Copy Curve";
 inline constexpr char PasteCurveText[] = "Paste Curve";
 
-class TForm1 : public QWidget {
+class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // The window runs FormCreate as it is made: the search for the transceiver starts.
     TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
            pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
-    // The controls, named after their role.
-    QLineEdit* CName = nullptr;
+    // The controls, named after their role; the first, CName, is TransceiverWindow's.
     QLabel* Label3 = nullptr;
     QComboBox* CarId = nullptr;
     QLabel* Label9 = nullptr;
@@ -78,9 +75,7 @@ public:
     // The menu entries of the grid and the chart, with their keys in the grid.
     QAction* CopyCurve = nullptr;
     QAction* PasteCurve = nullptr;
-    // The serial port and the probe timer the window drives.
-    pace::SerialPort& VaComm1;
-    pace::TickTimer& Timer1;
+    // The serial port VaComm1 and the probe timer Timer1 are TransceiverWindow's.
 
     // The last TI payload built, and the curve payload of the last send.
     pace::ByteString IdCommand;
@@ -93,7 +88,8 @@ public:
     // A click in Min, Max or Shape: the box's whole text is selected.
     void ShapeEnter(TNumEdit* sender);
     void Timer1Find();
-    void ComPortRxChar();
+    // A received frame other than the hello reply: the setup window takes none.
+    void ComPortRxChar(const pace::ByteString& frame);
     void SetIdClick();
     void SendDriverClick();
     void SetCurveClick();
@@ -108,9 +104,6 @@ public:
     // last cell; then the chart from the cells. Values beyond the last cell are counted to the
     // user. A text with no value changes nothing.
     void PasteCurveValues(const QString& text, int firstColumn);
-
-    // The link state: the port list, the port being tried, whether the transceiver answered.
-    [[nodiscard]] const pace::Discovery& Link() const { return Discovery_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -132,8 +125,6 @@ private:
     template <class Operation>
     void Guard(Operation&& operation);
 
-    pace::Dialogs& Dialogs_;
-    pace::Discovery Discovery_;
     bool Activated_ = false;
     bool InTick_ = false;
 };

@@ -7,14 +7,6 @@ namespace pace {
 
 namespace {
 
-constexpr std::size_t LinkUpLength = 7;
-constexpr std::size_t CurvePayloadLength = 3 + ThrottleSettings::CurvePoints;
-constexpr std::size_t IdPayloadLength = 5;
-
-std::uint8_t At(const ByteString& bytes, std::size_t i) {
-    return static_cast<std::uint8_t>(bytes[i]);
-}
-
 template <class T>
 void Keep(std::deque<T>& kept, T value) {
     if (kept.size() == TransceiverModel::KeptCommands) kept.pop_front();
@@ -38,45 +30,17 @@ std::string Printable(const ByteString& text) {
     return out;
 }
 
-// The name of a TO payload: its text without the frame's zero fill.
-ByteString DriverNameOf(const ByteString& payload) {
-    ByteString name = payload.substr(2);
-    while (!name.empty() && name.back() == '\0') name.pop_back();
-    return name;
-}
-
-bool Is(const ByteString& payload, const char* command, std::size_t minimum) {
-    return payload.size() >= minimum && payload.compare(0, 2, command) == 0;
-}
-
 }  // namespace
 
-ByteString ReplyFrameOnWire(const ByteString& content) {
-    ByteString out;
-    out.reserve(content.size() + 1);
-    for (char c : content) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b == EndByte || b == EscapeByte) {
-            out.push_back(static_cast<char>(EscapeByte));
-            out.push_back(static_cast<char>(b ^ 0xFF));
-        } else {
-            out.push_back(c);
-        }
-    }
-    out.push_back(static_cast<char>(EndByte));
-    return out;
-}
-
 std::string DescribeThrottleCommand(const ByteString& payload) {
-    if (Is(payload, "TI", IdPayloadLength))
-        return "throttle took car ID " + std::to_string(At(payload, 4)) + " with PIN " +
-               std::to_string(At(payload, 3) * 100 + At(payload, 2));
-    if (Is(payload, "TO", 2))
-        return "throttle took driver name \"" + Printable(DriverNameOf(payload)) + "\"";
-    if (Is(payload, "TC", CurvePayloadLength)) {
-        std::string line = "throttle took curve " + std::to_string(At(payload, 2)) + ":";
-        for (std::size_t c = 0; c < ThrottleSettings::CurvePoints; ++c)
-            line += " " + std::to_string(At(payload, 3 + c));
+    if (const auto id = ReadTiPayload(payload))
+        return "throttle took car ID " + std::to_string(id->CarByte) + " with PIN " +
+               std::to_string(id->Pin);
+    if (const auto name = ReadToPayload(payload))
+        return "throttle took driver name \"" + Printable(*name) + "\"";
+    if (const auto curve = ReadTcPayload(payload)) {
+        std::string line = "throttle took curve " + std::to_string(curve->CurveNumber) + ":";
+        for (const std::uint8_t point : curve->Points) line += " " + std::to_string(point);
         return line + " (of 255)";
     }
     return {};
@@ -104,7 +68,7 @@ ByteString TransceiverModel::TakeWrite(const ByteString& bytes, Clock::time_poin
     ByteString out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bool frameDone = false;
-        out += TakeByte(At(bytes, i), now, frameDone);
+        out += TakeByte(static_cast<std::uint8_t>(bytes[i]), now, frameDone);
         if (frameDone) {
             // The rest of the write is the overlong payload's tail.
             const std::size_t room =
@@ -121,35 +85,38 @@ ByteString TransceiverModel::TakeByte(std::uint8_t b, Clock::time_point now, boo
     if (!Command_.empty() && now - LastByteAt_ > CommandGap) Command_.clear();
     LastByteAt_ = now;
     Command_.push_back(static_cast<char>(b));
-    switch (At(Command_, 0)) {
-        case HelloByte:
+    const std::size_t length = CommandLength(Command_);
+    switch (KindOf(static_cast<std::uint8_t>(Command_[0]))) {
+        case CommandKind::Hello:
             Command_.clear();
             ++Hellos_;
             // A new discovery: the stream stops before the answer goes out.
             StopStream();
             if (Answering_) return ReplyFrameOnWire(HelloReply);
             return {};
-        case 'Z':
-            if (Command_.size() < LinkUpLength) return {};
+        case CommandKind::LinkUp:
+            if (Command_.size() < length) return {};
             Keep(LinkUps_, Command_);
             Command_.clear();
             return {};
-        case 'D':
-            // 'D', the size byte, then size more bytes: at most 257 bytes are ever held.
-            if (Command_.size() < 2) return {};
-            if (Command_.size() < std::size_t{At(Command_, 1)} + 2) return {};
+        case CommandKind::DataFrame:
+            // Whole once its size byte and that many bytes are in: at most 257 bytes are held.
+            if (length == 0 || Command_.size() < length) return {};
             frameDone = true;
             return {};
-        case 'C':
-            if (Command_.size() < 2) return {};
-            Keep(Polls_, At(Command_, 1));
-            if (Answering_) StartStream(At(Command_, 1), now);
+        case CommandKind::Poll: {
+            if (Command_.size() < length) return {};
+            const std::uint8_t carCode = *PolledCarCode(Command_);
+            Keep(Polls_, carCode);
+            if (Answering_) StartStream(carCode, now);
             Command_.clear();
             return {};
-        default:
-            Command_.clear();  // not a command the transceiver knows
-            return {};
+        }
+        case CommandKind::Unknown:
+            break;
     }
+    Command_.clear();  // not a command the transceiver knows
+    return {};
 }
 
 void TransceiverModel::StartStream(std::uint8_t carCode, Clock::time_point now) {
@@ -183,16 +150,14 @@ std::optional<TransceiverModel::Clock::time_point> TransceiverModel::NextDue() c
 
 void TransceiverModel::TakeDataFrame(const ByteString& frame) {
     Keep(DataFrames_, frame);
-    const ByteString payload = frame.substr(2);
-    if (Is(payload, "TI", IdPayloadLength)) {
-        Throttle_.CarId = At(payload, 4);
-        Throttle_.Pin = At(payload, 3) * 100 + At(payload, 2);
-    } else if (Is(payload, "TO", 2)) {
-        Throttle_.DriverName = DriverNameOf(payload);
-    } else if (Is(payload, "TC", CurvePayloadLength)) {
-        ThrottleSettings::Curve curve{};
-        for (std::size_t c = 0; c < curve.size(); ++c) curve[c] = At(payload, 3 + c);
-        Throttle_.Curves[At(payload, 2)] = curve;
+    const ByteString payload = DataFramePayload(frame);
+    if (const auto id = ReadTiPayload(payload)) {
+        Throttle_.CarId = id->CarByte;
+        Throttle_.Pin = id->Pin;
+    } else if (const auto name = ReadToPayload(payload)) {
+        Throttle_.DriverName = *name;
+    } else if (const auto curve = ReadTcPayload(payload)) {
+        Throttle_.Curves[curve->CurveNumber] = curve->Points;
     }
     if (OnTook) {
         const std::string line = DescribeThrottleCommand(payload);

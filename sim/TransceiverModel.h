@@ -21,19 +21,16 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "FrameCodec.h"
 #include "TelemetrySource.h"
 
 namespace pace {
 
-// A reply frame as it travels: 0x0D and 0x21 escaped (0x21, then the byte complemented), the
-// end byte after the content.
-[[nodiscard]] ByteString ReplyFrameOnWire(const ByteString& content);
-
 // What the throttle took from the data frames it was sent.
 struct ThrottleSettings {
-    static constexpr std::size_t CurvePoints = 11;
-    using Curve = std::array<std::uint8_t, CurvePoints>;  // point bytes, 0 to 255
+    static constexpr std::size_t CurvePoints = TcCurvePoints;
+    using Curve = TcCurve;  // point bytes, 0 to 255
 
     std::optional<int> CarId;              // the car byte of the last TI command (0: none selected)
     std::optional<int> Pin;                // its PIN: the high pair × 100 + the low pair

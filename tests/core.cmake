@@ -14,7 +14,9 @@ else()
 endif()
 
 add_executable(core_tests
-  link/FrameCodecTest.cpp
+  protocol/FrameCodecTest.cpp
+  protocol/CommandsTest.cpp
+  protocol/TelemetryFrameTest.cpp
   link/DiscoveryTest.cpp
   link/PortListTest.cpp
   link/DeviceNodeTest.cpp

@@ -132,7 +132,7 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
                                      {second, first.size() + second.size()},
                                      {c, first.size() + second.size() + c.size()}},
                                     [&] {
-                                        const int t = h.Window->Monitor().Display().Throttle;
+                                        const int t = h.Window->Monitor().Display().Fields.Throttle;
                                         if (throttles.empty() || throttles.back() != t)
                                             throttles.push_back(t);
                                     });
@@ -143,7 +143,7 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
     EXPECT_EQ(h.Port.BytesReadInWrites, static_cast<long long>(a.size() + b.size() + c.size()));
     EXPECT_EQ(throttles, (std::vector<int>{0x11, 0x22, 0x33}));
     EXPECT_EQ(h.Window->Monitor().FramesShown(), Shown + 3);
-    EXPECT_EQ(h.Window->Monitor().Display().Pin, 3);
+    EXPECT_EQ(h.Window->Monitor().Display().Fields.Pin, 3);
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x33; }));
     EXPECT_FALSE(
@@ -166,8 +166,8 @@ TEST_F(MonitorMidPoll, AHelloReplyArrivingDuringThePollLeavesTheTelemetryBehindI
 
     Sim.SendFrame(TelemetryFrame(0x55, 5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() == Shown + 2; }));
-    EXPECT_EQ(h.Window->Monitor().Display().Throttle, 0x55);
-    EXPECT_EQ(h.Window->Monitor().Display().Pin, 5);
+    EXPECT_EQ(h.Window->Monitor().Display().Fields.Throttle, 0x55);
+    EXPECT_EQ(h.Window->Monitor().Display().Fields.Pin, 5);
     EXPECT_FALSE(
         QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 2; }, 300));
     EXPECT_TRUE(h.Window->Monitoring());

@@ -53,11 +53,9 @@ public:
             ++Losses;
             FormCreate();
         };
-        hooks.Received = [this] {
-            Link->ReceiveWaiting([this](const ByteString& frame) {
-                Frames.push_back(frame);
-                if (OnFrame) OnFrame();
-            });
+        hooks.Frame = [this](const ByteString& frame) {
+            Frames.push_back(frame);
+            if (OnFrame) OnFrame();
         };
         hooks.ShowPassedOver = [this](const std::vector<PassedOverPort>& ports) {
             PassedOverShown.push_back(ports);

@@ -29,6 +29,43 @@ using testing::HeldPort;
 using testing::ReplyFrameOnWire;
 using testing::SimTransceiver;
 
+// The real port, with its receive events held back while the test says so, and a count of
+// the bytes read from it.
+class HoldingPort : public SerialPort {
+public:
+    HoldingPort()
+        : InnerEvents_(Inner.Listen([this] {
+              PortEvents events = Relay();
+              events.OnRxChar = [this] {
+                  if (!Held) RaiseRxChar();
+              };
+              return events;
+          }())) {}
+
+    void Open(const std::string& deviceName) override { Inner.Open(deviceName); }
+    void Close() override { Inner.Close(); }
+    [[nodiscard]] bool IsOpen() const override { return Inner.IsOpen(); }
+    void DiscardQueues() override { Inner.DiscardQueues(); }
+    bool Write(const ByteString& bytes) override { return Inner.Write(bytes); }
+    bool Send(const ByteString& bytes) override { return Inner.Send(bytes); }
+    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner.BytesWaiting(); }
+    bool ReadByte(std::uint8_t& b) override {
+        if (!Inner.ReadByte(b)) return false;
+        ++BytesRead;
+        return true;
+    }
+    // A receive event that was held back comes now.
+    void DeliverReceiveEvent() { RaiseRxChar(); }
+
+    testing::PatientPort Inner;
+    // While set, receive events are not handled; the bytes stay queued.
+    bool Held = false;
+    std::size_t BytesRead = 0;
+
+private:
+    PortListening InnerEvents_;
+};
+
 // Stands in for a window: the scan is its creation handler, the loss sends it searching.
 class LinkHost {
 public:
@@ -41,19 +78,13 @@ public:
             ++Losses;
             Link->Scan();
         };
-        hooks.Received = [this] {
-            if (!HoldReceiveEvents) ComPortRxChar();
+        hooks.Frame = [this](const ByteString& frame) { Frames.push_back(frame); };
+        hooks.ReceiveEnded = [this] {
+            LongestFrame = std::max(LongestFrame, Link->Decoder().RxText().size());
         };
         Link = std::make_unique<Discovery>(Port, List, Timer, Clock.AsFunction(), settings,
                                            std::move(hooks));
         Timer.OnTick = [this] { Link->Timer1Find(); };
-    }
-
-    // The receive handler.
-    void ComPortRxChar() {
-        BytesTaken += Port.BytesWaiting();
-        Link->ReceiveWaiting([this](const ByteString& frame) { Frames.push_back(frame); });
-        LongestFrame = std::max(LongestFrame, Link->Decoder().RxText().size());
     }
 
     void Tick() {
@@ -70,19 +101,16 @@ public:
         return Link->Linked();
     }
 
-    testing::PatientPort Port;
+    HoldingPort Port;
     FakePortList List;
     FakeTickTimer Timer;
     FakeClock Clock;
     std::unique_ptr<Discovery> Link;
     std::string CName;
     std::vector<ByteString> Frames;
-    // While set, receive events are not handled; the bytes stay queued.
-    bool HoldReceiveEvents = false;
     int LinkUps = 0;
     int Losses = 0;
-    // The bytes handed to the receive handler, and the longest frame it left unfinished.
-    std::size_t BytesTaken = 0;
+    // The longest frame the receive handler left unfinished.
     std::size_t LongestFrame = 0;
 };
 
@@ -197,15 +225,15 @@ TEST(EndToEnd, AnAnswerLeftUnreadWhenItsPortClosesDoesNotLinkTheNextOne) {
     w.Tick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return slow.HelloCount() == 1; }));
     // The answer arrives, but its receive event is not handled before the next tick.
-    w.HoldReceiveEvents = true;
+    w.Port.Held = true;
     slow.SendFrame("IWRX");
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Port.BytesWaiting() == 5; }));
-    w.HoldReceiveEvents = false;
+    w.Port.Held = false;
 
     w.Tick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.HelloCount() == 1; }));
     // The late receive event now runs, with the next port open.
-    w.ComPortRxChar();
+    w.Port.DeliverReceiveEvent();
     EXPECT_FALSE(w.Link->LinkFound());
     w.Tick();
     EXPECT_FALSE(w.Link->Linked());
@@ -250,7 +278,7 @@ TEST_P(EndToEndNoise, OnlyAHelloReplyFramedByEndBytesLinksUp) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.HelloCount() == 1; }));
 
     device.SendRaw(c.Stream);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.BytesTaken == c.Stream.size(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Port.BytesRead == c.Stream.size(); }, 10'000));
     EXPECT_EQ(w.Link->LinkFound(), c.Links);
     EXPECT_LE(w.LongestFrame, MaxReplyFrameBytes);
 

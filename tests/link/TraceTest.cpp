@@ -80,16 +80,12 @@ TEST(LinkTrace, EveryWriteAndFrameReadAppearsOnceInOrderWithTheSearchSteps) {
     TracingPortList list(std::make_unique<FakePortList>(fakeList), *t.Trace);
     FakeTickTimer timer;
     std::vector<ByteString> frames;
-    Discovery* self = nullptr;
     DiscoveryHooks hooks;
-    hooks.Received = [&] {
-        self->ReceiveWaiting([&](const ByteString& f) { frames.push_back(f); });
-    };
+    hooks.Frame = [&](const ByteString& f) { frames.push_back(f); };
     Discovery discovery(
         port, list, timer, t.Clock.AsFunction(),
         {MonitorLinkUpLastByte, ScanTimerStart::RestartPeriod, ReceiveRule::ReturnAfterHello},
         hooks);
-    self = &discovery;
     const auto receive = [&](const ByteString& wire) { fake.Receive(wire); };
 
     discovery.Scan();

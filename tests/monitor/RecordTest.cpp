@@ -51,9 +51,10 @@ public:
 
 private:
     static std::string Describe(const TelemetryDisplay& d) {
-        return "PIN " + std::to_string(d.Pin) + " throttle " + std::to_string(d.Throttle) +
-               " brake " + std::to_string(d.Brake) + (d.LaneChangePressed ? " LC" : "") +
-               " version '" + d.Version + "'";
+        const auto& f = d.Fields;
+        return "PIN " + std::to_string(f.Pin) + " throttle " + std::to_string(f.Throttle) +
+               " brake " + std::to_string(f.Brake) + (f.LaneChange ? " LC" : "") + " version '" +
+               d.Version + "'";
     }
     long long Clearings_ = 0;
     bool InSilence_ = false;
@@ -173,7 +174,7 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
             EXPECT_GT(rows[i].Time, rows[i - 1].Time) << "time rises";
         }
         if (!rows[i].Frame) continue;
-        const auto expected = RecordValues(sent[next++]);
+        const auto expected = DecodeTelemetry(sent[next++]);
         ASSERT_TRUE(expected);
         EXPECT_EQ(rows[i].Frame->Pin, expected->Pin);
         EXPECT_EQ(rows[i].Frame->Throttle, expected->Throttle);
@@ -227,7 +228,7 @@ TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
     }
     form.RefreshDisplay();
     EXPECT_EQ(form.Monitor().FramesShown(), 4);
-    EXPECT_EQ(form.Monitor().Display().Throttle, 4);
+    EXPECT_EQ(form.Monitor().Display().Fields.Throttle, 4);
     for (int i = 0; i < 45; ++i) w.Timer.Tick();
     form.Start->click();
     QCoreApplication::processEvents();

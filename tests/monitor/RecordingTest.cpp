@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,17 +12,12 @@
 
 #include "Recording.h"
 #include "Telemetry.h"
+#include "TelemetryFrame.h"
 
 namespace pace {
 namespace {
 
 using namespace std::chrono_literals;
-
-ByteString Bytes(std::initializer_list<int> values) {
-    ByteString out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
 
 TEST(RecordCsv, WallTimeIsIso8601WithMillisecondsAndTheOffset) {
     const struct {
@@ -65,7 +59,7 @@ TEST(RecordCsv, ARowHoldsTheFrameOrTheEventAndEndsWithCrLf) {
     frame.Time = 12345ms;
     frame.Clock = "2026-06-01T14:03:09.250+02:00";
     frame.Car = 7;
-    frame.Frame = RecordValues(Bytes({1, 2, 34, 12, 128, 0, 0xFF, 7, 12, 7}));
+    frame.Frame = RecordRow::Values{1234, 128, 0, true, 12, 7};
     EXPECT_EQ(CsvLine(frame), "12.345,2026-06-01T14:03:09.250+02:00,7,1234,128,0,1,12,38.57,\r\n");
 
     RecordRow event;
@@ -73,15 +67,6 @@ TEST(RecordCsv, ARowHoldsTheFrameOrTheEventAndEndsWithCrLf) {
     event.Clock = "2026-06-01T14:03:09.250+02:00";
     event.Event = "no signal";
     EXPECT_EQ(CsvLine(event), "0.005,2026-06-01T14:03:09.250+02:00,,,,,,,,no signal\r\n");
-}
-
-TEST(RecordCsv, AFrameShorterThanTenBytesHasNoValues) {
-    EXPECT_FALSE(RecordValues(Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9})));
-    const auto values = RecordValues(Bytes({1, 2, 255, 255, 4, 5, 0, 7, 255, 0, 99}));
-    ASSERT_TRUE(values);
-    EXPECT_EQ(values->Pin, 25755);
-    EXPECT_FALSE(values->LaneChange);
-    EXPECT_EQ(values->BatteryByte, 0);
 }
 
 // Rows in memory; the write numbered FailAt (from 1) and every later one fail.
@@ -118,20 +103,19 @@ protected:
 TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
     auto recorder = Make();
     // Before the first start nothing is recorded.
-    recorder.FrameApplied(TelemetryFrameContent({1, 1, 1, false, 1, 1}));
+    recorder.FrameApplied({1, 1, 1, false, 1, 1});
     recorder.SilenceCleared();
     recorder.Stopped();
     Advance(1500ms);
     recorder.Started(28 + 6);  // car 7
     Advance(40ms);
-    recorder.FrameApplied(TelemetryFrameContent({1234, 128, 0, true, 12, 7}));
-    recorder.FrameApplied(Bytes({1, 2, 3}));  // too short: not applied
+    recorder.FrameApplied({1234, 128, 0, true, 12, 7});
     Advance(8000ms);
     recorder.SilenceCleared();
     Advance(200ms);
     recorder.SilenceCleared();  // the same silence
     Advance(100ms);
-    recorder.FrameApplied(TelemetryFrameContent({99, 0, 255, false, 0, 0}));
+    recorder.FrameApplied({99, 0, 255, false, 0, 0});
     Advance(8000ms);
     recorder.SilenceCleared();  // a new silence
     Advance(60ms);
@@ -158,9 +142,9 @@ TEST_F(Recorder, TheFirstFailedWriteEndsTheRecordingAndIsReportedOnce) {
     recorder.OnFailed = [&](const std::string& why) { failures.push_back(why); };
     recorder.Started(30);
     Output.FailAt = Output.Writes + 2;
-    recorder.FrameApplied(TelemetryFrameContent({1, 2, 3, false, 4, 5}));
+    recorder.FrameApplied({1, 2, 3, false, 4, 5});
     EXPECT_FALSE(recorder.Failed());
-    recorder.FrameApplied(TelemetryFrameContent({1, 2, 3, false, 4, 5}));
+    recorder.FrameApplied({1, 2, 3, false, 4, 5});
     EXPECT_TRUE(recorder.Failed());
     Output.FailAt = 0;  // the disk has room again: nothing more is written all the same
     recorder.SilenceCleared();
@@ -185,15 +169,15 @@ TEST_F(Recorder, ReadsBackToTheSameRowsAndPlaysTheFramesAtTheirTimes) {
         {12, 128, 128, false, 12, 0},
     };
     Advance(10ms);
-    recorder.FrameApplied(TelemetryFrameContent(sent[0]));
+    recorder.FrameApplied(sent[0]);
     Advance(40ms);
-    recorder.FrameApplied(TelemetryFrameContent(sent[1]));
+    recorder.FrameApplied(sent[1]);
     Advance(8000ms);
     recorder.SilenceCleared();
     Advance(1234ms);
-    recorder.FrameApplied(TelemetryFrameContent(sent[2]));
+    recorder.FrameApplied(sent[2]);
     Advance(1ms);
-    recorder.FrameApplied(TelemetryFrameContent(sent[3]));
+    recorder.FrameApplied(sent[3]);
     recorder.Stopped();
 
     const auto rows = ReadRecording(Output.Text);
@@ -213,8 +197,8 @@ TEST_F(Recorder, ReadsBackToTheSameRowsAndPlaysTheFramesAtTheirTimes) {
             ASSERT_TRUE(frame) << i;
             EXPECT_EQ(frame->At, at[i]) << i;
             // What the window shows of it is what it showed of the frame recorded.
-            EXPECT_EQ(ReadTelemetry(TelemetryFrameContent(frame->Fields))->Pin,
-                      ReadTelemetry(TelemetryFrameContent(sent[i]))->Pin);
+            EXPECT_EQ(DecodeTelemetry(TelemetryFrameContent(frame->Fields))->Pin,
+                      DecodeTelemetry(TelemetryFrameContent(sent[i]))->Pin);
             EXPECT_EQ(frame->Fields, sent[i]) << i;
         }
         EXPECT_FALSE(source.Next());

@@ -1,44 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The payloads of the identity and curve commands, the car byte of a typed car ID, and the
-// driver name in the 8-bit code page.
+// The car byte of a typed car ID, and the driver name in the 8-bit code page.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Bytes.h"
 #include "Payloads.h"
 
 namespace pace {
 namespace {
-
-using testing::Bytes;
-
-TEST(TiPayload, CarriesThePinAsTwoDecimalDigitPairs) {
-    struct Case {
-        int Pin;
-        int Car;
-        ByteString Expected;
-    };
-    const std::vector<Case> cases{
-        {0, 1, Bytes({'T', 'I', 0, 0, 1, 0})},
-        {9999, 1, Bytes({'T', 'I', 99, 99, 1, 0})},
-        {7149, 24, Bytes({'T', 'I', 49, 71, 24, 0})},
-        // Digit pairs, not the low and high bytes of 1200 (0xB0, 0x04).
-        {1200, 5, Bytes({'T', 'I', 0, 12, 5, 0})},
-        {5, 0, Bytes({'T', 'I', 5, 0, 0, 0})},
-        {305, 3, Bytes({'T', 'I', 5, 3, 3, 0})},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TiPayload(c.Pin, static_cast<std::uint8_t>(c.Car)), c.Expected) << c.Pin;
-}
-
-TEST(ToAndTcPayloads, PutTheirCommandLettersFirst) {
-    EXPECT_EQ(ToPayload(""), "TO");
-    EXPECT_EQ(ToPayload("Valdrena"), "TOValdrena");
-    EXPECT_EQ(TcPayloadHead(0), Bytes({'T', 'C', 0}));
-    EXPECT_EQ(TcPayloadHead(9), Bytes({'T', 'C', 9}));
-}
 
 TEST(CarByteFor, CountsTypedTextThatEqualsAnEntryAsThatEntry) {
     std::vector<std::string> entries;
@@ -50,7 +20,7 @@ TEST(CarByteFor, CountsTypedTextThatEqualsAnEntryAsThatEntry) {
 }
 
 TEST(ToAnsiCodePage, WritesWindows1252AndAQuestionMarkForWhatItCannotHold) {
-    const std::vector<std::pair<std::string, ByteString>> cases{
+    const std::vector<std::pair<std::string, std::string>> cases{
         {"", ""},
         {"Valdrena", "Valdrena"},
         {"Jos\xC3\xA9", "Jos\xE9"},  // é

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Data frames, link-up command and the reply-frame decoder, byte for byte.
+// Data frames, and reply frames encoded and decoded, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,10 @@ TEST(DataFrames, LengthsForThePayloadSizesTheWindowsSend) {
     EXPECT_EQ(BuildDataFrame(DataFrameSize, Forty).size(), 42u);
 }
 
-TEST(LinkUpCommands, AreSevenBytesEndingInTheProgramsByte) {
-    EXPECT_EQ(LinkUpCommand(SetupLinkUpLastByte),
-              Bytes({0x5A, 0x53, 0x00, 0x45, 0x00, 0x50, 0x08}));
-    EXPECT_EQ(LinkUpCommand(MonitorLinkUpLastByte),
-              Bytes({0x5A, 0x53, 0x00, 0x45, 0x00, 0x50, 0x0A}));
+TEST(DataFrames, GiveBackTheirPayloadWithTheFill) {
+    EXPECT_EQ(DataFramePayload(BuildDataFrame(DataFrameSize, SixBytes)), SixBytes + Zeros(26));
+    EXPECT_EQ(DataFramePayload(BuildDataFrame(DataFrameSize, Forty)), Forty);
+    EXPECT_EQ(DataFramePayload(BuildDataFrame(0, "")), "");
 }
 
 // Feeds receive events to a decoder and collects the frames it yields.
@@ -111,6 +111,44 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"UnfinishedFrameIsKept", {"IWR"}, {}, "IWR", 0},
         DecodeCase{"ZeroBytesAreContent", {Bytes({0x00, 0x00, 0x0D})}, {Zeros(2)}, "", 0}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Content encoded for the wire decodes as itself, however the stream is cut into receive
+// events, and only the end and escape bytes are escaped.
+TEST(ReplyFrameRoundTrip, EncodedContentDecodesAsItselfInAnyPieces) {
+    ByteString everyByte;
+    for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    const struct {
+        const char* Name;
+        ByteString Content;
+        ByteString Wire;
+    } cases[] = {
+        {"Empty", "", Bytes({0x0D})},
+        {"Hello", HelloReply, "IWRX\r"},
+        {"EndByte", Bytes({0x0D}), Bytes({0x21, 0xF2, 0x0D})},
+        {"EscapeByte", Bytes({0x21}), Bytes({0x21, 0xDE, 0x0D})},
+        {"ComplementsAsThemselves", Bytes({0xF2, 0xDE, 0x00}), Bytes({0xF2, 0xDE, 0x00, 0x0D})},
+        {"EveryByte", everyByte, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ByteString wire = ReplyFrameOnWire(c.Content);
+        if (!c.Wire.empty()) {
+            EXPECT_EQ(wire, c.Wire);
+        }
+        EXPECT_EQ(wire.size(), c.Content.size() + 1 +
+                                   std::count(c.Content.begin(), c.Content.end(), '\r') +
+                                   std::count(c.Content.begin(), c.Content.end(), '!'));
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, wire.size()}) {
+            std::vector<ByteString> events;
+            for (std::size_t at = 0; at < wire.size(); at += piece)
+                events.push_back(wire.substr(at, piece));
+            ReplyDecoder decoder;
+            EXPECT_EQ(Decode(decoder, events), std::vector<ByteString>{c.Content}) << piece;
+            EXPECT_EQ(decoder.RxEscape(), 0);
+        }
+    }
+}
 
 TEST(ReplyDecoder, ClearFrameKeepsTheEscapeState) {
     ReplyDecoder decoder;

@@ -2,8 +2,8 @@
 // Byte framing between the programs and the transceiver.
 //
 // Towards the transceiver: data frames ('D', size byte, payload, zero fill) and a few
-// unframed commands. From the transceiver: reply frames, content bytes ended by CR, with
-// 0x21 escaping the next byte (sent complemented).
+// unframed commands (Commands.h). From the transceiver: reply frames, content bytes ended by
+// CR, with 0x21 escaping the next byte (sent complemented).
 #pragma once
 
 #include <cstddef>
@@ -20,8 +20,6 @@ inline constexpr std::uint8_t HelloByte = 0x4E;  // 'N', written alone by every 
 inline constexpr std::uint8_t EndByte = 0x0D;
 inline constexpr std::uint8_t EscapeByte = 0x21;
 inline constexpr std::uint8_t DataFrameSize = 32;  // the size byte of every data frame we send
-inline constexpr std::uint8_t SetupLinkUpLastByte = 0x08;
-inline constexpr std::uint8_t MonitorLinkUpLastByte = 0x0A;
 
 // A reply frame that grows past this many content bytes without an end byte is dropped.
 inline constexpr std::size_t MaxReplyFrameBytes = 4096;
@@ -33,8 +31,12 @@ inline const ByteString HelloReply{"IWRX"};
 // A longer payload is neither cut nor refused.
 [[nodiscard]] ByteString BuildDataFrame(std::uint8_t size, const ByteString& payload);
 
-// 'Z' 'S' 0x00 'E' 0x00 'P' lastByte.
-[[nodiscard]] ByteString LinkUpCommand(std::uint8_t lastByte);
+// The payload of a data frame, with its zero fill (and the bytes of a longer payload).
+[[nodiscard]] ByteString DataFramePayload(const ByteString& frame);
+
+// A reply frame as it travels: 0x0D and 0x21 escaped (0x21, then the byte complemented), the
+// end byte after the content.
+[[nodiscard]] ByteString ReplyFrameOnWire(const ByteString& content);
 
 // Assembles reply frames from received bytes, one byte at a time.
 class ReplyDecoder {

@@ -16,8 +16,25 @@ ByteString BuildDataFrame(std::uint8_t size, const ByteString& payload) {
     return frame;
 }
 
-ByteString LinkUpCommand(std::uint8_t lastByte) {
-    return ByteString{'Z', 'S', '\0', 'E', '\0', 'P', static_cast<char>(lastByte)};
+ByteString DataFramePayload(const ByteString& frame) {
+    constexpr std::size_t head = 2;  // 'D' and the size byte
+    return frame.size() > head ? frame.substr(head) : ByteString{};
+}
+
+ByteString ReplyFrameOnWire(const ByteString& content) {
+    ByteString out;
+    out.reserve(content.size() + 1);
+    for (char c : content) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b == EndByte || b == EscapeByte) {
+            out.push_back(static_cast<char>(EscapeByte));
+            out.push_back(static_cast<char>(b ^ 0xFF));
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back(static_cast<char>(EndByte));
+    return out;
 }
 
 std::optional<ByteString> ReplyDecoder::TakeByte(std::uint8_t b) {
