@@ -17,6 +17,16 @@
 #include "PlaceLabel.h"
 #include "WindowLook.h"
 
+namespace {
+
+// The fields of a telemetry frame the monitor took (10 bytes at least).
+pace::TelemetryFields FieldsOf(const pace::ByteString& frame) {
+    const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(frame[i]); };
+    return {b(2) + 100 * b(3), b(4), b(5), b(6) != 0, b(8), b(9)};
+}
+
+}  // namespace
+
 namespace TTMain {
 
 namespace {
@@ -257,7 +267,7 @@ void TForm1::ComPortRxChar() {
         Discovery_.ReceiveWaiting([&](const pace::ByteString& frame) {
             if (!Monitor_.TakeFrame(frame)) return;
             shown = true;
-            if (Recorder_) Recorder_->FrameApplied(frame);
+            if (Recorder_) Recorder_->FrameApplied(FieldsOf(frame));
         });
     });
     if (!shown) return;

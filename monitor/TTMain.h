@@ -13,7 +13,7 @@
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
-#include "Recording.h"
+#include "TelemetryRecorder.h"
 #include "SerialPort.h"
 #include "Telemetry.h"
 #include "TickTimer.h"
