@@ -116,20 +116,28 @@ public:
 
     [[nodiscard]] char Separator() const { return Separator_; }
 
-    // The next record; none at the end of the text.
-    std::optional<CsvRecord> Next() {
-        if (Peek() == Eof) return std::nullopt;
-        CsvRecord record{Line_, {}, false};
-        std::string field;
+    // The next record into `record`, whose fields' memory is used again; false at the end of
+    // the text.
+    bool Next(CsvRecord& record) {
+        if (Peek() == Eof) return false;
+        record.Line = Line_;
+        record.Ended = false;
+        std::size_t count = 0;
+        // The field being read.
+        const auto field = [&]() -> std::string& {
+            if (record.Fields.size() <= count) record.Fields.emplace_back();
+            return record.Fields[count];
+        };
+        field().clear();
         bool quoted = false;
-        bool afterQuote =
-            false;  // a quoted field has ended; only a separator or line end may follow
+        // A quoted field has ended: only a separator or a line end may follow.
+        bool afterQuote = false;
         std::size_t length = 0;
         for (;;) {
             const int next = Get();
             if (next == Eof) {
-                record.Fields.push_back(std::move(field));
-                return record;
+                record.Fields.resize(count + 1);
+                return true;
             }
             if (++length > MaxRowCharacters)
                 throw RecordingFormatError(
@@ -139,7 +147,7 @@ public:
             if (quoted) {
                 if (c == '"') {
                     if (Peek() == '"') {
-                        field += '"';
+                        field() += '"';
                         Get();
                     } else {
                         quoted = false;
@@ -147,32 +155,32 @@ public:
                     }
                 } else {
                     if (c == '\n') ++Line_;
-                    field += c;
+                    field() += c;
                 }
                 continue;
             }
             if (c == Separator_) {
-                record.Fields.push_back(std::move(field));
-                field.clear();
+                ++count;
+                field().clear();
                 afterQuote = false;
                 continue;
             }
             if (c == '\n' || (c == '\r' && Peek() == '\n')) {
                 if (c == '\r') Get();
                 ++Line_;
-                record.Fields.push_back(std::move(field));
+                record.Fields.resize(count + 1);
                 record.Ended = true;
-                return record;
+                return true;
             }
             if (afterQuote)
                 throw RecordingFormatError(Line_, "text after the closing quote of a field");
             if (c == '"') {
-                if (!field.empty())
+                if (!field().empty())
                     throw RecordingFormatError(Line_, "a quote inside an unquoted field");
                 quoted = true;
                 continue;
             }
-            field += c;
+            field() += c;
         }
     }
 
@@ -234,11 +242,13 @@ std::string CsvLine(const RecordRow& row) {
     return line + CsvField(row.Event) + "\r\n";
 }
 
-RecordingReader::RecordingReader(std::istream& in) : Records_(std::make_unique<CsvRecords>(in)) {
+RecordingReader::RecordingReader(std::istream& in)
+    : Records_(std::make_unique<CsvRecords>(in)), Record_(std::make_unique<CsvRecord>()) {
     DecimalComma_ = Records_->Separator() == ';';
-    const auto header = Records_->Next();
-    if (!header) throw RecordingFormatError(1, "the file is empty; no recording header");
-    const auto& names = header->Fields;
+    CsvRecord header;
+    if (!Records_->Next(header))
+        throw RecordingFormatError(1, "the file is empty; no recording header");
+    const auto& names = header.Fields;
     std::vector<std::string_view> missing;
     for (const auto column : HeaderFields) {
         const auto found = std::find(names.begin(), names.end(), column);
@@ -265,8 +275,8 @@ std::optional<RecordRow> RecordingReader::Next() {
     std::size_t firstBlank = 0;
     std::size_t lastBlank = 0;
     for (;;) {
-        auto r = Records_->Next();
-        if (!r) {
+        CsvRecord* const r = Record_.get();
+        if (!Records_->Next(*r)) {
             Ended_ = true;
             if (firstBlank == lastBlank && firstBlank != 0)
                 LeftOut_ = "line " + std::to_string(firstBlank) + " is blank and was left out";

@@ -73,6 +73,7 @@ private:
 inline constexpr std::size_t MaxRecordRows = 4'000'000;
 
 class CsvRecords;
+struct CsvRecord;
 
 // Reads a recording row by row, checked; memory does not grow with the file.
 //
@@ -101,6 +102,8 @@ private:
     [[nodiscard]] RecordRow RowOf(std::size_t line, const std::vector<std::string>& fields);
 
     std::unique_ptr<CsvRecords> Records_;
+    // The record read last, its memory used again for the next.
+    std::unique_ptr<CsvRecord> Record_;
     // Where each column is among the fields of a row.
     std::vector<std::size_t> Columns_;
     std::size_t FieldCount_ = 0;
