@@ -171,8 +171,9 @@ private:
     std::exit(code);
 }
 
-// Whether two names stand for one file: the same file where both are there (also through a
-// link or another path to it), else the same path once made absolute and canonical.
+// Whether two names stand for one file: where both are there, the same file (also through a
+// link or another path to it: the same device and file number); else, and on Windows, the same
+// path once made absolute and canonical (links resolved).
 bool SameFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     const auto pathOf = [](const std::string& utf8) {
@@ -181,17 +182,25 @@ bool SameFile(const std::string& a, const std::string& b) {
     const fs::path first = pathOf(a);
     const fs::path second = pathOf(b);
     std::error_code error;
+#ifndef _WIN32
     if (fs::exists(first, error) && fs::exists(second, error)) {
         const bool same = fs::equivalent(first, second, error);
         if (!error) return same;
     }
+#endif
     const auto canonical = [](const fs::path& path) {
         std::error_code ignored;
         const fs::path absolute = fs::absolute(path, ignored);
         const fs::path weakly = fs::weakly_canonical(absolute, ignored);
-        return weakly.empty() ? absolute.lexically_normal() : weakly;
+        return QString::fromStdU16String(
+            (weakly.empty() ? absolute.lexically_normal() : weakly).generic_u16string());
     };
+#ifdef _WIN32
+    // Names of files are told apart without regard to case.
+    return canonical(first).compare(canonical(second), Qt::CaseInsensitive) == 0;
+#else
     return canonical(first) == canonical(second);
+#endif
 }
 
 QStringList ArgumentsOf(int argc, char** argv) {
