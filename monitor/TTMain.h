@@ -13,9 +13,9 @@
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
-#include "TelemetryRecorder.h"
 #include "SerialPort.h"
 #include "Telemetry.h"
+#include "TelemetryRecorder.h"
 #include "TickTimer.h"
 
 class QComboBox;

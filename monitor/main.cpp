@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacemon, the test program: one window that polls a car and shows its telemetry.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
     // The files the options name, before anything else: one that cannot be had refuses the
     // start, also where no display is to be had.
     auto traceFile = pace::TraceFileFor(info, options);
+#ifndef _WIN32
+    // A recording piped to a program that ends is a failed write, said once, not the end of
+    // this program.
+    if (options.RecordFile == "-") std::signal(SIGPIPE, SIG_IGN);
+#endif
     std::unique_ptr<pace::SessionRecording> recording;
     std::unique_ptr<pace::RecordingSource> replay;
     try {
