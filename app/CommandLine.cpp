@@ -181,8 +181,8 @@ bool SameFile(const std::string& a, const std::string& b) {
     };
     const fs::path first = pathOf(a);
     const fs::path second = pathOf(b);
-    std::error_code error;
 #ifndef _WIN32
+    std::error_code error;
     if (fs::exists(first, error) && fs::exists(second, error)) {
         const bool same = fs::equivalent(first, second, error);
         if (!error) return same;

@@ -399,7 +399,7 @@ TEST(ReadRecording, TakesTheColumnsByTheirNamesAndASpreadsheetsSeparators) {
     }
 }
 
-TEST(RecordedTelemetry, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnce) {
+TEST(RecordingSource, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnce) {
     const std::string text = std::string(RecordHeader) +
                              "\r\n"
                              "1.000,c,,1,2,3,0,4,,\r\n"
