@@ -5,7 +5,9 @@
 // are stepped by hand.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -361,25 +363,41 @@ TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesO
     EXPECT_NO_THROW(RecordFile again(path));
 }
 
-// A write that fails after the first says the system's reason: here a pipe whose reader went.
-TEST(RecordFile, AWriteThatFailsLaterSaysTheSystemsReason) {
+// A disk that fills up in the middle of a row: the system takes part of the row, then refuses
+// the rest. The reason is the system's, not "Unknown error". The room left is made small by the
+// limit on a file's size, in a child process (the limit is the process's).
+TEST(RecordFile, ARowCutByAFullDiskSaysTheSystemsReason) {
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    RecordFile file(fifo.toStdString());
-    file.Append("header\r\n");
-    ::close(reader);
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    try {
-        file.Append("row\r\n");
-        ADD_FAILURE() << "written";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "the recording to '" + fifo.toStdString() + "' has stopped: Broken pipe");
+    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::string said = "written";
+        try {
+            RecordFile file(path);
+            file.Append("header\r\n");
+            const rlimit room{12, 12};  // the header and 4 bytes of the row
+            ::setrlimit(RLIMIT_FSIZE, &room);
+            file.Append("0.040,c,1,1234,128,0,1,12,38.57,\r\n");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
     }
-    std::signal(SIGPIPE, previous);
+    ::close(fds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "the recording to '" + path + "' has stopped: File too large");
+    EXPECT_EQ(Contents(QString::fromStdString(path)), "header\r\n0.04");
 }
 
 }  // namespace
