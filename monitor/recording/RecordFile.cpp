@@ -168,8 +168,11 @@ private:
         return ::fstat(Fd_, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
     }
     // On the file itself, held by the open file: the system releases it when the program
-    // ends, however it ends.
-    [[nodiscard]] bool Lock() { return ::flock(Fd_, LOCK_EX | LOCK_NB) == 0; }
+    // ends, however it ends. False only when another holds it: where the file system has no
+    // locks, the file is written unlocked.
+    [[nodiscard]] bool Lock() {
+        return ::flock(Fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    }
     [[nodiscard]] bool Empty(std::string& reason) {
         if (::ftruncate(Fd_, 0) == 0 && ::lseek(Fd_, 0, SEEK_SET) == 0) return true;
         reason = Reason(errno);
