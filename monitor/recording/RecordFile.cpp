@@ -90,7 +90,8 @@ public:
         OVERLAPPED at{};
         at.OffsetHigh = 0x7FFFFFFF;
         return LockFileEx(Handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                          &at) != 0;
+                          &at) != 0 ||
+               GetLastError() != ERROR_LOCK_VIOLATION;
     }
     [[nodiscard]] bool Empty(std::string& reason) {
         LARGE_INTEGER zero{};
