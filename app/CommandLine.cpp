@@ -3,9 +3,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 
 #include "CurveSelfTest.h"
 #include "PortReport.h"
@@ -120,6 +124,8 @@ public:
     [[nodiscard]] std::string Export() const {
         return TakesRecording_ ? Parser_.value(Export_).toStdString() : std::string();
     }
+    [[nodiscard]] bool RecordSet() const { return TakesRecording_ && Parser_.isSet(Record_); }
+    [[nodiscard]] bool ReplaySet() const { return TakesRecording_ && Parser_.isSet(Replay_); }
     [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
     [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
 
@@ -190,8 +196,37 @@ private:
     std::exit(code);
 }
 
-// A command line that is not understood or contradicts itself.
-constexpr int Misused = 2;
+// Whether two names stand for one file: where both are there, the same file (also through a
+// link or another path to it: the same device and file number); else, and on Windows, the same
+// path once made absolute and canonical (links resolved).
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    const auto pathOf = [](const std::string& utf8) {
+        return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    };
+    const fs::path first = pathOf(a);
+    const fs::path second = pathOf(b);
+#ifndef _WIN32
+    std::error_code error;
+    if (fs::exists(first, error) && fs::exists(second, error)) {
+        const bool same = fs::equivalent(first, second, error);
+        if (!error) return same;
+    }
+#endif
+    const auto canonical = [](const fs::path& path) {
+        std::error_code ignored;
+        const fs::path absolute = fs::absolute(path, ignored);
+        const fs::path weakly = fs::weakly_canonical(absolute, ignored);
+        return QString::fromStdU16String(
+            (weakly.empty() ? absolute.lexically_normal() : weakly).generic_u16string());
+    };
+#ifdef _WIN32
+    // Names of files are told apart without regard to case.
+    return canonical(first).compare(canonical(second), Qt::CaseInsensitive) == 0;
+#else
+    return canonical(first) == canonical(second);
+#endif
+}
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -212,7 +247,7 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
     Parser parser(info);
     QCommandLineParser& p = parser.Get();
     if (!p.parse(ArgumentsOf(argc, argv)))
-        PrintAndExit(QStringLiteral("%1: %2\n").arg(name, p.errorText()), Misused);
+        PrintAndExit(QStringLiteral("%1: %2\n").arg(name, p.errorText()), RefusedExitStatus);
     if (parser.HelpSet()) {
         // Without an application object the parser cannot know the program's name.
         QString help = p.helpText();
@@ -227,13 +262,13 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
     if (!p.positionalArguments().isEmpty())
         PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
                          .arg(name, p.positionalArguments().constFirst()),
-                     Misused);
+                     RefusedExitStatus);
     CommandLineOptions options{parser.Ports(),  parser.DemoSet(), parser.Trace(), parser.Record(),
                                parser.Replay(), parser.Plot(),    parser.Export()};
     for (const auto& port : options.Ports)
         if (port.empty())
             PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(name),
-                         EXIT_FAILURE);
+                         RefusedExitStatus);
     if (parser.ListPortsSet()) {
         // Opening a port to see whether it can be opened wants the core application.
         int coreArgc = 1;
@@ -249,28 +284,57 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
         PrintAndExit(QStringLiteral("%1: --demo and --replay probe no serial port; they cannot "
                                     "be given with --port\n")
                          .arg(name),
-                     Misused);
+                     RefusedExitStatus);
     if (options.Demo && !options.ReplayFile.empty())
         PrintAndExit(QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(name),
-                     Misused);
+                     RefusedExitStatus);
     if (parser.PlotSet() && options.PlotFile.empty())
         PrintAndExit(QStringLiteral("%1: --plot needs the name of a recording\n").arg(name),
-                     Misused);
+                     RefusedExitStatus);
     if (parser.ExportSet() && options.ExportPicture.empty())
         PrintAndExit(QStringLiteral("%1: --export needs the name of a picture file\n").arg(name),
-                     Misused);
+                     RefusedExitStatus);
     if (parser.ExportSet() && !parser.PlotSet())
-        PrintAndExit(QStringLiteral("%1: --export needs --plot FILE\n").arg(name), Misused);
+        PrintAndExit(QStringLiteral("%1: --export needs --plot FILE\n").arg(name),
+                     RefusedExitStatus);
     if (parser.PlotSet() && (options.Demo || !options.ReplayFile.empty() ||
                              !options.RecordFile.empty() || !options.Ports.empty()))
         PrintAndExit(QStringLiteral("%1: --plot draws a recording without a transceiver; it "
                                     "cannot be given with --port, --demo, --replay or --record\n")
                          .arg(name),
-                     Misused);
+                     RefusedExitStatus);
     if (p.isSet(QStringLiteral("trace")) && options.TraceFile.empty())
         PrintAndExit(
             QStringLiteral("%1: --trace needs a file name, or - for standard error\n").arg(name),
-            Misused);
+            RefusedExitStatus);
+    if (parser.RecordSet() && options.RecordFile.empty())
+        PrintAndExit(
+            QStringLiteral("%1: --record needs a file name, or - for standard output\n").arg(name),
+            RefusedExitStatus);
+    if (parser.ReplaySet() && options.ReplayFile.empty())
+        PrintAndExit(QStringLiteral("%1: --replay needs the name of a recording\n").arg(name),
+                     RefusedExitStatus);
+    // One file in two roles would be emptied or overwritten by the other (a picture written
+    // over the recording it draws, too).
+    const struct {
+        const char* Option;
+        const std::string& File;
+    } files[] = {{"--replay", options.ReplayFile},
+                 {"--record", options.RecordFile},
+                 {"--trace", options.TraceFile},
+                 {"--plot", options.PlotFile},
+                 {"--export", options.ExportPicture}};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j)
+            if (!files[i].File.empty() && !files[j].File.empty() && files[i].File != "-" &&
+                files[j].File != "-" && SameFile(files[i].File, files[j].File))
+                PrintAndExit(
+                    QStringLiteral("%1: %2 and %3 name the same file '%4'; give each "
+                                   "its own\n")
+                        .arg(name, QString::fromLatin1(files[i].Option),
+                             QString::fromLatin1(files[j].Option),
+                             QDir::toNativeSeparators(QString::fromStdString(files[j].File))),
+                    RefusedExitStatus);
     return options;
 }
 

@@ -13,6 +13,10 @@
 
 namespace pace {
 
+// The exit status of a program that refuses to start: a command line that is not understood or
+// contradicts itself, or a file it names that cannot be had.
+inline constexpr int RefusedExitStatus = 2;
+
 struct ProgramInfo {
     ProgramIdentity Identity;
     bool TakesRecording = false;  // --record, --replay, --plot, --export (the test program)
@@ -28,7 +32,8 @@ struct CommandLineOptions {
     // --trace FILE: every byte string written and frame read, and each step of the search, as
     // text lines; "-" is standard error. Empty: no trace.
     std::string TraceFile;
-    // --record FILE: every telemetry frame shown, as CSV. Empty: no recording.
+    // --record FILE: every telemetry frame shown, as CSV; "-" is standard output. Empty: no
+    // recording.
     std::string RecordFile;
     // --replay FILE: the simulated transceiver plays this recording. Empty: none.
     std::string ReplayFile;
@@ -45,8 +50,9 @@ struct CommandLineOptions {
 // Parses the whole command line, before the application object exists, so that nothing here
 // needs a window system. The options that print something and end the program (--help,
 // --version, --list-ports, and the hidden --self-test FILE) print and exit the process. A
-// command line that is not understood or contradicts itself ends the program with a message
-// and exit status 2 (1 for --port without a name). Otherwise returns the options; the window
+// command line that is not understood or contradicts itself (an empty file or port name, one
+// file named by two of --trace, --record and --replay) ends the program with a message and
+// RefusedExitStatus. Otherwise returns the options; the window
 // system's own options (-platform, -style...) are accepted and left to the application object.
 [[nodiscard]] CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& info);
 

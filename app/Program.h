@@ -10,6 +10,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "DemoPort.h"
@@ -54,11 +55,22 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&Window_);
+        // A trace that can no longer be written is said once, as a recording's failure is;
+        // the program goes on. Not inside the handler that wrote: its box would run events in
+        // the middle of it.
+        Trace_.OnFailed = [this](const std::string& why) {
+            QMetaObject::invokeMethod(
+                &Window_,
+                [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+                Qt::QueuedConnection);
+        };
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     [[nodiscard]] Window& Form() { return Window_; }
+    // The link's trace, for what the program has to say besides the link.
+    [[nodiscard]] LinkTrace& Trace() { return Trace_; }
 
     // Shows the window. It takes the keyboard focus at start-up, also where no window manager
     // hands it over.

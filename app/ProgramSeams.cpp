@@ -36,7 +36,8 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     if (!replay) replay = std::make_unique<DemoLap>();
     auto port = std::make_unique<DemoPort>(std::move(replay), std::move(clock));
     DemoPort* const demo = port.get();
-    if (StandardOutputIsTerminal()) {
+    // Not when the recording goes to standard output: the rows stay alone there.
+    if (StandardOutputIsTerminal() && options.RecordFile != "-") {
         port->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
             std::fflush(stdout);

@@ -25,7 +25,8 @@ struct ProgramSeams {
 
 // With --demo or a replay: the demo port, listed alone under its name, streaming the demo lap
 // or `replay`, timed by `clock`; what its throttle takes is printed on standard output when
-// that is a terminal. Otherwise the real serial port and PortListFor(options).
+// that is a terminal and the recording does not go there. Otherwise the real serial port and
+// PortListFor(options).
 [[nodiscard]] ProgramSeams SeamsFor(const CommandLineOptions& options,
                                     std::unique_ptr<TelemetrySource> replay = nullptr,
                                     SteadyClock clock = std::chrono::steady_clock::now);

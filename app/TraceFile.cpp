@@ -13,7 +13,7 @@ namespace pace {
 void RefuseToStart(const ProgramInfo& info, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", info.Identity.Name, message.c_str());
     std::fflush(nullptr);
-    std::exit(2);
+    std::exit(RefusedExitStatus);
 }
 
 std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {

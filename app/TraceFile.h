@@ -10,8 +10,8 @@
 
 namespace pace {
 
-// Prints "<program>: <message>" on standard error and ends the program with status 2, before
-// any window opens.
+// Prints "<program>: <message>" on standard error and ends the program with RefusedExitStatus,
+// before any window opens.
 [[noreturn]] void RefuseToStart(const ProgramInfo& info, const std::string& message);
 
 // The file that --trace names, created (an existing one is replaced), or standard error for

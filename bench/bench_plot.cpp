@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "DemoLap.h"
-#include "Recording.h"
+#include "RecordFormat.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "LinkTrace.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileDevice>
 #include <cstdio>
 #include <utility>
@@ -49,11 +50,23 @@ void LinkTrace::Line(std::string_view port, const std::string& text) {
     std::snprintf(time, sizeof time, "%8lld ms  ", static_cast<long long>(ms.count()));
     const std::string line =
         time + std::string(port.empty() ? std::string_view("-") : port) + "  " + text;
-    if (File_) {
-        File_->write(line.data(), static_cast<qint64>(line.size()));
-        File_->write("\n", 1);
+    if (File_ && !FileFailed_) {
+        const std::string whole = line + "\n";
+        bool written = File_->write(whole.data(), static_cast<qint64>(whole.size())) ==
+                       static_cast<qint64>(whole.size());
         // Out at once, so that a crash loses nothing already traced.
-        if (auto* file = qobject_cast<QFileDevice*>(File_.get())) file->flush();
+        auto* file = qobject_cast<QFileDevice*>(File_.get());
+        if (written && file != nullptr) written = file->flush();
+        if (!written) {
+            FileFailed_ = true;
+            const QString name = file != nullptr ? file->fileName() : QString();
+            const std::string where =
+                name.isEmpty() ? std::string("standard error")
+                               : "'" + QDir::toNativeSeparators(name).toStdString() + "'";
+            if (OnFailed)
+                OnFailed("the trace to " + where +
+                         " has stopped: " + File_->errorString().toStdString());
+        }
     }
     if (LinkCategory().isDebugEnabled()) qCDebug(LinkCategory, "%s", line.c_str());
 }

@@ -30,7 +30,9 @@ public:
     LinkTrace& operator=(const LinkTrace&) = delete;
 
     // Whether any line goes anywhere now: cheap enough to ask before each byte.
-    [[nodiscard]] bool On() const { return File_ != nullptr || LinkCategory().isDebugEnabled(); }
+    [[nodiscard]] bool On() const {
+        return (File_ != nullptr && !FileFailed_) || LinkCategory().isDebugEnabled();
+    }
 
     // "write" with the bytes in hex and as text.
     void Written(std::string_view port, const ByteString& bytes);
@@ -39,10 +41,16 @@ public:
     // A step of the search or of the port: "opened", "lost"...
     void Step(std::string_view port, std::string_view text);
 
+    // Hears, once, why a line could not be written to the file: "the trace to 'FILE' has
+    // stopped: <the system's reason>". Nothing more goes to the file then; the logging category
+    // still gets every line.
+    std::function<void(const std::string&)> OnFailed;
+
 private:
     void Line(std::string_view port, const std::string& text);
 
     std::unique_ptr<QIODevice> File_;
+    bool FileFailed_ = false;
     SteadyClock Now_;
     std::chrono::steady_clock::time_point Start_;
 };

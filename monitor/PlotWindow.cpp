@@ -28,11 +28,8 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -103,24 +100,16 @@ QList<QPointF> MarkPoints(const std::vector<double>& times, double height) {
 }  // namespace
 
 RecordingPlot ReadPlot(const QString& path) {
-    const std::filesystem::path file(path.toStdU16String());
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (!in || error)
-        throw std::runtime_error("cannot read the recording " + Named(path) + ": " +
-                                 (error ? error.message() : std::strerror(errno)));
-    if (size > static_cast<std::uintmax_t>(MaxRecordingFileBytes))
-        throw std::runtime_error(Named(path) + " is not a recording: it is larger than " +
-                                 std::to_string(MaxRecordingFileBytes >> 20) + " MiB");
+    // Opened as --replay opens a recording: never waiting on a pipe, refusing what is no file.
+    const std::string file = path.toStdString();
+    const auto in = OpenRecording(file);
     try {
-        RecordingPlot plot = PlotRecording(in);
-        if (in.bad())
-            throw std::runtime_error("cannot read the recording " + Named(path) + ": " +
-                                     std::strerror(errno));
+        RecordingPlot plot = PlotRecording(*in);
+        if (in->bad())
+            throw std::runtime_error("cannot read the recording " + QuotedFileName(file));
         return plot;
     } catch (const RecordingFormatError& e) {
-        throw std::runtime_error(Named(path) + " is not a recording: " + e.what());
+        throw std::runtime_error(QuotedFileName(file) + " is not a recording: " + e.what());
     }
 }
 

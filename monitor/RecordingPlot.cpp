@@ -11,109 +11,6 @@ namespace pace {
 
 namespace {
 
-std::string SecondsText(std::chrono::milliseconds t) {
-    const long long ms = t.count();
-    const std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
-    return std::to_string(ms / 1000) + "." + fraction;
-}
-
-// The rows of a recording one at a time, read in batches of whole lines, each checked by
-// ReadRecording behind the header; line numbers and the order of the times hold across
-// batches.
-class RowReader {
-public:
-    explicit RowReader(std::istream& in) : In_(in) {}
-
-    std::optional<RecordRow> Next() {
-        while (Index_ >= Rows_.size())
-            if (!Fill()) return std::nullopt;
-        return std::move(Rows_[Index_++]);
-    }
-
-    // What was left out at the end: nothing, this reader takes every line or refuses.
-    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
-
-private:
-    static constexpr std::size_t BatchBytes = std::size_t{1} << 20;
-    static constexpr std::size_t ReadBytes = std::size_t{1} << 16;
-    // Longer than any row: past it without a line end the reader is handed the text as it is
-    // and says what is wrong with it.
-    static constexpr std::size_t LongestLine = 4096;
-
-    bool Fill() {
-        Rows_.clear();
-        Index_ = 0;
-        for (;;) {
-            for (; Scanned_ < Pending_.size(); ++Scanned_) {
-                const char c = Pending_[Scanned_];
-                if (c == '"')
-                    Quoted_ = !Quoted_;
-                else if (c == '\n' && !Quoted_)
-                    Cut_ = Scanned_ + 1;
-            }
-            if (Ended_ || Pending_.size() - Cut_ > LongestLine) {
-                Cut_ = Pending_.size();
-                break;
-            }
-            if (Cut_ >= BatchBytes) break;
-            std::string::size_type size = Pending_.size();
-            Pending_.resize(size + ReadBytes);
-            In_.read(Pending_.data() + size, static_cast<std::streamsize>(ReadBytes));
-            const auto got = static_cast<std::size_t>(In_.gcount());
-            Pending_.resize(size + got);
-            if (got == 0) Ended_ = true;
-        }
-        if (Cut_ == 0 && !First_) return false;
-        const std::string_view batch(Pending_.data(), Cut_);
-        std::size_t lineOffset = 0;
-        std::string text;
-        if (First_) {
-            text.assign(batch);
-        } else {
-            // The first line of the batch is line 2 behind the header.
-            text.reserve(RecordHeader.size() + 2 + batch.size());
-            text.append(RecordHeader).append("\r\n").append(batch);
-            lineOffset = Line_ - 2;
-        }
-        try {
-            Rows_ = ReadRecording(text);
-        } catch (const RecordingFormatError& e) {
-            const std::string what = e.what();
-            const auto colon = what.find(": ");
-            throw RecordingFormatError(e.Line() + lineOffset, what.substr(colon + 2));
-        }
-        if (!Rows_.empty() && Rows_.front().Time < Last_)
-            throw RecordingFormatError(Line_, "time_s " + SecondsText(Rows_.front().Time) +
-                                                  " is earlier than the row before");
-        if (!Rows_.empty()) Last_ = Rows_.back().Time;
-        Total_ += Rows_.size();
-        if (Total_ > MaxRecordRows)
-            throw RecordingFormatError(Line_ + (Rows_.size() - (Total_ - MaxRecordRows)),
-                                       "more than " + std::to_string(MaxRecordRows) + " rows");
-        Line_ = (First_ ? 1 : Line_) +
-                static_cast<std::size_t>(std::count(batch.begin(), batch.end(), '\n'));
-        First_ = false;
-        Pending_.erase(0, Cut_);
-        Scanned_ -= Cut_;
-        Cut_ = 0;
-        return true;
-    }
-
-    std::istream& In_;
-    std::string Pending_;
-    std::size_t Scanned_ = 0;
-    std::size_t Cut_ = 0;  // the end of the whole lines in Pending_
-    bool Quoted_ = false;
-    bool Ended_ = false;
-    bool First_ = true;
-    std::size_t Line_ = 1;  // of the first line not yet read
-    std::size_t Total_ = 0;
-    std::chrono::milliseconds Last_{0};
-    std::vector<RecordRow> Rows_;
-    std::size_t Index_ = 0;
-    std::string LeftOut_;
-};
-
 std::string Grouped(std::size_t n) {
     std::string digits = std::to_string(n);
     for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
@@ -430,7 +327,7 @@ std::vector<std::int64_t> RecordingPlot::EventTimes(PlotEvent kind) const {
 
 RecordingPlot PlotRecording(std::istream& in) {
     RecordingPlot plot;
-    RowReader reader(in);
+    RecordingReader reader(in);
     while (auto row = reader.Next()) plot.Add(*row);
     plot.Finish();
     plot.SetLeftOut(reader.LeftOut());

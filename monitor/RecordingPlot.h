@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Recording.h"
+#include "RecordFormat.h"
 
 namespace pace {
 

@@ -13,10 +13,10 @@
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "PortList.h"
-#include "Recording.h"
 #include "SerialPort.h"
 #include "SteadyClock.h"
 #include "Telemetry.h"
+#include "TelemetryRecorder.h"
 #include "TickTimer.h"
 #include "TransceiverWindow.h"
 

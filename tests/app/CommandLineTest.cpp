@@ -113,7 +113,7 @@ TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
     for (const auto& program : Programs) {
         SCOPED_TRACE(program.Name);
         const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--port", ""}, env);
-        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.ExitCode, 2);
         EXPECT_NE(
             run.Errors.find(std::string(program.Name) + ": --port needs the name of a port\n"),
             std::string::npos)

@@ -2,7 +2,9 @@
 // --trace, --record and --replay, run as a user runs the programs: the trace of a search
 // against the simulated transceiver, and the files that refuse the start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -171,6 +173,178 @@ TEST(RecordingOptions, AFileThatCannotBeHadRefusesTheStartWithStatus2) {
         EXPECT_EQ(process.exitCode(), 2);
         EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
     }
+}
+
+const char* const ARecording =
+    "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n"
+    "0.000,c,1,,,,,,,start\r\n"
+    "0.100,c,1,1,2,3,0,4,38.57,\r\n";
+
+void Write(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// Refused before anything is opened for writing: the files are as they were.
+TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("session.csv"));
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    const QString other = dir.filePath(QStringLiteral("other.csv"));
+    Write(file, ARecording);
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString roundabout = dir.path() + QStringLiteral("/./sub/../session.csv");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+    const QString freshAgain = dir.path() + QStringLiteral("/sub/../fresh.csv");
+    const std::string name = file.toStdString();
+    const struct {
+        QStringList Args;
+        std::string Message;
+    } cases[] = {
+        {{"--record", ""}, "pacemon: --record needs a file name, or - for standard output\n"},
+        {{"--replay", ""}, "pacemon: --replay needs the name of a recording\n"},
+        {{"--replay", file, "--trace", file},
+         "pacemon: --replay and --trace name the same file '" + name + "'; give each its own\n"},
+        {{"--replay", file, "--record", file},
+         "pacemon: --replay and --record name the same file '" + name + "'; give each its own\n"},
+        {{"--record", file, "--trace", file},
+         "pacemon: --record and --trace name the same file '" + name + "'; give each its own\n"},
+        {{"--replay", file, "--trace", link},
+         "pacemon: --replay and --trace name the same file '" + link.toStdString() +
+             "'; give each its own\n"},
+        {{"--record", link, "--trace", roundabout},
+         "pacemon: --record and --trace name the same file '" + roundabout.toStdString() +
+             "'; give each its own\n"},
+        {{"--record", fresh, "--trace", freshAgain},
+         "pacemon: --record and --trace name the same file '" + freshAgain.toStdString() +
+             "'; give each its own\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start(QString::fromLatin1(PACE_PACEMON), c.Args);
+        ASSERT_TRUE(process.waitForFinished(30000)) << "a window opened";
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
+        EXPECT_EQ(ReadAll(file), ARecording);
+        EXPECT_FALSE(QFile::exists(fresh));
+        EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+    }
+    // Standard error and standard output are no files of their own.
+    QProcess process;
+    process.setProcessEnvironment(WithoutDisplay());
+    process.start(QString::fromLatin1(PACE_PACEMON),
+                  {"--replay", file, "--record", "-", "--trace", "-"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.readAllStandardError().toStdString().find("the same file"),
+              std::string::npos);
+}
+
+// Neither a pipe nobody writes into nor one nobody reads holds the start.
+TEST(RecordingOptions, APipeIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const std::string name = fifo.toStdString();
+    const struct {
+        QStringList Args;
+        std::string Message;
+    } cases[] = {
+        {{"--replay", fifo},
+         "pacemon: cannot read the recording '" + name +
+             "': it is not a file but a folder, a pipe or a device\n"},
+        {{"--record", fifo},
+         "pacemon: cannot create the recording '" + name +
+             "': it is a pipe that no program reads\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start(QString::fromLatin1(PACE_PACEMON), c.Args);
+        ASSERT_TRUE(process.waitForFinished(30000)) << "waited on the pipe";
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
+    }
+}
+
+// A second program asked to record into the file of a first is refused; the first one's file
+// stays whole, and once the first has ended, however, the file can be recorded again.
+TEST(RecordingOptions, ASecondProgramRecordingIntoTheSameFileIsRefused) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("session.csv"));
+    QProcess first;
+    first.setProcessEnvironment(Offscreen());
+    first.start(QString::fromLatin1(PACE_PACEMON), {"--demo", "--record", file});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const std::string header =
+        "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadAll(file) == header; }, 30'000));
+
+    const auto second = [&] {
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start(QString::fromLatin1(PACE_PACEMON), {"--record", file});
+        process.waitForFinished(30000);
+        return process.readAllStandardError().toStdString();
+    };
+    EXPECT_EQ(second(), "pacemon: cannot create the recording '" + file.toStdString() +
+                            "': another program is recording into it\n");
+    EXPECT_EQ(ReadAll(file), header);
+    first.kill();
+    first.waitForFinished(10000);
+    EXPECT_EQ(second().find("another program"), std::string::npos);
+}
+
+// --record - writes the recording to standard output.
+TEST(RecordingOptions, ADashRecordsToStandardOutput) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.setProcessEnvironment(Offscreen());
+    process.start(QString::fromLatin1(PACE_PACEMON), {"--demo", "--record", "-"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const std::string header =
+        "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n";
+    std::string out;
+    (void)QTest::qWaitFor(
+        [&] {
+            out += process.readAllStandardOutput().toStdString();
+            return out.size() >= header.size();
+        },
+        30'000);
+    process.kill();
+    process.waitForFinished(10000);
+    EXPECT_EQ(out, header);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("-"))));
+}
+
+// A recording whose last line was cut off plays its whole rows; what was left out is said once
+// on standard error and in the trace.
+TEST(RecordingOptions, ACutLastLineIsLeftOutAndSaidOnce) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cut.csv"));
+    const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+    Write(file, std::string(ARecording) + "0.200,c,1,1,2");
+    QProcess process;
+    process.setProcessEnvironment(Offscreen());
+    process.start(QString::fromLatin1(PACE_PACEMON), {"--replay", file, "--trace", trace});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const std::string said = "replaying '" + file.toStdString() +
+                             "': line 4 is cut off (it has no line end) and was left out";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ReadAll(trace).find(said) != std::string::npos; }, 30'000));
+    // The window is up: the program goes on.
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished(10000);
+    const std::string errors = process.readAllStandardError().toStdString();
+    const auto at = errors.find("pacemon: " + said + "\n");
+    EXPECT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(said, at + said.size()), std::string::npos) << "said twice:\n" << errors;
 }
 
 }  // namespace

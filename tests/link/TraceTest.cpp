@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
@@ -57,6 +58,20 @@ TEST(LinkTrace, WritesBytesInHexAndWherePrintableAsText) {
     EXPECT_EQ(HexAndText(ByteString("IWRX\r")), "49 57 52 58 0D  \"IWRX.\"");
     EXPECT_EQ(HexAndText(ByteString("\x00\x7F\xFF ~", 5)), "00 7F FF 20 7E  \"... ~\"");
     EXPECT_EQ(HexAndText(ByteString()), "  \"\"");
+}
+
+TEST(LinkTrace, AFileThatCannotBeWrittenIsReportedOnceWithTheSystemsReason) {
+    auto file = std::make_unique<QFile>(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    FakeClock clock;
+    LinkTrace trace(std::move(file), clock.AsFunction());
+    std::vector<std::string> failures;
+    trace.OnFailed = [&](const std::string& why) { failures.push_back(why); };
+    trace.Step("port", "opened");
+    trace.Written("port", ByteString("N"));
+    trace.Step("port", "closed");
+    EXPECT_EQ(failures, std::vector<std::string>{
+                            "the trace to '/dev/full' has stopped: No space left on device"});
 }
 
 TEST(LinkTrace, TheTracedPortListPassesOnTheSystemsNotes) {

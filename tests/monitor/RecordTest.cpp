@@ -3,7 +3,12 @@
 // the real serial port records what the simulated transceiver on a pseudo-terminal sends; the
 // file, read back, plays to the same shown values, silence included. The timer and the clock
 // are stepped by hand.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +18,9 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,8 +30,9 @@
 #include "Frames.h"
 #include "PtyWindow.h"
 #include "QtSerialPort.h"
-#include "RecordFile.h"
-#include "Recording.h"
+#include "RecordFormat.h"
+#include "RecordingSource.h"
+#include "SessionRecording.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
 #include "Telemetry.h"
@@ -65,7 +73,8 @@ const WallTime Wall{2026, 7, 1, 9, 30, 0, 0, 120};
 class RecordOnPty : public MonitorOnPtyFixture {
 protected:
     RecordOnPty()
-        : File(std::make_unique<RecordFile>(Dir.filePath(QStringLiteral("session.csv")))),
+        : File(std::make_unique<RecordFile>(
+              Dir.filePath(QStringLiteral("session.csv")).toStdString())),
           Recorder(*File, Clock.AsFunction(), [] { return Wall; }) {
         Form->RecordTo(Recorder);
     }
@@ -158,7 +167,12 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
 
     const std::string text = FileText();
     ASSERT_EQ(text.substr(0, RecordHeader.size() + 2), std::string(RecordHeader) + "\r\n");
-    const auto rows = ReadRecording(text);
+    std::vector<RecordRow> rows;
+    {
+        std::istringstream in(text);
+        RecordingReader reader(in);
+        while (auto row = reader.Next()) rows.push_back(std::move(*row));
+    }
     std::vector<ByteString> sent = before;
     sent.insert(sent.end(), after.begin(), after.end());
     ASSERT_EQ(rows.size(), sent.size() + 3);
@@ -189,7 +203,7 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
 
     EXPECT_EQ(Seen.Items.size(), sent.size() + 1);  // the frames and one silence
     // Played back: the same, and then the silence after the recording's end.
-    RecordingSource source(RecordedTelemetry(rows));
+    RecordingSource source(std::make_unique<std::istringstream>(text));
     auto expected = Seen.Items;
     expected.push_back("no signal");
     EXPECT_EQ(PlayThroughWindow(source), expected);
@@ -270,25 +284,54 @@ TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
                                "3.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
 }
 
-TEST(RecordFile, ACreatedFileReplacesTheOldOneAndAFileThatCannotBeWrittenSaysWhy) {
+std::string Contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "(none)";
+    return file.readAll().toStdString();
+}
+
+TEST(RecordFile, AFileThatHoldsSomethingKeepsItUntilTheFirstStart) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.csv"));
+    const std::string old = "a much longer text than the recording will be\n";
     {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("a much longer text than the recording will be\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old.data(), static_cast<qint64>(old.size()));
     }
+    // Started and ended without a start of the monitoring: the file is as it was.
     { SessionRecording recording(path); }
-    QFile replaced(path);
-    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
-    EXPECT_EQ(replaced.readAll().toStdString(), std::string(RecordHeader) + "\r\n");
+    EXPECT_EQ(Contents(path), old);
+    {
+        SessionRecording recording(path);
+        EXPECT_EQ(Contents(path), old);
+        recording.Recorder().Started(28);
+        const std::string text = Contents(path);
+        EXPECT_EQ(text.substr(0, RecordHeader.size() + 2), std::string(RecordHeader) + "\r\n");
+        EXPECT_NE(text.find(",1,,,,,,,start\r\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("longer"), std::string::npos) << text;
+    }
+    // A new file has its header at once.
+    const QString fresh = dir.filePath(QStringLiteral("new.csv"));
+    { SessionRecording recording(fresh); }
+    EXPECT_EQ(Contents(fresh), std::string(RecordHeader) + "\r\n");
+}
 
+TEST(RecordFile, AFileThatCannotBeWrittenSaysWhyWithoutWaiting) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const struct {
         QString Path;
-        const char* Message;
+        std::string Message;
     } cases[] = {
         {dir.filePath(QStringLiteral("no-such-folder/x.csv")), "cannot create the recording '"},
         {QStringLiteral("/dev/full"), "cannot create the recording '/dev/full': No space left"},
+        {dir.path(),
+         "cannot create the recording '" + dir.path().toStdString() + "': Is a directory"},
+        // Nobody reads the pipe: refused at once rather than waited on.
+        {fifo, "cannot create the recording '" + fifo.toStdString() +
+                   "': it is a pipe that no program reads"},
     };
     for (const auto& c : cases) {
         try {
@@ -298,6 +341,62 @@ TEST(RecordFile, ACreatedFileReplacesTheOldOneAndAFileThatCannotBeWrittenSaysWhy
             EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesOn) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
+    auto first = std::make_unique<RecordFile>(path);
+    first->Append("header\r\n");
+    try {
+        RecordFile second(path);
+        ADD_FAILURE() << "a second recording was made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot create the recording '" + path +
+                                             "': another program is recording into it");
+    }
+    first->Append("row\r\n");
+    EXPECT_EQ(Contents(QString::fromStdString(path)), "header\r\nrow\r\n");
+    // Once the first has ended, the file can be recorded again.
+    first.reset();
+    EXPECT_NO_THROW(RecordFile again(path));
+}
+
+// A disk that fills up in the middle of a row: the system takes part of the row, then refuses
+// the rest. The reason is the system's, not "Unknown error". The room left is made small by the
+// limit on a file's size, in a child process (the limit is the process's).
+TEST(RecordFile, ARowCutByAFullDiskSaysTheSystemsReason) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::string said = "written";
+        try {
+            RecordFile file(path);
+            file.Append("header\r\n");
+            const rlimit room{12, 12};  // the header and 4 bytes of the row
+            ::setrlimit(RLIMIT_FSIZE, &room);
+            file.Append("0.040,c,1,1234,128,0,1,12,38.57,\r\n");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "the recording to '" + path + "' has stopped: File too large");
+    EXPECT_EQ(Contents(QString::fromStdString(path)), "header\r\n0.04");
 }
 
 }  // namespace

@@ -323,12 +323,15 @@ TEST(PlotReading, RefusesWhatReplayRefusesNamingTheSameLine) {
         {"throttle out of range, late", spoiled(31234, Frame("1249.360", 256))},
         {"an unknown event, late", spoiled(25000, Event("1000.000", "crash"))},
         {"time going back, late", spoiled(36000, Frame("1.000", 5))},
-        {"an unclosed quote at the end", Recording(many) + "3000.000,\"C,7"},
+        {"a malformed row before a cut last line", spoiled(39999, "2000.000,C") + "3000.000,\"C,7"},
     };
     for (const auto& c : cases) {
         std::string replayError;
         try {
-            (void)ReadRecording(c.Text);
+            std::istringstream in(c.Text);
+            RecordingReader reader(in);
+            while (reader.Next()) {
+            }
         } catch (const RecordingFormatError& e) {
             replayError = e.what();
         }
@@ -341,6 +344,27 @@ TEST(PlotReading, RefusesWhatReplayRefusesNamingTheSameLine) {
         }
         EXPECT_EQ(plotError, replayError) << c.Name;
     }
+}
+
+TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
+    const std::string whole =
+        Recording({Event("0.000", "start"), Frame("0.040", 10), Frame("0.080", 20)});
+    const struct {
+        const char* Name;
+        std::string Text;
+    } cases[] = {
+        {"cut inside a field", whole + "0.120,C,7,24"},
+        {"without its line end", whole + Frame("0.120", 30)},
+        {"a blank last line", whole + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        const RecordingPlot plot = Plot(c.Text);
+        EXPECT_EQ(plot.Summary().Frames, 2u) << c.Name;
+        EXPECT_EQ(plot.Times().back(), 80) << c.Name;
+        EXPECT_NE(plot.LeftOut().find("line 5"), std::string::npos)
+            << c.Name << ": " << plot.LeftOut();
+    }
+    EXPECT_TRUE(Plot(whole).LeftOut().empty());
 }
 
 TEST(PlotReading, ReadsEveryRowOfALongRecording) {

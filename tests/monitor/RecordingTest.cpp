@@ -4,20 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Recording.h"
+#include "RecordFormat.h"
+#include "RecordingSource.h"
 #include "Telemetry.h"
 #include "TelemetryFrame.h"
+#include "TelemetryRecorder.h"
 
 namespace pace {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Every row of a recording, as the reader takes them.
+std::vector<RecordRow> ReadRecording(const std::string& text) {
+    std::istringstream in(text);
+    RecordingReader reader(in);
+    std::vector<RecordRow> rows;
+    while (auto row = reader.Next()) rows.push_back(std::move(*row));
+    return rows;
+}
+
+// The frames a recording plays.
+std::vector<TimedTelemetry> Played(const std::string& text) {
+    RecordingSource source(std::make_unique<std::istringstream>(text));
+    std::vector<TimedTelemetry> frames;
+    while (auto frame = source.Next()) frames.push_back(*frame);
+    return frames;
+}
 
 TEST(RecordCsv, WallTimeIsIso8601WithMillisecondsAndTheOffset) {
     const struct {
@@ -59,7 +80,7 @@ TEST(RecordCsv, ARowHoldsTheFrameOrTheEventAndEndsWithCrLf) {
     frame.Time = 12345ms;
     frame.Clock = "2026-06-01T14:03:09.250+02:00";
     frame.Car = 7;
-    frame.Frame = RecordRow::Values{1234, 128, 0, true, 12, 7};
+    frame.Frame = TelemetryFields{1234, 128, 0, true, 12, 7};
     EXPECT_EQ(CsvLine(frame), "12.345,2026-06-01T14:03:09.250+02:00,7,1234,128,0,1,12,38.57,\r\n");
 
     RecordRow event;
@@ -103,19 +124,19 @@ protected:
 TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
     auto recorder = Make();
     // Before the first start nothing is recorded.
-    recorder.FrameApplied({1, 1, 1, false, 1, 1});
+    recorder.FrameApplied(TelemetryFields{1, 1, 1, false, 1, 1});
     recorder.SilenceCleared();
     recorder.Stopped();
     Advance(1500ms);
     recorder.Started(28 + 6);  // car 7
     Advance(40ms);
-    recorder.FrameApplied({1234, 128, 0, true, 12, 7});
+    recorder.FrameApplied(TelemetryFields{1234, 128, 0, true, 12, 7});
     Advance(8000ms);
     recorder.SilenceCleared();
     Advance(200ms);
     recorder.SilenceCleared();  // the same silence
     Advance(100ms);
-    recorder.FrameApplied({99, 0, 255, false, 0, 0});
+    recorder.FrameApplied(TelemetryFields{99, 0, 255, false, 0, 0});
     Advance(8000ms);
     recorder.SilenceCleared();  // a new silence
     Advance(60ms);
@@ -142,9 +163,9 @@ TEST_F(Recorder, TheFirstFailedWriteEndsTheRecordingAndIsReportedOnce) {
     recorder.OnFailed = [&](const std::string& why) { failures.push_back(why); };
     recorder.Started(30);
     Output.FailAt = Output.Writes + 2;
-    recorder.FrameApplied({1, 2, 3, false, 4, 5});
+    recorder.FrameApplied(TelemetryFields{1, 2, 3, false, 4, 5});
     EXPECT_FALSE(recorder.Failed());
-    recorder.FrameApplied({1, 2, 3, false, 4, 5});
+    recorder.FrameApplied(TelemetryFields{1, 2, 3, false, 4, 5});
     EXPECT_TRUE(recorder.Failed());
     Output.FailAt = 0;  // the disk has room again: nothing more is written all the same
     recorder.SilenceCleared();
@@ -188,7 +209,7 @@ TEST_F(Recorder, ReadsBackToTheSameRowsAndPlaysTheFramesAtTheirTimes) {
     EXPECT_EQ(rows[1].Clock, "2026-06-01T14:00:00.310+01:00");
     for (const auto& row : rows) EXPECT_EQ(row.Car, 1);
 
-    RecordingSource source(RecordedTelemetry(rows));
+    RecordingSource source(std::make_unique<std::istringstream>(Output.Text));
     for (int round = 0; round < 2; ++round) {
         source.Restart(0x30);  // any car: the recording plays for it
         const std::chrono::milliseconds at[] = {10ms, 50ms, 9284ms, 9285ms};
@@ -221,7 +242,7 @@ TEST(ReadRecording, TakesQuotedFieldsLineEndsOfBothKindsAndAByteOrderMark) {
     EXPECT_EQ(rows[2].Frame->BatteryByte, 7);
     EXPECT_TRUE(rows[2].Frame->LaneChange);
     // A recording of no rows plays nothing.
-    EXPECT_TRUE(RecordedTelemetry(ReadRecording(std::string(RecordHeader) + "\r\n")).empty());
+    EXPECT_TRUE(Played(std::string(RecordHeader) + "\r\n").empty());
 }
 
 TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
@@ -234,11 +255,25 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
         const char* What;
     } cases[] = {
         {"empty file", "", 1, "empty"},
-        {"another CSV file", "a,b,c\r\n1,2,3\r\n", 1, "the header is not time_s,clock"},
+        {"another CSV file", "a,b,c\r\n1,2,3\r\n", 1,
+         "not a recording: the header has no columns time_s, clock, car, pin, throttle, brake, "
+         "lane_change, version, battery_v and event"},
         {"header in other case",
          "TIME_S,clock,car,pin,throttle,brake,lane_change,version,"
          "battery_v,event\r\n",
-         1, "the header is not"},
+         1, "not a recording: the header has no column time_s"},
+        {"a column missing", "time_s,clock,car,pin,throttle,brake,lane_change,version,event\r\n", 1,
+         "not a recording: the header has no column battery_v"},
+        {"a column twice", std::string(RecordHeader) + ",car\r\n", 1,
+         "not a recording: the header has the column car twice"},
+        {"a malformed row before a cut one", header + start + "0.1,c,1,1,2,3,0,4,\r\n0.2,c,1", 3,
+         "9 fields, 10 expected"},
+        {"a blank line before a cut row", header + start + "\r\n0.2,c,1", 3,
+         "1 field, 10 expected"},
+        {"semicolons, a row with commas",
+         "time_s;clock;car;pin;throttle;brake;lane_change;version;battery_v;event\r\n"
+         "0,000,c,1,,,,,,,start\r\n",
+         2, "1 field, 10 expected"},
         {"a field missing", header + start + "0.1,c,1,1,2,3,0,4,\r\n", 3, "9 fields, 10 expected"},
         {"an empty line", header + "\r\n" + start, 2, "1 field, 10 expected"},
         {"time not a number", header + "soon,c,1,,,,,,,start\r\n", 2, "time_s 'soon'"},
@@ -263,8 +298,6 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
         {"unknown event", header + "0.000,c,1,,,,,,,begin\r\n", 2, "unknown event 'begin'"},
         {"event with a value", header + "0.000,c,1,,7,,,,,stop\r\n", 2,
          "the event row 'stop' has a value in throttle"},
-        {"quote not closed", header + start + "0.1,\"c,1,1,2,3,0,4,,\r\n", 3,
-         "a quoted field is not closed"},
         {"text after a quote", header + start + "0.1,\"c\"x,1,1,2,3,0,4,,\r\n", 3,
          "text after the closing quote"},
         {"a quote inside a field", header + start + "0.1,c\"x,1,1,2,3,0,4,,\r\n", 3,
@@ -289,7 +322,85 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
     }
 }
 
-TEST(RecordedTelemetry, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnce) {
+// A crash, a pulled stick or a full disk leaves the last line cut off; an editor may leave blank
+// lines at the end. Every whole row before them plays.
+TEST(ReadRecording, PlaysEveryWholeRowBeforeACutOrBlankEndAndSaysWhatWasLeftOut) {
+    const std::string whole = std::string(RecordHeader) +
+                              "\r\n"
+                              "0.000,c,1,,,,,,,start\r\n"
+                              "0.100,c,1,1,2,3,0,4,38.57,\r\n";
+    const struct {
+        const char* Name;
+        std::string End;
+        const char* LeftOut;
+    } cases[] = {
+        {"nothing", "", ""},
+        {"cut inside a field", "0.200,c,1,5,6",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"cut inside a number", "0.200,c,1,5,6,7,1,8,38.5",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"cut before its line end", "0.200,c,1,5,6,7,1,8,38.57,",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"cut between CR and LF", "0.200,c,1,5,6,7,1,8,38.57,\r",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"cut inside a quoted field", "0.200,\"2026-06",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"cut after a line break in a quoted field", "0.200,\"two\r\nlin",
+         "line 4 is cut off (it has no line end) and was left out"},
+        {"a blank last line", "\r\n", "line 4 is blank and was left out"},
+        {"blank last lines", "\r\n\n\r\n", "lines 4 to 6 are blank and were left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::istringstream in(whole + c.End);
+        RecordingReader reader(in);
+        int rows = 0;
+        while (reader.Next()) ++rows;
+        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(reader.LeftOut(), c.LeftOut);
+        EXPECT_FALSE(reader.Next());
+        RecordingSource source(std::make_unique<std::istringstream>(whole + c.End));
+        EXPECT_EQ(source.LeftOut(), c.LeftOut);
+        const auto frame = source.Next();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->Fields, (TelemetryFields{1, 2, 3, false, 4, 7}));
+        EXPECT_FALSE(source.Next());
+    }
+}
+
+// As spreadsheets save a recording again: semicolons and decimal commas where the comma is the
+// decimal separator, columns moved, columns added, fields quoted.
+TEST(ReadRecording, TakesTheColumnsByTheirNamesAndASpreadsheetsSeparators) {
+    const struct {
+        const char* Name;
+        std::string Text;
+    } cases[] = {
+        {"as written", std::string(RecordHeader) +
+                           "\r\n0.000,c,3,,,,,,,start\r\n1.250,c,3,1234,128,0,1,12,38.57,\r\n"},
+        {"semicolons and decimal commas",
+         "time_s;clock;car;pin;throttle;brake;lane_change;version;battery_v;event\r\n"
+         "0,000;c;3;;;;;;;start\r\n1,25;c;3;1234;128;0;1;12;38,57;\r\n"},
+        {"semicolons, quoted, points kept",
+         "\"time_s\";\"clock\";\"car\";\"pin\";\"throttle\";\"brake\";\"lane_change\";"
+         "\"version\";\"battery_v\";\"event\"\n"
+         "0.000;\"c\";3;;;;;;;\"start\"\n1.250;\"c\";3;1234;128;0;1;12;38.57;\n"},
+        {"columns moved and added",
+         "event,note,battery_v,version,lane_change,brake,throttle,pin,car,clock,time_s,lap\r\n"
+         "start,\"first, fast\",,,,,,,3,c,0.000,1\r\n,,38.57,12,1,0,128,1234,3,c,1.250,\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto rows = ReadRecording(c.Text);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].Event, "start");
+        EXPECT_EQ(rows[0].Clock, "c");
+        EXPECT_EQ(rows[1].Time, 1250ms);
+        EXPECT_EQ(rows[1].Car, 3);
+        EXPECT_EQ(rows[1].Frame, (TelemetryFields{1234, 128, 0, true, 12, 7}));
+    }
+}
+
+TEST(RecordingSource, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnce) {
     const std::string text = std::string(RecordHeader) +
                              "\r\n"
                              "1.000,c,,1,2,3,0,4,,\r\n"
@@ -298,7 +409,7 @@ TEST(RecordedTelemetry, FramesAreTimedFromTheFirstStartAndThoseBeforeItComeAtOnc
                              "4.000,c,1,,,,,,,stop\r\n"
                              "9.000,c,1,,,,,,,start\r\n"
                              "9.500,c,1,9,9,9,0,9,,\r\n";
-    const auto frames = RecordedTelemetry(ReadRecording(text));
+    const auto frames = Played(text);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].At, 0ms);
     EXPECT_EQ(frames[1].At, 250ms);

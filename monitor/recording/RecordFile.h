@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files of a recording: the one written while monitoring, and one read back to be played.
+// Neither open waits on the system (a pipe with nobody at its other end is refused), and a
+// file being recorded is locked against a second program recording into it; the system
+// releases the lock when the program ends, however it ends. No Qt here.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "RecordingSource.h"
+#include "TelemetryRecorder.h"
+
+namespace pace {
+
+class SystemFile;
+
+// A recording being written. Each row goes to the system at once (no buffer of ours), so a
+// crash of the program loses none of it. A file that holds something already keeps it until the
+// first row after the header is written: then it is replaced.
+class RecordFile : public RecordOutput {
+public:
+    // Opens the file, creating it if needed, or standard output for "-". Throws
+    // std::runtime_error naming the file and the reason when it cannot be written or another
+    // program records into it.
+    explicit RecordFile(const std::string& path);
+    ~RecordFile() override;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Throws std::runtime_error naming the file and the system's reason (the first write's
+    // failure as one of creating the file).
+    void Append(std::string_view text) override;
+
+private:
+    void Write(std::string_view text);
+
+    std::unique_ptr<SystemFile> File_;
+    std::string Name_;  // quoted, as messages name it
+    bool Written_ = false;
+    // The file held something: the header waits here for the first row.
+    bool KeepsOldContent_ = false;
+    std::string Held_;
+};
+
+// No file larger than this is read as a recording.
+inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
+
+// The recording `path` opened to be read, without waiting on the system. Throws
+// std::runtime_error naming the file and the reason when it cannot be read, is not a file (a
+// pipe, a device, a folder) or is larger than MaxRecordingFileBytes.
+[[nodiscard]] std::unique_ptr<std::istream> OpenRecording(const std::string& path);
+
+// The recording `path`, checked, as the source that plays it (read from the file as it plays).
+// Throws std::runtime_error: "FILE is not a recording: line N: what is wrong" for a file that is
+// not a recording, or naming the file and the reason when it cannot be read.
+[[nodiscard]] std::unique_ptr<RecordingSource> OpenReplay(const std::string& path);
+
+// The file `path` as messages name it: quoted, with the system's separators.
+[[nodiscard]] std::string QuotedFileName(const std::string& path);
+
+}  // namespace pace

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace pace {
+
+namespace {
+
+// Two digits, or more for larger values; no sign.
+std::string Padded(int value, int width) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
+// Milliseconds as seconds with 3 decimals, from integers only, so that no locale can change
+// the decimal point.
+std::string Seconds(std::chrono::milliseconds time) {
+    const long long ms = time.count();
+    const long long whole = (ms < 0 ? -ms : ms) / 1000;
+    const long long part = (ms < 0 ? -ms : ms) % 1000;
+    return std::string(ms < 0 ? "-" : "") + std::to_string(whole) + "." +
+           Padded(static_cast<int>(part), 3);
+}
+
+const std::array<std::string_view, 10> HeaderFields = {
+    "time_s", "clock",       "car",     "pin",       "throttle",
+    "brake",  "lane_change", "version", "battery_v", "event"};
+enum Column { TimeS, Clock, Car, Pin, Throttle, Brake, LaneChange, Version, BatteryV, EventName };
+
+// No row of a recording is anywhere near this long.
+constexpr std::size_t MaxRowCharacters = 1024;
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A decimal number with a point (or, when `comma`, a comma), rounded half up to `decimals`
+// places, as a whole number of those places: "12.3456" with 3 decimals is 12346.
+std::optional<long long> ScaledDecimal(std::string_view text, int decimals, bool comma) {
+    const auto point = text.find_first_of(comma ? ".," : ".");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view part = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if (!AllDigits(whole) || whole.size() > 9) return std::nullopt;
+    if (point != std::string_view::npos && !AllDigits(part)) return std::nullopt;
+    long long value = std::stoll(std::string(whole));
+    for (int i = 0; i < decimals; ++i)
+        value = value * 10 + (static_cast<std::size_t>(i) < part.size()
+                                  ? part[static_cast<std::size_t>(i)] - '0'
+                                  : 0);
+    if (part.size() > static_cast<std::size_t>(decimals) &&
+        part[static_cast<std::size_t>(decimals)] >= '5')
+        ++value;
+    return value;
+}
+
+// "a, b and c".
+std::string Listed(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+// One CSV record, the line it begins on, and whether a line end closed it (none: the text
+// ended in it).
+struct CsvRecord {
+    std::size_t Line = 0;
+    std::vector<std::string> Fields;
+    bool Ended = false;
+};
+
+// Splits a stream into records as RFC 4180 reads them; a line end is CR LF or LF alone.
+// The first line is read ahead, so that the separator can be told from it.
+class CsvRecords {
+public:
+    explicit CsvRecords(std::istream& in) : In_(*in.rdbuf()) {
+        // A byte-order mark, as some editors write, is no part of the header.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int c = In_.sbumpc();
+            if (c == std::char_traits<char>::eof()) break;
+            Ahead_ += static_cast<char>(c);
+        }
+        if (Ahead_ == "\xEF\xBB\xBF") Ahead_.clear();
+        // The rest of the first line, at most a row's length.
+        while (Ahead_.find('\n') == std::string::npos && Ahead_.size() <= MaxRowCharacters) {
+            const int c = In_.sbumpc();
+            if (c == std::char_traits<char>::eof()) break;
+            Ahead_ += static_cast<char>(c);
+        }
+        // Semicolons as separators when the first line holds more of them than commas,
+        // outside quotes.
+        std::size_t commas = 0;
+        std::size_t semicolons = 0;
+        bool quoted = false;
+        for (const char c : Ahead_) {
+            if (c == '"') quoted = !quoted;
+            if (quoted) continue;
+            if (c == '\n') break;
+            commas += c == ',' ? 1 : 0;
+            semicolons += c == ';' ? 1 : 0;
+        }
+        if (semicolons > commas) Separator_ = ';';
+    }
+
+    [[nodiscard]] char Separator() const { return Separator_; }
+
+    // The next record into `record`, whose fields' memory is used again; false at the end of
+    // the text.
+    bool Next(CsvRecord& record) {
+        if (Peek() == Eof) return false;
+        record.Line = Line_;
+        record.Ended = false;
+        std::size_t count = 0;
+        // The field being read.
+        const auto field = [&]() -> std::string& {
+            if (record.Fields.size() <= count) record.Fields.emplace_back();
+            return record.Fields[count];
+        };
+        field().clear();
+        bool quoted = false;
+        // A quoted field has ended: only a separator or a line end may follow.
+        bool afterQuote = false;
+        std::size_t length = 0;
+        for (;;) {
+            const int next = Get();
+            if (next == Eof) {
+                record.Fields.resize(count + 1);
+                return true;
+            }
+            if (++length > MaxRowCharacters)
+                throw RecordingFormatError(
+                    record.Line,
+                    "a row longer than " + std::to_string(MaxRowCharacters) + " characters");
+            const char c = static_cast<char>(next);
+            if (quoted) {
+                if (c == '"') {
+                    if (Peek() == '"') {
+                        field() += '"';
+                        Get();
+                    } else {
+                        quoted = false;
+                        afterQuote = true;
+                    }
+                } else {
+                    if (c == '\n') ++Line_;
+                    field() += c;
+                }
+                continue;
+            }
+            if (c == Separator_) {
+                ++count;
+                field().clear();
+                afterQuote = false;
+                continue;
+            }
+            if (c == '\n' || (c == '\r' && Peek() == '\n')) {
+                if (c == '\r') Get();
+                ++Line_;
+                record.Fields.resize(count + 1);
+                record.Ended = true;
+                return true;
+            }
+            if (afterQuote)
+                throw RecordingFormatError(Line_, "text after the closing quote of a field");
+            if (c == '"') {
+                if (!field().empty())
+                    throw RecordingFormatError(Line_, "a quote inside an unquoted field");
+                quoted = true;
+                continue;
+            }
+            field() += c;
+        }
+    }
+
+private:
+    static constexpr int Eof = std::char_traits<char>::eof();
+
+    int Get() {
+        if (AheadAt_ < Ahead_.size()) return static_cast<unsigned char>(Ahead_[AheadAt_++]);
+        return In_.sbumpc();
+    }
+    int Peek() {
+        if (AheadAt_ < Ahead_.size()) return static_cast<unsigned char>(Ahead_[AheadAt_]);
+        return In_.sgetc();
+    }
+
+    std::streambuf& In_;
+    std::string Ahead_;
+    std::size_t AheadAt_ = 0;
+    char Separator_ = ',';
+    std::size_t Line_ = 1;
+};
+
+std::string IsoWallTime(const WallTime& t) {
+    const int offset = t.OffsetMinutes < 0 ? -t.OffsetMinutes : t.OffsetMinutes;
+    return Padded(t.Year, 4) + "-" + Padded(t.Month, 2) + "-" + Padded(t.Day, 2) + "T" +
+           Padded(t.Hour, 2) + ":" + Padded(t.Minute, 2) + ":" + Padded(t.Second, 2) + "." +
+           Padded(t.Millisecond, 3) + (t.OffsetMinutes < 0 ? "-" : "+") + Padded(offset / 60, 2) +
+           ":" + Padded(offset % 60, 2);
+}
+
+std::string BatteryVolts(std::uint8_t batteryByte) {
+    if (batteryByte == 0) return {};
+    // Hundredths of a volt, rounded half up: 27000 / byte.
+    const int centivolts = (2 * 27000 + batteryByte) / (2 * batteryByte);
+    return std::to_string(centivolts / 100) + "." + Padded(centivolts % 100, 2);
+}
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted += '"';
+}
+
+std::string CsvLine(const RecordRow& row) {
+    std::string line = Seconds(row.Time) + "," + CsvField(row.Clock) + ",";
+    if (row.Car) line += std::to_string(*row.Car);
+    if (row.Frame) {
+        const auto& v = *row.Frame;
+        line += "," + std::to_string(v.Pin) + "," + std::to_string(v.Throttle) + "," +
+                std::to_string(v.Brake) + "," + (v.LaneChange ? "1" : "0") + "," +
+                std::to_string(v.Version) + "," + BatteryVolts(v.BatteryByte) + ",";
+    } else {
+        line += ",,,,,,,";
+    }
+    return line + CsvField(row.Event) + "\r\n";
+}
+
+RecordingReader::RecordingReader(std::istream& in)
+    : Records_(std::make_unique<CsvRecords>(in)), Record_(std::make_unique<CsvRecord>()) {
+    DecimalComma_ = Records_->Separator() == ';';
+    CsvRecord header;
+    if (!Records_->Next(header))
+        throw RecordingFormatError(1, "the file is empty; no recording header");
+    const auto& names = header.Fields;
+    std::vector<std::string_view> missing;
+    for (const auto column : HeaderFields) {
+        const auto found = std::find(names.begin(), names.end(), column);
+        if (found == names.end()) {
+            missing.push_back(column);
+            continue;
+        }
+        if (std::find(found + 1, names.end(), column) != names.end())
+            throw RecordingFormatError(
+                1, "not a recording: the header has the column " + std::string(column) + " twice");
+        Columns_.push_back(static_cast<std::size_t>(found - names.begin()));
+    }
+    if (!missing.empty())
+        throw RecordingFormatError(1, std::string("not a recording: the header has no column") +
+                                          (missing.size() == 1 ? " " : "s ") + Listed(missing));
+    FieldCount_ = names.size();
+}
+
+RecordingReader::~RecordingReader() = default;
+
+std::optional<RecordRow> RecordingReader::Next() {
+    if (Ended_) return std::nullopt;
+    // The first of a run of blank lines, and the last: they are left out at the end.
+    std::size_t firstBlank = 0;
+    std::size_t lastBlank = 0;
+    for (;;) {
+        CsvRecord* const r = Record_.get();
+        if (!Records_->Next(*r)) {
+            Ended_ = true;
+            if (firstBlank == lastBlank && firstBlank != 0)
+                LeftOut_ = "line " + std::to_string(firstBlank) + " is blank and was left out";
+            else if (firstBlank != 0)
+                LeftOut_ = "lines " + std::to_string(firstBlank) + " to " +
+                           std::to_string(lastBlank) + " are blank and were left out";
+            return std::nullopt;
+        }
+        const bool blank = r->Fields.size() == 1 && r->Fields[0].empty();
+        if (blank && r->Ended) {
+            if (firstBlank == 0) firstBlank = r->Line;
+            lastBlank = r->Line;
+            continue;
+        }
+        // A blank line before more rows is a malformed row.
+        if (firstBlank != 0) return RowOf(firstBlank, {std::string()});
+        if (!r->Ended) {
+            Ended_ = true;
+            LeftOut_ = "line " + std::to_string(r->Line) +
+                       " is cut off (it has no line end) and was left out";
+            return std::nullopt;
+        }
+        return RowOf(r->Line, r->Fields);
+    }
+}
+
+RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string>& fields) {
+    if (Rows_ >= MaxRecordRows)
+        throw RecordingFormatError(line, "more than " + std::to_string(MaxRecordRows) + " rows");
+    if (fields.size() != FieldCount_)
+        throw RecordingFormatError(line, std::to_string(fields.size()) +
+                                             (fields.size() == 1 ? " field, " : " fields, ") +
+                                             std::to_string(FieldCount_) + " expected");
+    const auto field = [&](Column column) -> const std::string& {
+        return fields[Columns_[column]];
+    };
+    // A whole number from `low` to `high`, digits only.
+    const auto wholeNumber = [&](Column column, int low, int high) {
+        const std::string& text = field(column);
+        const std::string name(HeaderFields[column]);
+        if (text.empty()) throw RecordingFormatError(line, name + " is empty");
+        if (!AllDigits(text) || text.size() > 9)
+            throw RecordingFormatError(line, name + " '" + text + "' is not a whole number");
+        const int value = std::stoi(text);
+        if (value < low || value > high)
+            throw RecordingFormatError(line, name + " " + text + " is not from " +
+                                                 std::to_string(low) + " to " +
+                                                 std::to_string(high));
+        return value;
+    };
+    RecordRow row;
+    const std::string& time = field(TimeS);
+    const auto ms = ScaledDecimal(time, 3, DecimalComma_);
+    if (!ms) throw RecordingFormatError(line, "time_s '" + time + "' is not a time in seconds");
+    row.Time = std::chrono::milliseconds(*ms);
+    if (row.Time < Last_)
+        throw RecordingFormatError(line, "time_s " + time + " is earlier than the row before");
+    Last_ = row.Time;
+    row.Clock = field(Clock);
+    if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, 24);
+    row.Event = field(EventName);
+    if (row.Event.empty()) {
+        TelemetryFields v;
+        v.Pin = wholeNumber(Pin, 0, HighestTelemetryPin);
+        v.Throttle = static_cast<std::uint8_t>(wholeNumber(Throttle, 0, 255));
+        v.Brake = static_cast<std::uint8_t>(wholeNumber(Brake, 0, 255));
+        v.LaneChange = wholeNumber(LaneChange, 0, 1) == 1;
+        v.Version = static_cast<std::uint8_t>(wholeNumber(Version, 0, 255));
+        if (const std::string& volts = field(BatteryV); !volts.empty()) {
+            const auto centivolts = ScaledDecimal(volts, 2, DecimalComma_);
+            if (!centivolts || *centivolts < 106 || *centivolts > 27000)
+                throw RecordingFormatError(
+                    line, "battery_v '" + volts + "' is not from 1.06 to 270.00 volts");
+            // The byte whose reading is nearest.
+            v.BatteryByte = static_cast<std::uint8_t>(
+                std::min<long long>(255, (2 * 27000 + *centivolts) / (2 * *centivolts)));
+        }
+        row.Frame = v;
+    } else {
+        if (row.Event != "start" && row.Event != "no signal" && row.Event != "stop" &&
+            row.Event != "lost")
+            throw RecordingFormatError(line, "unknown event '" + row.Event + "'");
+        for (int column = Pin; column <= BatteryV; ++column)
+            if (!field(static_cast<Column>(column)).empty())
+                throw RecordingFormatError(
+                    line, "the event row '" + row.Event + "' has a value in " +
+                              std::string(HeaderFields[static_cast<std::size_t>(column)]));
+    }
+    ++Rows_;
+    return row;
+}
+
+}  // namespace pace

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The format of a recording: CSV rows (RFC 4180, UTF-8, '.' as decimal point whatever the
+// locale), one for each telemetry frame and for each event of the monitoring; how a row is
+// written, and the reader that takes such a file back row by row. No Qt here.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TelemetryFrame.h"
+
+namespace pace {
+
+// The header line, without its line end.
+inline constexpr std::string_view RecordHeader =
+    "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event";
+
+// A local wall-clock time with its offset from UTC.
+struct WallTime {
+    int Year = 1970;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+    int OffsetMinutes = 0;  // east of UTC positive
+};
+
+// ISO 8601 with milliseconds and the UTC offset: 2026-06-01T14:03:09.250+02:00.
+[[nodiscard]] std::string IsoWallTime(const WallTime& t);
+
+// One row of a recording. A row is either a telemetry frame (Frame set, Event empty) or an
+// event (Frame empty).
+struct RecordRow {
+    std::chrono::milliseconds Time{0};  // since monitoring began
+    std::string Clock;                  // IsoWallTime
+    std::optional<int> Car;             // the car ID polled, 1 to 24
+    std::optional<TelemetryFields> Frame;
+    std::string Event;  // "start", "no signal", "stop", "lost"; empty for a frame
+};
+
+// 270 / byte in volts with 2 decimals, rounded half up ("38.57" for 7); empty for 0.
+[[nodiscard]] std::string BatteryVolts(std::uint8_t batteryByte);
+
+// A field as RFC 4180 writes it: quoted (with inner quotes doubled) only when it holds a
+// comma, a quote or a line break.
+[[nodiscard]] std::string CsvField(std::string_view text);
+
+// The row as one CSV line ended by CR LF.
+[[nodiscard]] std::string CsvLine(const RecordRow& row);
+
+// A file that is not a recording: the line (from 1) and what is wrong.
+class RecordingFormatError : public std::runtime_error {
+public:
+    RecordingFormatError(std::size_t line, const std::string& what)
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), Line_(line) {}
+    [[nodiscard]] std::size_t Line() const { return Line_; }
+
+private:
+    std::size_t Line_;
+};
+
+// No recording holds more rows than this (a day and more at 25 frames a second).
+inline constexpr std::size_t MaxRecordRows = 4'000'000;
+
+class CsvRecords;
+struct CsvRecord;
+
+// Reads a recording row by row, checked; memory does not grow with the file.
+//
+// The columns are found by their names in the header, in any order; columns of other names are
+// ignored. The fields are separated by commas, or by semicolons when the header is (as
+// spreadsheets save CSV where the comma is the decimal separator); then a decimal comma is
+// taken as well as a point. A last line cut off (without its line end) and blank lines at the
+// end are left out, and LeftOut() says so; a malformed row before them is refused.
+class RecordingReader {
+public:
+    // Reads and checks the header at once. Throws RecordingFormatError.
+    explicit RecordingReader(std::istream& in);
+    ~RecordingReader();
+    RecordingReader(const RecordingReader&) = delete;
+    RecordingReader& operator=(const RecordingReader&) = delete;
+
+    // The next row; none at the end. Throws RecordingFormatError for a malformed row, naming
+    // its line.
+    [[nodiscard]] std::optional<RecordRow> Next();
+
+    // What was left out at the end (a cut or blank last line), as one sentence naming the line;
+    // empty if nothing.
+    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
+
+private:
+    [[nodiscard]] RecordRow RowOf(std::size_t line, const std::vector<std::string>& fields);
+
+    std::unique_ptr<CsvRecords> Records_;
+    // The record read last, its memory used again for the next.
+    std::unique_ptr<CsvRecord> Record_;
+    // Where each column is among the fields of a row.
+    std::vector<std::size_t> Columns_;
+    std::size_t FieldCount_ = 0;
+    bool DecimalComma_ = false;
+    std::chrono::milliseconds Last_{0};
+    std::size_t Rows_ = 0;
+    std::string LeftOut_;
+    bool Ended_ = false;
+};
+
+}  // namespace pace
