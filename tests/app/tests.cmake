@@ -19,3 +19,7 @@ add_dependencies(app_tests pacecfg pacemon pace_port_holder pace_unprivileged_pr
 # Both windows on the demo port, as --demo wires them.
 pace_add_tests(demo_tests app/DemoTest.cpp)
 target_link_libraries(demo_tests PRIVATE pace_app pace_monitor pace_setup)
+
+# run.sh, as a user types it: a name it does not know is refused before anything is built.
+add_test(NAME run_script_refuses_unknown_programs
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/RunScriptTest.sh ${PROJECT_SOURCE_DIR})
