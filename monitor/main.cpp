@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "Display.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "RecordFile.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         pace::RefuseToStart(info, e.what());
     }
+    pace::RefuseWithoutDisplay(info, argc, argv);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return 1;
     // A replay is played by the simulated transceiver, in place of the demo lap.

@@ -4,11 +4,12 @@ pace_add_tests(app_tests
   app/CommandLineTest.cpp
   app/PortHintTest.cpp
   app/TraceRecordOptionTest.cpp
+  app/DisplayTest.cpp
   TIMED "*"
 )
 target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
                            ${CMAKE_CURRENT_SOURCE_DIR}/link)
-target_link_libraries(app_tests PRIVATE pace_monitor pace_setup)
+target_link_libraries(app_tests PRIVATE pace_app pace_monitor pace_setup)
 target_compile_definitions(app_tests PRIVATE
                            PACE_PACECFG="$<TARGET_FILE:pacecfg>"
                            PACE_PACEMON="$<TARGET_FILE:pacemon>"
