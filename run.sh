@@ -5,14 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+usage="usage: ./run.sh [pacecfg|pacemon] [OPTION...]"
 program=pacecfg
 case "${1:-}" in
   pacecfg|pacemon) program=$1; shift ;;
+  ""|-*) ;;
+  # Anything else names a program that is not here: refused before anything is built.
+  *) printf "./run.sh: unknown program '%s'\n%s\n" "$1" "$usage" >&2; exit 2 ;;
 esac
 case "$program" in
   pacecfg) folder=setup ;;
   pacemon) folder=monitor ;;
-  *) echo "usage: ./run.sh [pacecfg|pacemon] [OPTION...]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh run >&2

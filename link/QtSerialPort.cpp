@@ -5,16 +5,43 @@
 #include <QScopedValueRollback>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "DeviceNode.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace pace {
 
 namespace {
+
+// True when the system refuses the name of the device node as too long: its path, or the lock
+// file that QSerialPort makes for it first ("LCK.." and the node's own name), which Qt then
+// reports as a permission error. Windows has no device nodes: the system's text tells.
+bool NameTooLongForTheSystem(const std::string& deviceName) {
+#ifdef _WIN32
+    (void)deviceName;
+    return false;
+#else
+    const std::string node = DeviceNodeFor(deviceName);
+    if (::faccessat(AT_FDCWD, node.c_str(), F_OK, AT_EACCESS) != 0 && errno == ENAMETOOLONG)
+        return true;
+    const std::size_t slash = node.find_last_of('/');
+    const std::size_t nameLength =
+        slash == std::string::npos ? node.size() : node.size() - slash - 1;
+    return std::string_view("LCK..").size() + nameLength > NAME_MAX;
+#endif
+}
 
 // Why an open failed, from Qt's error and, where Qt cannot tell, the device node.
 PortFault FaultOfOpen(QSerialPort::SerialPortError error, const std::string& deviceName) {
@@ -37,6 +64,15 @@ PortFault FaultOfOpen(QSerialPort::SerialPortError error, const std::string& dev
         default:
             return PortFault::Other;
     }
+}
+
+// The error of a failed open: Qt's text and fault, or the system's reason for a name that is
+// too long for it.
+PortError OpenError(QSerialPort::SerialPortError error, const std::string& text,
+                    const std::string& deviceName) {
+    if (NameTooLongForTheSystem(deviceName))
+        return PortError(std::generic_category().message(ENAMETOOLONG), PortFault::Other);
+    return PortError(text, FaultOfOpen(error, deviceName));
 }
 
 // After a failed call on a port that was open: true when the device vanished during the call.
@@ -160,7 +196,7 @@ void QtSerialPort::Open(const std::string& deviceName) {
     }
     // The worker is done with the device and ends by itself; it holds nothing any more.
     Workers_.push_back({{}, std::move(thread)});
-    if (!opening->Port) throw PortError(opening->Text, FaultOfOpen(opening->Error, deviceName));
+    if (!opening->Port) throw OpenError(opening->Error, opening->Text, deviceName);
     Device_ = deviceName;
     Adopt(std::move(opening->Port));
 }
@@ -178,7 +214,7 @@ void QtSerialPort::OpenEnded(const std::shared_ptr<Opening>& opening) {
         port = std::move(opening->Port);
     }
     if (!port) {
-        RaiseOpened(PortError(opening->Text, FaultOfOpen(opening->Error, late.Device)));
+        RaiseOpened(OpenError(opening->Error, opening->Text, late.Device));
         return;
     }
     Device_ = late.Device;

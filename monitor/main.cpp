@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Display.h"
 #include "NumberText.h"
 #include "PlotWindow.h"
 #include "Program.h"
@@ -43,6 +44,8 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
                                           .filePath(QStringLiteral("Fonts"))
                                           .toLocal8Bit());
 #endif
+    } else {
+        pace::RefuseWithoutDisplay(info, argc, argv);
     }
     QApplication application(argc, argv);
     pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
         pace::RefuseToStart(info, e.what());
     }
     const pace::RecordingSource* const replayed = replay.get();
+    pace::RefuseWithoutDisplay(info, argc, argv);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return 1;
     // A replay is played by the simulated transceiver, in place of the demo lap.

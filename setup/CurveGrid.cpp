@@ -195,6 +195,11 @@ void CurveGrid::FocusChanged(QWidget* old, QWidget* now) {
 
 bool CurveGrid::PasteValues() {
     const QString text = QGuiApplication::clipboard()->text();
+    // An oversized text goes to the window, which refuses it, and not into the editor.
+    if (static_cast<std::size_t>(text.size()) > pace::MaxCurvePasteCharacters) {
+        emit ValuesPasted(text, currentIndex().column());
+        return true;
+    }
     const std::string utf8 = text.toStdString();
     const auto values = pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString());
     if (values.size() == 1 && values[0].size() == utf8.size()) return false;

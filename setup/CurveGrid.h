@@ -33,7 +33,8 @@ signals:
     // A cell was clicked, or another cell was made current with the keyboard.
     void CellClicked();
     // The paste key in the editor of cell `column`, with a clipboard `text` that is not just one
-    // value: several, none, or one with tabs, line breaks or other separators about it.
+    // value: several, none, or one with tabs, line breaks or other separators about it; or a
+    // text too long to be pasted at all.
     void ValuesPasted(const QString& text, int column);
     // The keyboard focus moved from the grid to another control of the same window.
     void Exited();

@@ -82,9 +82,20 @@ void ForEachCurvePoint(double min, double max, double shape,
     for (int c = 0; c < CurveColumns; ++c) writeColumn(c, CurvePoint(c, min, max, shape));
 }
 
+std::string QuotedCellText(std::string_view text) {
+    // Cut before the first byte of the character past the limit, never inside a character.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsACharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsACharacter && characters++ == QuotedCellCharacters)
+            return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 std::string NotANumberText(std::string_view text) {
     std::string message = "'";
-    message += text;
+    message += QuotedCellText(text);
     message += "' is not a valid floating point value";
     return message;
 }

@@ -7,6 +7,7 @@
 // the calculation with a std::runtime_error whose message is one of the texts below.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,7 +50,12 @@ void ForEachCurvePoint(double min, double max, double shape,
 // when a double cannot hold it.
 [[nodiscard]] double CellValue(const std::optional<Extended>& parsed, std::string_view text);
 
-// The message of the error for a cell text that is no number.
+// A cell text as a message quotes it: whole up to QuotedCellCharacters characters (UTF-8),
+// a longer one cut after as many and followed by an ellipsis ("…").
+inline constexpr std::size_t QuotedCellCharacters = 32;
+[[nodiscard]] std::string QuotedCellText(std::string_view text);
+
+// The message of the error for a cell text that is no number, quoting it as QuotedCellText.
 [[nodiscard]] std::string NotANumberText(std::string_view text);
 
 // A point that may be sent: 0 <= v <= 100 (not-a-number is refused too).

@@ -34,6 +34,12 @@ std::vector<std::string_view> CurveValues(std::string_view text,
     return values;
 }
 
+std::string OversizedPasteText() {
+    return "Nothing was pasted: the clipboard holds more than " +
+           std::to_string(MaxCurvePasteCharacters) +
+           " characters, far more than the points of a curve.";
+}
+
 CurvePlacement PlaceCurveValues(std::size_t values, int first, int columns) {
     if (first < 0 || first >= columns) return {0, values};
     const auto room = static_cast<std::size_t>(columns - first);

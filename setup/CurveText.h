@@ -19,6 +19,13 @@ namespace pace {
 [[nodiscard]] std::vector<std::string_view> CurveValues(std::string_view text,
                                                         std::string_view decimalSeparator);
 
+// A pasted text longer than this (in characters) is refused whole, before it is looked at: far
+// more than the values of a curve in any format, with any separators about them.
+inline constexpr std::size_t MaxCurvePasteCharacters = 65536;
+
+// The message of a paste refused for its length.
+[[nodiscard]] std::string OversizedPasteText();
+
 // Where `values` pasted values go in a row of `columns` cells, from `first` on: the cells
 // first .. first + Written - 1, and how many values are left over for want of cells.
 struct CurvePlacement {

@@ -474,6 +474,11 @@ void TForm1::CopyCurveClick() {
 void TForm1::PasteCurveClick() { PasteCurveValues(QGuiApplication::clipboard()->text(), 0); }
 
 void TForm1::PasteCurveValues(const QString& text, int firstColumn) {
+    if (static_cast<std::size_t>(text.size()) > pace::MaxCurvePasteCharacters) {
+        Dialogs_.Message(QString::fromStdString(pace::OversizedPasteText()),
+                         QString::fromLatin1(PasteCurveText));
+        return;
+    }
     const std::string utf8 = text.toStdString();
     const auto values = pace::CurveValues(utf8, pace::SystemDecimalSeparator().toStdString());
     if (values.empty()) return;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CommandLine.h"
+#include "Display.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
     // A trace file that cannot be had refuses the start, also where no display is to be had.
     auto traceFile = pace::TraceFileFor(info, options);
+    pace::RefuseWithoutDisplay(info, argc, argv);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return 1;
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),

@@ -49,7 +49,13 @@ else()
 endif()
 # The locale test belongs to the decimal-comma run below.
 gtest_discover_tests(core_tests DISCOVERY_MODE ${PACE_DISCOVERY_MODE} DISCOVERY_TIMEOUT 60
-                     TEST_FILTER "-NumberTextLocale.*" PROPERTIES TIMEOUT 120)
+                     TEST_FILTER "-NumberTextLocale.*:RegistryPortList.*" PROPERTIES TIMEOUT 120)
+# The registry's tests write the system's one list of serial ports: no two of them run at once.
+if(WIN32)
+  gtest_discover_tests(core_tests DISCOVERY_MODE ${PACE_DISCOVERY_MODE} DISCOVERY_TIMEOUT 60
+                       TEST_FILTER "RegistryPortList.*"
+                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK pace_serial_port_registry)
+endif()
 
 # The number tests once more under a C library locale whose decimal separator is a comma
 # (they set it from the environment and the locale test makes sure that it is in force).

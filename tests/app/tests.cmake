@@ -4,11 +4,12 @@ pace_add_tests(app_tests
   app/CommandLineTest.cpp
   app/PortHintTest.cpp
   app/TraceRecordOptionTest.cpp
+  app/DisplayTest.cpp
   TIMED "*"
 )
 target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
                            ${CMAKE_CURRENT_SOURCE_DIR}/link)
-target_link_libraries(app_tests PRIVATE pace_monitor pace_setup)
+target_link_libraries(app_tests PRIVATE pace_app pace_monitor pace_setup)
 target_compile_definitions(app_tests PRIVATE
                            PACE_PACECFG="$<TARGET_FILE:pacecfg>"
                            PACE_PACEMON="$<TARGET_FILE:pacemon>"
@@ -19,3 +20,7 @@ add_dependencies(app_tests pacecfg pacemon pace_port_holder pace_unprivileged_pr
 # Both windows on the demo port, as --demo wires them.
 pace_add_tests(demo_tests app/DemoTest.cpp)
 target_link_libraries(demo_tests PRIVATE pace_app pace_monitor pace_setup)
+
+# run.sh, as a user types it: a name it does not know is refused before anything is built.
+add_test(NAME run_script_refuses_unknown_programs
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/RunScriptTest.sh ${PROJECT_SOURCE_DIR})

@@ -10,8 +10,11 @@
 #include <QSerialPort>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -138,6 +141,27 @@ TEST_F(QtSerialPortTest, AMissingDeviceFailsToOpenWithTheSystemsText) {
         EXPECT_STRNE(e.what(), "");
     }
     EXPECT_FALSE(Port.IsOpen());
+}
+
+// A name the system refuses as too long fails with the system's reason, not as a port that
+// another program holds: a node's name beyond what a folder takes, a path beyond what the
+// system takes, and a name that only the port's lock file ("LCK.." before it) makes too long.
+TEST_F(QtSerialPortTest, ANameTooLongForTheSystemFailsWithThatReason) {
+    std::string deepPath = "/dev";
+    while (deepPath.size() <= PATH_MAX) deepPath += "/pace";
+    const std::string names[] = {std::string(NAME_MAX + 1, 'x'), "/dev/" + std::string(300, 'y'),
+                                 deepPath, std::string(NAME_MAX - 3, 'z')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        try {
+            Port.Open(name);
+            FAIL() << "opened a name too long for the system";
+        } catch (const PortError& e) {
+            EXPECT_EQ(e.Fault(), PortFault::Other);
+            EXPECT_EQ(e.what(), std::generic_category().message(ENAMETOOLONG));
+        }
+        EXPECT_FALSE(Port.IsOpen());
+    }
 }
 
 TEST_F(QtSerialPortTest, APortHeldByAnotherProgramFailsToOpen) {

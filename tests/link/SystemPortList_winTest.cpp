@@ -26,7 +26,9 @@ constexpr wchar_t kPrefix[] = L"\\Device\\PaceTest";
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // Writes values into the key (creating it, volatile, when it is missing) and removes them at
-// the end. The key stays: Windows keeps it, Wine drops it with its server.
+// the end. The key stays: Windows keeps it, Wine drops it with its server. The key is the
+// system's one list of serial ports: the tests that write it never run at the same time (a
+// resource lock in the build), and each writes values of its own names.
 class SerialCommValues {
 public:
     SerialCommValues() {
@@ -123,8 +125,9 @@ TEST(RegistryPortList, ListsTheStringValuesInTheRegistrysOrderAndPassesOverTheRe
 TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
     SerialCommValues values;
     ASSERT_TRUE(values.Opened()) << "cannot write HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM";
+    // Names of their own: the other test's values are none of this test's business.
     values.SetString(L"\\Device\\BthModemPaceTest", L"COM77");
-    values.SetString(std::wstring(kPrefix) + L"1", L"COM78");
+    values.SetString(L"\\Device\\PaceLinkTest", L"COM78");
 
     const auto list = MakeSystemPortList({});
     std::vector<std::string> ours;

@@ -92,6 +92,12 @@ TEST_P(PasteTable, WritesTheValuesAsTypedAndRedrawsTheChart) {
 
 const QString LeftOut1 = "1 value was left out: the curve has no more points.";
 const QString LeftOut3 = "3 values were left out: the curve has no more points.";
+const QString Oversized =
+    "Nothing was pasted: the clipboard holds more than 65536 characters, "
+    "far more than the points of a curve.";
+const QString LongWord(2048, QLatin1Char('w'));
+// The longest text that is pasted: one value among spaces.
+const QString LongestPaste = QStringLiteral("5") + QString(65535, QLatin1Char(' '));
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteTable,
@@ -158,6 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1e999", "5", "20", "30", "40", "50", "60", "70", "80", "90", "100"},
                   {},
                   {"Floating point overflow."}},
+        // A long text is quoted by its start; the cell keeps it whole.
+        PasteCase{"ALongWord",
+                  "10\t" + LongWord + "\t30",
+                  -1,
+                  {"10", LongWord, "30", "30", "40", "50", "60", "70", "80", "90", "100"},
+                  {10},
+                  {"'" + QString(32, QLatin1Char('w')) +
+                   QStringLiteral("\u2026' is not a valid floating point value.")}},
+        // An oversized text is refused whole, whatever it holds, and no cell changes.
+        PasteCase{"TheLongestTextTaken",
+                  LongestPaste,
+                  -1,
+                  {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"},
+                  {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+                  {}},
+        PasteCase{
+            "OneCharacterTooMany", LongestPaste + " ", -1, StartCells, StartChart, {Oversized}},
+        PasteCase{"FourMegabytesOfValues",
+                  QStringLiteral("7 ").repeated(2 << 20),
+                  -1,
+                  StartCells,
+                  StartChart,
+                  {Oversized}},
+        PasteCase{"FourMegabytesIntoACell",
+                  QString(4 << 20, QLatin1Char('w')),
+                  3,
+                  StartCells,
+                  StartChart,
+                  {Oversized}},
         PasteCase{"EmptyText", "", -1, StartCells, StartChart, {}},
         PasteCase{"NoValueAtAll", " \t\r\n;; ", 5, StartCells, StartChart, {}},
         // One value alone is pasted into the cell's text, as the editor pastes; the chart

@@ -191,5 +191,56 @@ TEST(PointInRange, TakesZeroToHundredInclusive) {
     EXPECT_FALSE(PointInRange(std::numeric_limits<double>::quiet_NaN()));
 }
 
+struct QuoteCase {
+    const char* Name;
+    std::string Text;
+    std::string Message;
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.Name; }
+
+class NotANumberTable : public ::testing::TestWithParam<QuoteCase> {};
+
+// The message quotes a short text whole and cuts a long one, so that a pasted page of text
+// makes a box of one line.
+TEST_P(NotANumberTable, QuotesAShortTextWholeAndCutsALongOne) {
+    const QuoteCase& c = GetParam();
+    EXPECT_EQ(NotANumberText(c.Text), c.Message);
+    try {
+        (void)CellValue(std::nullopt, c.Text);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), c.Message);
+    }
+}
+
+const std::string Ellipsis = "\u2026";
+const std::string Word32(32, 'w');
+const std::string Euro = "\u20ac";  // three bytes in UTF-8
+std::string Euros(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += Euro;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NotANumberTable,
+    ::testing::Values(
+        QuoteCase{"Empty", "", "'' is not a valid floating point value"},
+        QuoteCase{"Short", "abc", "'abc' is not a valid floating point value"},
+        QuoteCase{"AtTheLimit", Word32, "'" + Word32 + "' is not a valid floating point value"},
+        QuoteCase{"OneCharacterOver", Word32 + "x",
+                  "'" + Word32 + Ellipsis + "' is not a valid floating point value"},
+        QuoteCase{"ALongWord", std::string(2048, 'w'),
+                  "'" + Word32 + Ellipsis + "' is not a valid floating point value"},
+        QuoteCase{"FourMegabytes", std::string(4 << 20, '1') + "x",
+                  "'" + std::string(32, '1') + Ellipsis + "' is not a valid floating point value"},
+        // Characters are counted, and a text is never cut inside one.
+        QuoteCase{"WideCharactersAtTheLimit", Euros(32),
+                  "'" + Euros(32) + "' is not a valid floating point value"},
+        QuoteCase{"WideCharactersOver", Euros(40),
+                  "'" + Euros(32) + Ellipsis + "' is not a valid floating point value"}),
+    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace pace

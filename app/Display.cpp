@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Display.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace pace {
+
+std::string MissingDisplay(std::string_view platforms, std::string_view display,
+                           std::string_view waylandDisplay) {
+    bool x11 = platforms.empty();
+    bool wayland = platforms.empty();
+    while (!platforms.empty()) {
+        const std::size_t end = platforms.find(';');
+        std::string_view entry = platforms.substr(0, end);
+        platforms = end == std::string_view::npos ? std::string_view() : platforms.substr(end + 1);
+        entry = entry.substr(0, entry.find(':'));
+        if (entry.empty()) continue;
+        if (entry == "xcb")
+            x11 = true;
+        else if (entry.substr(0, 7) == "wayland")
+            wayland = true;
+        else
+            return {};  // offscreen, vnc, a framebuffer...: no display server to name
+    }
+    if ((x11 && !display.empty()) || (wayland && !waylandDisplay.empty())) return {};
+    if (x11 && wayland) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (x11) return "DISPLAY is not set";
+    if (wayland) return "WAYLAND_DISPLAY is not set";
+    return {};
+}
+
+void RefuseWithoutDisplay(const ProgramInfo& info, int argc, char** argv) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)info;
+    (void)argc;
+    (void)argv;
+#else
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    std::string_view platforms = variable("QT_QPA_PLATFORM");
+    std::string_view display = variable("DISPLAY");
+    // Qt's own options, as the application object reads them: -platform NAME and -display NAME
+    // (also with two dashes).
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.substr(0, 2) == "--") option.remove_prefix(1);
+        if (option == "-platform") platforms = argv[i + 1];
+        if (option == "-display") display = argv[i + 1];
+    }
+    const std::string missing = MissingDisplay(platforms, display, variable("WAYLAND_DISPLAY"));
+    if (missing.empty()) return;
+    std::fprintf(stderr,
+                 "%s: no display was found to show the window on: %s. (--help, --version and "
+                 "--list-ports need no display.)\n",
+                 info.Identity.Name, missing.c_str());
+    std::fflush(nullptr);
+    std::exit(1);
+#endif
+}
+
+}  // namespace pace
