@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "Program.h"
 #include "ProgramSeams.h"
 #include "RecordFile.h"
@@ -35,30 +36,8 @@
 
 namespace {
 
-long long Monotonic() {
-    timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-// Quits once the first paint of the window and the flush that follows it are done.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Seen_) {
-            Seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("painted %lld\n", Monotonic());
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool Seen_ = false;
-};
+using pace::bench::FirstPaint;
+using pace::bench::MonotonicNs;
 
 int Window(int argc, char** argv, const std::string& file) {
     pace::CommandLineOptions options;
@@ -124,7 +103,7 @@ struct Run {
 Run Child(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) std::exit(1);
-    const long long start = Monotonic();
+    const long long start = MonotonicNs();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipeFds[1], STDOUT_FILENO);
@@ -156,7 +135,7 @@ Run Child(const std::vector<std::string>& args) {
     if (std::sscanf(run.Said.c_str(), "painted %lld", &painted) == 1)
         run.Seconds = static_cast<double>(painted - start) / 1e9;
     else
-        run.Seconds = static_cast<double>(Monotonic() - start) / 1e9;
+        run.Seconds = static_cast<double>(MonotonicNs() - start) / 1e9;
     return run;
 }
 

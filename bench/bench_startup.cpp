@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "FirstPaint.h"
 
 extern char** environ;
 
@@ -28,11 +29,7 @@ namespace {
 
 constexpr int Runs = 10;
 
-long long MonotonicNs() {
-    timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
+using pace::bench::MonotonicNs;
 
 struct Run {
     double StartupSeconds;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FirstPaint.h"
 #include "MonitorLayout.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -22,28 +23,7 @@
 
 namespace {
 
-// Quits the event loop once the first paint of the window and the flush that follows it in
-// the same pass are done.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Seen_) {
-            Seen_ = true;
-            QTimer::singleShot(0, [] {
-                timespec t{};
-                ::clock_gettime(CLOCK_MONOTONIC, &t);
-                std::printf("painted %lld\n",
-                            static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool Seen_ = false;
-};
+using pace::bench::FirstPaint;
 
 }  // namespace
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The moment a window is first painted, for the benchmarks that time a program's start in a
+// child process: the monotonic clock both sides read, and the event filter that prints
+// "painted NANOSECONDS" once the first paint and the flush that follows it in the same pass are
+// done, then quits the event loop. Linux only.
+#pragma once
+
+#include <time.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+
+namespace pace::bench {
+
+// Nanoseconds on the monotonic clock, the same in every process.
+inline long long MonotonicNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !Seen_) {
+            Seen_ = true;
+            QTimer::singleShot(0, [] {
+                std::printf("painted %lld\n", MonotonicNs());
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool Seen_ = false;
+};
+
+}  // namespace pace::bench
