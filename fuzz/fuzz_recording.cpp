@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (const auto row = reader.Next()) {
             if (row->Time < last || (row->Car && (*row->Car < 1 || *row->Car > 24)) ||
                 row->Frame.has_value() == !row->Event.empty() ||
-                (row->Frame && row->Frame->Pin > HighestTelemetryPin))
+                (row->Frame && row->Frame->Pin > pace::HighestTelemetryPin))
                 __builtin_trap();
             last = row->Time;
             frames += row->Frame ? 1 : 0;
