@@ -194,6 +194,9 @@ TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched
     const QString other = dir.filePath(QStringLiteral("other.csv"));
     Write(file, ARecording);
     ASSERT_TRUE(QFile::link(file, link));
+    // A name a picture may have, for the same recording.
+    const QString pictureLink = dir.filePath(QStringLiteral("session.png"));
+    ASSERT_TRUE(QFile::link(file, pictureLink));
     const QString roundabout = dir.path() + QStringLiteral("/./sub/../session.csv");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
@@ -219,6 +222,9 @@ TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched
              "'; give each its own\n"},
         {{"--record", fresh, "--trace", freshAgain},
          "pacemon: --record and --trace name the same file '" + freshAgain.toStdString() +
+             "'; give each its own\n"},
+        {{"--plot", file, "--export", pictureLink},
+         "pacemon: --plot and --export name the same file '" + pictureLink.toStdString() +
              "'; give each its own\n"},
     };
     for (const auto& c : cases) {
@@ -259,6 +265,9 @@ TEST(RecordingOptions, APipeIsRefusedAtOnce) {
         {{"--record", fifo},
          "pacemon: cannot create the recording '" + name +
              "': it is a pipe that no program reads\n"},
+        {{"--plot", fifo},
+         "pacemon: cannot read the recording '" + name +
+             "': it is not a file but a folder, a pipe or a device\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
