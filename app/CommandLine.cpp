@@ -109,23 +109,15 @@ public:
     }
     [[nodiscard]] bool DemoSet() const { return Parser_.isSet(Demo_); }
     [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
-    // Empty for a program that does not take these options.
-    [[nodiscard]] std::string Record() const {
-        return TakesRecording_ ? Parser_.value(Record_).toStdString() : std::string();
+    // The recording's options (--record, --replay, --plot, --export): never set, and empty, for
+    // a program that does not take them.
+    enum class FileOption { Record, Replay, Plot, Export };
+    [[nodiscard]] bool Set(FileOption option) const {
+        return TakesRecording_ && Parser_.isSet(Of(option));
     }
-    [[nodiscard]] std::string Replay() const {
-        return TakesRecording_ ? Parser_.value(Replay_).toStdString() : std::string();
+    [[nodiscard]] std::string Value(FileOption option) const {
+        return TakesRecording_ ? Parser_.value(Of(option)).toStdString() : std::string();
     }
-    [[nodiscard]] bool PlotSet() const { return TakesRecording_ && Parser_.isSet(Plot_); }
-    [[nodiscard]] std::string Plot() const {
-        return TakesRecording_ ? Parser_.value(Plot_).toStdString() : std::string();
-    }
-    [[nodiscard]] bool ExportSet() const { return TakesRecording_ && Parser_.isSet(Export_); }
-    [[nodiscard]] std::string Export() const {
-        return TakesRecording_ ? Parser_.value(Export_).toStdString() : std::string();
-    }
-    [[nodiscard]] bool RecordSet() const { return TakesRecording_ && Parser_.isSet(Record_); }
-    [[nodiscard]] bool ReplaySet() const { return TakesRecording_ && Parser_.isSet(Replay_); }
     [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
     [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
 
@@ -154,6 +146,20 @@ private:
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             Parser_.addOption(option);
         }
+    }
+
+    [[nodiscard]] const QCommandLineOption& Of(FileOption option) const {
+        switch (option) {
+            case FileOption::Record:
+                return Record_;
+            case FileOption::Replay:
+                return Replay_;
+            case FileOption::Plot:
+                return Plot_;
+            case FileOption::Export:
+                break;
+        }
+        return Export_;
     }
 
     QCommandLineParser Parser_;
@@ -263,12 +269,18 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
         PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
                          .arg(name, p.positionalArguments().constFirst()),
                      RefusedExitStatus);
-    CommandLineOptions options{parser.Ports(),  parser.DemoSet(), parser.Trace(), parser.Record(),
-                               parser.Replay(), parser.Plot(),    parser.Export()};
-    for (const auto& port : options.Ports)
-        if (port.empty())
-            PrintAndExit(QStringLiteral("%1: --port needs the name of a port\n").arg(name),
+    using enum Parser::FileOption;
+    CommandLineOptions options{parser.Ports(),       parser.DemoSet(),     parser.Trace(),
+                               parser.Value(Record), parser.Value(Replay), parser.Value(Plot),
+                               parser.Value(Export)};
+    // An option given with an empty name.
+    const auto refuseEmpty = [&](bool set, const std::string& value, const char* needs) {
+        if (set && value.empty())
+            PrintAndExit(QStringLiteral("%1: %2\n").arg(name, QLatin1String(needs)),
                          RefusedExitStatus);
+    };
+    for (const auto& port : options.Ports)
+        refuseEmpty(true, port, "--port needs the name of a port");
     if (parser.ListPortsSet()) {
         // Opening a port to see whether it can be opened wants the core application.
         int coreArgc = 1;
@@ -288,32 +300,23 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
     if (options.Demo && !options.ReplayFile.empty())
         PrintAndExit(QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(name),
                      RefusedExitStatus);
-    if (parser.PlotSet() && options.PlotFile.empty())
-        PrintAndExit(QStringLiteral("%1: --plot needs the name of a recording\n").arg(name),
-                     RefusedExitStatus);
-    if (parser.ExportSet() && options.ExportPicture.empty())
-        PrintAndExit(QStringLiteral("%1: --export needs the name of a picture file\n").arg(name),
-                     RefusedExitStatus);
-    if (parser.ExportSet() && !parser.PlotSet())
+    refuseEmpty(parser.Set(Plot), options.PlotFile, "--plot needs the name of a recording");
+    refuseEmpty(parser.Set(Export), options.ExportPicture,
+                "--export needs the name of a picture file");
+    if (parser.Set(Export) && !parser.Set(Plot))
         PrintAndExit(QStringLiteral("%1: --export needs --plot FILE\n").arg(name),
                      RefusedExitStatus);
-    if (parser.PlotSet() && (options.Demo || !options.ReplayFile.empty() ||
+    if (parser.Set(Plot) && (options.Demo || !options.ReplayFile.empty() ||
                              !options.RecordFile.empty() || !options.Ports.empty()))
         PrintAndExit(QStringLiteral("%1: --plot draws a recording without a transceiver; it "
                                     "cannot be given with --port, --demo, --replay or --record\n")
                          .arg(name),
                      RefusedExitStatus);
-    if (p.isSet(QStringLiteral("trace")) && options.TraceFile.empty())
-        PrintAndExit(
-            QStringLiteral("%1: --trace needs a file name, or - for standard error\n").arg(name),
-            RefusedExitStatus);
-    if (parser.RecordSet() && options.RecordFile.empty())
-        PrintAndExit(
-            QStringLiteral("%1: --record needs a file name, or - for standard output\n").arg(name),
-            RefusedExitStatus);
-    if (parser.ReplaySet() && options.ReplayFile.empty())
-        PrintAndExit(QStringLiteral("%1: --replay needs the name of a recording\n").arg(name),
-                     RefusedExitStatus);
+    refuseEmpty(p.isSet(QStringLiteral("trace")), options.TraceFile,
+                "--trace needs a file name, or - for standard error");
+    refuseEmpty(parser.Set(Record), options.RecordFile,
+                "--record needs a file name, or - for standard output");
+    refuseEmpty(parser.Set(Replay), options.ReplayFile, "--replay needs the name of a recording");
     // One file in two roles would be emptied or overwritten by the other (a picture written
     // over the recording it draws, too).
     const struct {

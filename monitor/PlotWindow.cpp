@@ -7,7 +7,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
@@ -38,10 +37,6 @@
 namespace pace {
 
 namespace {
-
-std::string Named(const QString& path) {
-    return "'" + QDir::toNativeSeparators(path).toStdString() + "'";
-}
 
 constexpr double MsPerSecond = 1000.0;
 // The heights of the marks on the 0 to 255 scale: lane-change presses near the top, events
@@ -508,29 +503,31 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
         if (v.BatteryByte != 0)
             text += QStringLiteral(", battery %1 V").arg(BatteryVoltsOf(v.BatteryByte), 0, 'f', 2);
     } else {
-        const auto& spans = Plot_.NoSignal();
-        const auto span = std::lower_bound(
-            spans.begin(), spans.end(), ms,
-            [](const PlotSpan& s, double t) { return static_cast<double>(s.ToMs) < t; });
-        text += span != spans.end() && static_cast<double>(span->FromMs) <= ms
-                    ? QStringLiteral("no signal")
-                    : QStringLiteral("no frame");
+        text +=
+            Plot_.WithoutSignalAt(ms) ? QStringLiteral("no signal") : QStringLiteral("no frame");
     }
     Pointer->setText(text);
 }
 
 void CheckPictureName(const QString& path) {
+    const std::string name = QuotedFileName(path.toStdString());
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw std::runtime_error("cannot write the picture " + Named(path) +
+        throw std::runtime_error("cannot write the picture " + name +
                                  ": its name must end in .png or .svg");
+#ifndef PACE_HAVE_SVG
+    if (suffix == QLatin1String("svg"))
+        throw std::runtime_error("cannot write the picture " + name +
+                                 ": this build writes PNG pictures only");
+#endif
 }
 
 void ExportPicture(PlotWindow& window, const QString& path) {
     CheckPictureName(path);
+    const std::string name = QuotedFileName(path.toStdString());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("cannot write the picture " + Named(path) + ": " +
+        throw std::runtime_error("cannot write the picture " + name + ": " +
                                  file.errorString().toStdString());
     // Laid out at the picture's size without being shown: the first rendering delivers the
     // resizes that a hidden window holds back, and the charts lay themselves out after them.
@@ -542,11 +539,7 @@ void ExportPicture(PlotWindow& window, const QString& path) {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("png")) {
         written = window.grab().toImage().save(&file, "PNG");
     } else {
-#ifndef PACE_HAVE_SVG
-        file.remove();
-        throw std::runtime_error("cannot write the picture " + Named(path) +
-                                 ": this build writes PNG pictures only");
-#else
+#ifdef PACE_HAVE_SVG
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(PictureSize);
@@ -564,7 +557,7 @@ void ExportPicture(PlotWindow& window, const QString& path) {
                                        ? file.errorString().toStdString()
                                        : std::string("the picture could not be made");
         file.remove();
-        throw std::runtime_error("cannot write the picture " + Named(path) + ": " + reason);
+        throw std::runtime_error("cannot write the picture " + name + ": " + reason);
     }
 }
 

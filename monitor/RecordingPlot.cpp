@@ -231,6 +231,17 @@ std::optional<std::size_t> RecordingPlot::FrameAt(double timeMs) const {
     return index;
 }
 
+std::vector<PlotSpan>::const_iterator RecordingPlot::SpanEndingFrom(double timeMs) const {
+    return std::lower_bound(
+        NoSignal_.begin(), NoSignal_.end(), timeMs,
+        [](const PlotSpan& s, double t) { return static_cast<double>(s.ToMs) < t; });
+}
+
+bool RecordingPlot::WithoutSignalAt(double timeMs) const {
+    const auto span = SpanEndingFrom(timeMs);
+    return span != NoSignal_.end() && static_cast<double>(span->FromMs) <= timeMs;
+}
+
 DecimatedLines RecordingPlot::Decimate(double fromMs, double toMs, int columns) const {
     DecimatedLines out;
     if (Times_.empty() || columns <= 0 || !(toMs > fromMs)) return out;
@@ -304,10 +315,8 @@ std::vector<PlotSpan> RecordingPlot::DecimateSpans(double fromMs, double toMs, i
     if (columns <= 0 || !(toMs > fromMs)) return spans;
     const double perColumn = (toMs - fromMs) / columns;
     const auto width = static_cast<std::int64_t>(std::ceil(perColumn));
-    auto i = std::lower_bound(
-        NoSignal_.begin(), NoSignal_.end(), fromMs,
-        [](const PlotSpan& s, double t) { return static_cast<double>(s.ToMs) < t; });
-    for (; i != NoSignal_.end() && static_cast<double>(i->FromMs) <= toMs; ++i) {
+    for (auto i = SpanEndingFrom(fromMs);
+         i != NoSignal_.end() && static_cast<double>(i->FromMs) <= toMs; ++i) {
         PlotSpan s = *i;
         if (s.ToMs - s.FromMs < width) s.ToMs = s.FromMs + width;
         if (!spans.empty() && s.FromMs <= spans.back().ToMs + width)

@@ -125,6 +125,8 @@ public:
     // The frame shown at `timeMs`: the last one at or before it, none before the first frame
     // or inside a no-signal stretch.
     [[nodiscard]] std::optional<std::size_t> FrameAt(double timeMs) const;
+    // Whether `timeMs` lies in a no-signal stretch.
+    [[nodiscard]] bool WithoutSignalAt(double timeMs) const;
 
     // The lines from `fromMs` to `toMs` over `columns` pixel columns: each column's first,
     // lowest, highest and last value (each once), and the frames just outside the range so
@@ -146,6 +148,8 @@ public:
 
 private:
     void Hold(std::int64_t untilMs);
+    // The first no-signal stretch that ends at or after `timeMs`.
+    [[nodiscard]] std::vector<PlotSpan>::const_iterator SpanEndingFrom(double timeMs) const;
 
     PlotSummary Summary_;
     std::vector<std::int64_t> Times_;
