@@ -53,7 +53,7 @@ std::size_t WriteDemoRecording(const std::string& path, std::uintmax_t bytes,
         ++rows;
     };
     pace::RecordRow start;
-    start.Event = "start";
+    start.Event = pace::RecordEvent::Start;
     write(start);
     std::chrono::milliseconds lastFrame{0};
     bool silent = false;
@@ -64,7 +64,7 @@ std::size_t WriteDemoRecording(const std::string& path, std::uintmax_t bytes,
         if (!DemoLap::InRange(t)) {
             if (!silent && t - lastFrame >= 1s) {
                 silent = true;
-                row.Event = "no signal";
+                row.Event = pace::RecordEvent::NoSignal;
                 write(row);
             }
             continue;
@@ -78,7 +78,7 @@ std::size_t WriteDemoRecording(const std::string& path, std::uintmax_t bytes,
     }
     pace::RecordRow stop;
     stop.Time = t;
-    stop.Event = "stop";
+    stop.Event = pace::RecordEvent::Stop;
     write(stop);
     return rows;
 }

@@ -70,13 +70,14 @@ void Generate(const std::string& path, long long bytes) {
     pace::RecordRow row;
     row.Clock = "2026-06-01T14:03:09.250+02:00";
     row.Car = 7;
-    row.Event = "start";
+    row.Event = pace::RecordEvent::Start;
     std::string line = pace::CsvLine(row);
     out << line;
     for (long long i = 0; written < bytes; ++i) {
         row.Time = std::chrono::milliseconds(40 * i);
-        row.Event = i % 5000 == 4999 ? "no signal" : "";
-        if (row.Event.empty())
+        row.Event.reset();
+        if (i % 5000 == 4999) row.Event = pace::RecordEvent::NoSignal;
+        if (!row.Event)
             row.Frame = pace::TelemetryFields{static_cast<int>(i % 25756),
                                               static_cast<std::uint8_t>(i % 256),
                                               static_cast<std::uint8_t>((i * 7) % 256),

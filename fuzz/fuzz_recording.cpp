@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::chrono::milliseconds last{0};
         while (const auto row = reader.Next()) {
             if (row->Time < last || (row->Car && (*row->Car < 1 || *row->Car > 24)) ||
-                row->Frame.has_value() == !row->Event.empty() ||
+                row->Frame.has_value() == row->Event.has_value() ||
                 (row->Frame && row->Frame->Pin > pace::HighestTelemetryPin))
                 __builtin_trap();
             last = row->Time;

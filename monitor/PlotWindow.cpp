@@ -443,13 +443,13 @@ void PlotWindow::Redraw() {
     SilenceEdge_->replace(edge);
     Presses_->replace(MarkPoints(
         RecordingPlot::DecimateMarks(Plot_.LaneChangePresses(), from, to, columns), PressHeight));
-    const auto events = [&](PlotEvent kind) {
+    const auto events = [&](RecordEvent kind) {
         return MarkPoints(RecordingPlot::DecimateMarks(Plot_.EventTimes(kind), from, to, columns),
                           EventHeight);
     };
-    Starts_->replace(events(PlotEvent::Start));
-    Stops_->replace(events(PlotEvent::Stop));
-    Losses_->replace(events(PlotEvent::Lost));
+    Starts_->replace(events(RecordEvent::Start));
+    Stops_->replace(events(RecordEvent::Stop));
+    Losses_->replace(events(RecordEvent::Lost));
     Redrawing_ = false;
 }
 
@@ -490,23 +490,7 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
     if (*seconds >= 60)
         text += QStringLiteral(" (%1)").arg(
             QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms)))));
-    text += QStringLiteral(": ");
-    if (const auto frame = Plot_.FrameAt(ms)) {
-        const PlotValues& v = Plot_.Values()[*frame];
-        const auto percent = [](int value) { return (value * 100 + 127) / 255; };
-        text += QStringLiteral("throttle %1 (%2 %), brake %3 (%4 %), lane change %5")
-                    .arg(v.Throttle)
-                    .arg(percent(v.Throttle))
-                    .arg(v.Brake)
-                    .arg(percent(v.Brake))
-                    .arg(v.LaneChange ? QStringLiteral("pressed") : QStringLiteral("released"));
-        if (v.BatteryByte != 0)
-            text += QStringLiteral(", battery %1 V").arg(BatteryVoltsOf(v.BatteryByte), 0, 'f', 2);
-    } else {
-        text +=
-            Plot_.WithoutSignalAt(ms) ? QStringLiteral("no signal") : QStringLiteral("no frame");
-    }
-    Pointer->setText(text);
+    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(Plot_.StateAt(ms)));
 }
 
 void CheckPictureName(const QString& path) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <utility>
 
@@ -20,11 +19,7 @@ std::string Grouped(std::size_t n) {
 
 std::string TwoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string VoltsText(std::uint8_t byte) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f V", BatteryVoltsOf(byte));
-    return text;
-}
+std::string VoltsText(std::uint8_t byte) { return BatteryVolts(byte) + " V"; }
 
 // The index of the column of `timeMs`, from 0 to columns - 1.
 struct Columns {
@@ -82,8 +77,6 @@ int ThrottleBand(int throttle) {
     const int t = std::clamp(throttle, 0, 255);
     return (t * 20 + 255) / 510;
 }
-
-double BatteryVoltsOf(std::uint8_t batteryByte) { return 270.0 / batteryByte; }
 
 std::string DurationText(std::int64_t ms) {
     const long long tenths = (ms + 50) / 100;
@@ -154,29 +147,17 @@ void RecordingPlot::Add(const RecordRow& row) {
         else if (*Summary_.Car != *row.Car)
             Summary_.OtherCars = true;
     }
-    const auto endSilence = [&] {
-        if (!SilentSince_) return;
-        NoSignal_.push_back({*SilentSince_, t});
-        Summary_.WithoutSignalMs += t - *SilentSince_;
-        SilentSince_.reset();
-    };
-    if (!row.Frame) {
-        PlotEvent kind = PlotEvent::Start;
-        if (row.Event == "no signal")
-            kind = PlotEvent::NoSignal;
-        else if (row.Event == "stop")
-            kind = PlotEvent::Stop;
-        else if (row.Event == "lost")
-            kind = PlotEvent::Lost;
-        Events_.push_back({t, kind});
-        if (kind == PlotEvent::NoSignal) {
+    if (row.Event) {
+        Events_.push_back({t, *row.Event});
+        if (*row.Event == RecordEvent::NoSignal) {
             if (!SilentSince_) SilentSince_ = t;
         } else {
-            endSilence();
+            EndSilence(t);
         }
         return;
     }
-    endSilence();
+    if (!row.Frame) return;
+    EndSilence(t);
     const auto& f = *row.Frame;
     const PlotValues v{static_cast<std::uint8_t>(f.Throttle), static_cast<std::uint8_t>(f.Brake),
                        f.LaneChange, static_cast<std::uint8_t>(f.BatteryByte)};
@@ -203,12 +184,14 @@ void RecordingPlot::Add(const RecordRow& row) {
     HeldFrame_ = true;
 }
 
-void RecordingPlot::Finish() {
+void RecordingPlot::EndSilence(std::int64_t atMs) {
     if (!SilentSince_) return;
-    NoSignal_.push_back({*SilentSince_, Summary_.LastMs});
-    Summary_.WithoutSignalMs += Summary_.LastMs - *SilentSince_;
+    NoSignal_.push_back({*SilentSince_, atMs});
+    Summary_.WithoutSignalMs += atMs - *SilentSince_;
     SilentSince_.reset();
 }
+
+void RecordingPlot::Finish() { EndSilence(Summary_.LastMs); }
 
 std::array<double, ThrottleBands> RecordingPlot::BandShares() const {
     std::array<double, ThrottleBands> shares{};
@@ -240,6 +223,19 @@ std::vector<PlotSpan>::const_iterator RecordingPlot::SpanEndingFrom(double timeM
 bool RecordingPlot::WithoutSignalAt(double timeMs) const {
     const auto span = SpanEndingFrom(timeMs);
     return span != NoSignal_.end() && static_cast<double>(span->FromMs) <= timeMs;
+}
+
+std::string RecordingPlot::StateAt(double timeMs) const {
+    const auto frame = FrameAt(timeMs);
+    if (!frame) return WithoutSignalAt(timeMs) ? "no signal" : "no frame";
+    const PlotValues& v = Values_[*frame];
+    const auto position = [](int value) {
+        return std::to_string(value) + " (" + std::to_string((value * 100 + 127) / 255) + " %)";
+    };
+    std::string text = "throttle " + position(v.Throttle) + ", brake " + position(v.Brake) +
+                       ", lane change " + (v.LaneChange ? "pressed" : "released");
+    if (v.BatteryByte != 0) text += ", battery " + VoltsText(v.BatteryByte);
+    return text;
 }
 
 DecimatedLines RecordingPlot::Decimate(double fromMs, double toMs, int columns) const {
@@ -327,7 +323,7 @@ std::vector<PlotSpan> RecordingPlot::DecimateSpans(double fromMs, double toMs, i
     return spans;
 }
 
-std::vector<std::int64_t> RecordingPlot::EventTimes(PlotEvent kind) const {
+std::vector<std::int64_t> RecordingPlot::EventTimes(RecordEvent kind) const {
     std::vector<std::int64_t> times;
     for (const auto& e : Events_)
         if (e.Kind == kind) times.push_back(e.TimeMs);

@@ -27,11 +27,9 @@ struct PlotValues {
     std::uint8_t BatteryByte = 0;  // 270 / this volts; 0 for no reading
 };
 
-enum class PlotEvent : std::uint8_t { Start, NoSignal, Stop, Lost };
-
 struct PlotEventAt {
     std::int64_t TimeMs = 0;
-    PlotEvent Kind = PlotEvent::Start;
+    RecordEvent Kind = RecordEvent::Start;
 };
 
 // A stretch of time without frames, from a "no signal" row to the next frame, start, stop or
@@ -53,9 +51,6 @@ inline constexpr int ThrottleBands = 11;
 // The longest a frame's positions are taken to hold when no frame follows sooner: a longer
 // gap is time nobody saw, and is not counted as time at a position.
 inline constexpr std::chrono::milliseconds LongestHold{500};
-
-// Volts of a battery byte (270 / byte); the byte must not be 0.
-[[nodiscard]] double BatteryVoltsOf(std::uint8_t batteryByte);
 
 struct PlotSummary {
     std::int64_t FirstMs = 0;  // the first row's time
@@ -127,6 +122,10 @@ public:
     [[nodiscard]] std::optional<std::size_t> FrameAt(double timeMs) const;
     // Whether `timeMs` lies in a no-signal stretch.
     [[nodiscard]] bool WithoutSignalAt(double timeMs) const;
+    // What was shown at `timeMs`, as the pointer line says it: "throttle 128 (50 %), brake 10
+    // (4 %), lane change released, battery 38.57 V" (the battery only with a reading), or
+    // "no signal", or "no frame".
+    [[nodiscard]] std::string StateAt(double timeMs) const;
 
     // The lines from `fromMs` to `toMs` over `columns` pixel columns: each column's first,
     // lowest, highest and last value (each once), and the frames just outside the range so
@@ -140,7 +139,7 @@ public:
     [[nodiscard]] std::vector<PlotSpan> DecimateSpans(double fromMs, double toMs,
                                                       int columns) const;
     // The times of the events of one kind.
-    [[nodiscard]] std::vector<std::int64_t> EventTimes(PlotEvent kind) const;
+    [[nodiscard]] std::vector<std::int64_t> EventTimes(RecordEvent kind) const;
 
     // What the reader left out at the end of the file (a cut last line), empty for nothing.
     [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
@@ -148,6 +147,8 @@ public:
 
 private:
     void Hold(std::int64_t untilMs);
+    // Ends the open no-signal stretch, if any, at `atMs`.
+    void EndSilence(std::int64_t atMs);
     // The first no-signal stretch that ends at or after `timeMs`.
     [[nodiscard]] std::vector<PlotSpan>::const_iterator SpanEndingFrom(double timeMs) const;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TelemetryFrame.h"
 
+#include <algorithm>
+
 #include "Commands.h"
 
 namespace pace {
@@ -23,6 +25,9 @@ enum Offset : std::size_t {
 // high byte at its largest and the rest in the low byte, so that each reading comes back.
 int PinHighByte(int pin) { return pin / 100 > 255 ? 255 : pin / 100; }
 int PinLowByte(int pin) { return pin - 100 * PinHighByte(pin); }
+
+// A battery byte reads 270 / byte volts.
+constexpr int BatteryScaleCentivolts = 27000;
 
 }  // namespace
 
@@ -53,6 +58,20 @@ std::optional<TelemetryFields> DecodeTelemetry(const ByteString& frame) {
     fields.Version = byte(VersionAt);
     fields.BatteryByte = byte(BatteryAt);
     return fields;
+}
+
+double BatteryVoltsOf(std::uint8_t batteryByte) {
+    return BatteryScaleCentivolts / 100.0 / batteryByte;
+}
+
+int BatteryCentivolts(std::uint8_t batteryByte) {
+    if (batteryByte == 0) return 0;
+    return (2 * BatteryScaleCentivolts + batteryByte) / (2 * batteryByte);
+}
+
+std::uint8_t BatteryByteNearest(int centivolts) {
+    return static_cast<std::uint8_t>(
+        std::min(255, (2 * BatteryScaleCentivolts + centivolts) / (2 * centivolts)));
 }
 
 }  // namespace pace

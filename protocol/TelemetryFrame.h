@@ -40,4 +40,14 @@ struct TelemetryFields {
 // byte but 0 is pressed.
 [[nodiscard]] std::optional<TelemetryFields> DecodeTelemetry(const ByteString& frame);
 
+// The battery reading of a byte in volts (270 / byte), not rounded; the byte must not be 0.
+[[nodiscard]] double BatteryVoltsOf(std::uint8_t batteryByte);
+
+// The battery reading of a byte in hundredths of a volt, a half rounded up (3857 for 7); 0 for
+// the byte 0, which is no reading.
+[[nodiscard]] int BatteryCentivolts(std::uint8_t batteryByte);
+
+// The byte whose reading is nearest to `centivolts`, from 106 (1.06 V) to 27000 (270 V).
+[[nodiscard]] std::uint8_t BatteryByteNearest(int centivolts);
+
 }  // namespace pace

@@ -268,12 +268,11 @@ std::string QuotedFileName(const std::string& path) {
 
 RecordFile::RecordFile(const std::string& path)
     : Name_(path == "-" ? "standard output" : QuotedFileName(path)) {
-    const std::string cannot = "cannot create the recording " + Name_ + ": ";
     std::string reason;
     File_ = path == "-" ? SystemFile::StandardOutput(reason) : SystemFile::Open(path, true, reason);
-    if (!File_) throw std::runtime_error(cannot + reason);
+    if (!File_) throw CannotCreate(reason);
     if (path == "-" || File_->KindOf() != SystemFile::Kind::File) return;
-    if (!File_->Lock()) throw std::runtime_error(cannot + "another program is recording into it");
+    if (!File_->Lock()) throw CannotCreate("another program is recording into it");
     KeepsOldContent_ = File_->Size() > 0;
 }
 
@@ -286,8 +285,7 @@ void RecordFile::Append(std::string_view text) {
             return;
         }
         std::string reason;
-        if (!File_->Empty(reason))
-            throw std::runtime_error("cannot create the recording " + Name_ + ": " + reason);
+        if (!File_->Empty(reason)) throw CannotCreate(reason);
         KeepsOldContent_ = false;
         Write(Held_);
         Held_.clear();
@@ -298,10 +296,13 @@ void RecordFile::Append(std::string_view text) {
 void RecordFile::Write(std::string_view text) {
     std::string reason;
     if (!File_->Write(text, reason))
-        throw std::runtime_error((Written_ ? "the recording to " + Name_ + " has stopped: "
-                                           : "cannot create the recording " + Name_ + ": ") +
-                                 reason);
+        throw Written_ ? std::runtime_error("the recording to " + Name_ + " has stopped: " + reason)
+                       : CannotCreate(reason);
     Written_ = true;
+}
+
+std::runtime_error RecordFile::CannotCreate(const std::string& reason) const {
+    return std::runtime_error("cannot create the recording " + Name_ + ": " + reason);
 }
 
 std::unique_ptr<std::istream> OpenRecording(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ public:
 
 private:
     void Write(std::string_view text);
+    // "cannot create the recording FILE: reason".
+    [[nodiscard]] std::runtime_error CannotCreate(const std::string& reason) const;
 
     std::unique_ptr<SystemFile> File_;
     std::string Name_;  // quoted, as messages name it

@@ -30,7 +30,7 @@ std::string Seconds(std::chrono::milliseconds time) {
 const std::array<std::string_view, 10> HeaderFields = {
     "time_s", "clock",       "car",     "pin",       "throttle",
     "brake",  "lane_change", "version", "battery_v", "event"};
-enum Column { TimeS, Clock, Car, Pin, Throttle, Brake, LaneChange, Version, BatteryV, EventName };
+enum Column { TimeS, Clock, Car, Pin, Throttle, Brake, LaneChange, Version, BatteryV, Event };
 
 // No row of a recording is anywhere near this long.
 constexpr std::size_t MaxRowCharacters = 1024;
@@ -60,6 +60,8 @@ std::optional<long long> ScaledDecimal(std::string_view text, int decimals, bool
         ++value;
     return value;
 }
+
+constexpr std::array<std::string_view, 4> EventNames = {"start", "no signal", "stop", "lost"};
 
 // "a, b and c".
 std::string Listed(const std::vector<std::string_view>& names) {
@@ -213,9 +215,12 @@ std::string IsoWallTime(const WallTime& t) {
 
 std::string BatteryVolts(std::uint8_t batteryByte) {
     if (batteryByte == 0) return {};
-    // Hundredths of a volt, rounded half up: 27000 / byte.
-    const int centivolts = (2 * 27000 + batteryByte) / (2 * batteryByte);
+    const int centivolts = BatteryCentivolts(batteryByte);
     return std::to_string(centivolts / 100) + "." + Padded(centivolts % 100, 2);
+}
+
+std::string_view EventName(RecordEvent event) {
+    return EventNames[static_cast<std::size_t>(event)];
 }
 
 std::string CsvField(std::string_view text) {
@@ -239,7 +244,7 @@ std::string CsvLine(const RecordRow& row) {
     } else {
         line += ",,,,,,,";
     }
-    return line + CsvField(row.Event) + "\r\n";
+    return line + (row.Event ? std::string(EventName(*row.Event)) : std::string()) + "\r\n";
 }
 
 RecordingReader::RecordingReader(std::istream& in)
@@ -337,8 +342,8 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
     Last_ = row.Time;
     row.Clock = field(Clock);
     if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, 24);
-    row.Event = field(EventName);
-    if (row.Event.empty()) {
+    const std::string& event = field(Event);
+    if (event.empty()) {
         TelemetryFields v;
         v.Pin = wholeNumber(Pin, 0, HighestTelemetryPin);
         v.Throttle = static_cast<std::uint8_t>(wholeNumber(Throttle, 0, 255));
@@ -347,22 +352,22 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
         v.Version = static_cast<std::uint8_t>(wholeNumber(Version, 0, 255));
         if (const std::string& volts = field(BatteryV); !volts.empty()) {
             const auto centivolts = ScaledDecimal(volts, 2, DecimalComma_);
-            if (!centivolts || *centivolts < 106 || *centivolts > 27000)
+            if (!centivolts || *centivolts < BatteryCentivolts(255) ||
+                *centivolts > BatteryCentivolts(1))
                 throw RecordingFormatError(
                     line, "battery_v '" + volts + "' is not from 1.06 to 270.00 volts");
-            // The byte whose reading is nearest.
-            v.BatteryByte = static_cast<std::uint8_t>(
-                std::min<long long>(255, (2 * 27000 + *centivolts) / (2 * *centivolts)));
+            v.BatteryByte = BatteryByteNearest(static_cast<int>(*centivolts));
         }
         row.Frame = v;
     } else {
-        if (row.Event != "start" && row.Event != "no signal" && row.Event != "stop" &&
-            row.Event != "lost")
-            throw RecordingFormatError(line, "unknown event '" + row.Event + "'");
+        const auto known = std::find(EventNames.begin(), EventNames.end(), event);
+        if (known == EventNames.end())
+            throw RecordingFormatError(line, "unknown event '" + event + "'");
+        row.Event = static_cast<RecordEvent>(known - EventNames.begin());
         for (int column = Pin; column <= BatteryV; ++column)
             if (!field(static_cast<Column>(column)).empty())
                 throw RecordingFormatError(
-                    line, "the event row '" + row.Event + "' has a value in " +
+                    line, "the event row '" + event + "' has a value in " +
                               std::string(HeaderFields[static_cast<std::size_t>(column)]));
     }
     ++Rows_;

@@ -38,14 +38,20 @@ struct WallTime {
 // ISO 8601 with milliseconds and the UTC offset: 2026-06-01T14:03:09.250+02:00.
 [[nodiscard]] std::string IsoWallTime(const WallTime& t);
 
-// One row of a recording. A row is either a telemetry frame (Frame set, Event empty) or an
-// event (Frame empty).
+// What an event row of a recording says.
+enum class RecordEvent : std::uint8_t { Start, NoSignal, Stop, Lost };
+
+// The event as a recording names it: "start", "no signal", "stop", "lost".
+[[nodiscard]] std::string_view EventName(RecordEvent event);
+
+// One row of a recording. A row is either a telemetry frame (Frame set, no Event) or an
+// event (no Frame).
 struct RecordRow {
     std::chrono::milliseconds Time{0};  // since monitoring began
     std::string Clock;                  // IsoWallTime
     std::optional<int> Car;             // the car ID polled, 1 to 24
     std::optional<TelemetryFields> Frame;
-    std::string Event;  // "start", "no signal", "stop", "lost"; empty for a frame
+    std::optional<RecordEvent> Event;
 };
 
 // 270 / byte in volts with 2 decimals, rounded half up ("38.57" for 7); empty for 0.

@@ -12,7 +12,7 @@ RecordingSource::RecordingSource(std::unique_ptr<std::istream> in) : In_(std::mo
     {
         RecordingReader reader(*In_);
         while (const auto row = reader.Next())
-            if (!origin && row->Event == "start") origin = row->Time;
+            if (!origin && row->Event == RecordEvent::Start) origin = row->Time;
         LeftOut_ = reader.LeftOut();
     }
     Origin_ = origin.value_or(std::chrono::milliseconds(0));

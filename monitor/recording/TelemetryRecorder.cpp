@@ -18,7 +18,7 @@ void TelemetryRecorder::Started(std::uint8_t carCode) {
     Car_ = CarIdForCode(carCode);
     Monitoring_ = true;
     InSilence_ = false;
-    Event("start");
+    Event(RecordEvent::Start);
 }
 
 void TelemetryRecorder::FrameApplied(const TelemetryFields& frame) {
@@ -32,24 +32,24 @@ void TelemetryRecorder::FrameApplied(const TelemetryFields& frame) {
 void TelemetryRecorder::SilenceCleared() {
     if (!Origin_ || InSilence_) return;
     InSilence_ = true;
-    Event("no signal");
+    Event(RecordEvent::NoSignal);
 }
 
 void TelemetryRecorder::Stopped() {
     if (!Monitoring_) return;
     Monitoring_ = false;
-    Event("stop");
+    Event(RecordEvent::Stop);
 }
 
 void TelemetryRecorder::Lost() {
     if (!Origin_) return;
     Monitoring_ = false;
-    Event("lost");
+    Event(RecordEvent::Lost);
 }
 
-void TelemetryRecorder::Event(const char* name) {
+void TelemetryRecorder::Event(RecordEvent event) {
     RecordRow row;
-    row.Event = name;
+    row.Event = event;
     Write(std::move(row));
 }
 

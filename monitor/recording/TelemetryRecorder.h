@@ -49,7 +49,7 @@ public:
     std::function<void(const std::string&)> OnFailed;
 
 private:
-    void Event(const char* name);
+    void Event(RecordEvent event);
     void Write(RecordRow row);
 
     RecordOutput& Output_;

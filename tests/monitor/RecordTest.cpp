@@ -176,9 +176,9 @@ TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
     std::vector<ByteString> sent = before;
     sent.insert(sent.end(), after.begin(), after.end());
     ASSERT_EQ(rows.size(), sent.size() + 3);
-    EXPECT_EQ(rows.front().Event, "start");
-    EXPECT_EQ(rows[1 + before.size()].Event, "no signal");
-    EXPECT_EQ(rows.back().Event, "stop");
+    EXPECT_EQ(rows.front().Event, RecordEvent::Start);
+    EXPECT_EQ(rows[1 + before.size()].Event, RecordEvent::NoSignal);
+    EXPECT_EQ(rows.back().Event, RecordEvent::Stop);
     std::size_t next = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 2));

@@ -81,6 +81,11 @@ TEST(PlotSummary, SaysWhatTheSessionWas) {
         {"a session", Session,
          "3.0 s · 5 frames · car 7 · PIN 2468 · version 12 · 2 lane-change presses · 1.0 s "
          "without signal · battery 33.75 V first, 38.57 V last"},
+        // 270 / 48 is 5.625 V: the half is rounded up, as the recording writes it.
+        {"the battery on a half hundredth of a volt",
+         {Frame("0.000", 0, 0, 0, "5.63"), Frame("0.040", 0, 0, 0, "3.38")},
+         "0.0 s · 2 frames · car 7 · PIN 2468 · version 12 · 0 lane-change presses · 0.0 s "
+         "without signal · battery 5.63 V first, 3.38 V last"},
         {"no frames",
          {Event("0.000", "start"), Event("1.500", "no signal"), Event("61.500", "stop")},
          "1 min 01.5 s · 0 frames · car 7 · no PIN · no version · 0 lane-change presses · "
@@ -114,8 +119,8 @@ TEST(PlotTime, EachFrameHoldsItsPositionUntilTheNextRowForAtMostTheLongestHold) 
     EXPECT_EQ(plot.NoSignal()[0].FromMs, 2000);
     EXPECT_EQ(plot.NoSignal()[0].ToMs, 3000);
     EXPECT_EQ(plot.LaneChangePresses(), (std::vector<std::int64_t>{80, 3000}));
-    EXPECT_EQ(plot.EventTimes(PlotEvent::Stop), (std::vector<std::int64_t>{3040}));
-    EXPECT_EQ(plot.EventTimes(PlotEvent::NoSignal), (std::vector<std::int64_t>{2000}));
+    EXPECT_EQ(plot.EventTimes(RecordEvent::Stop), (std::vector<std::int64_t>{3040}));
+    EXPECT_EQ(plot.EventTimes(RecordEvent::NoSignal), (std::vector<std::int64_t>{2000}));
 }
 
 TEST(PlotTime, NoTimeIsCountedWithoutFrames) {
@@ -134,6 +139,22 @@ TEST(PlotTime, TheFrameUnderAPointerIsTheLastOneAtOrBeforeItWhileItHolds) {
         const auto at = plot.FrameAt(c.Ms);
         EXPECT_EQ(at ? static_cast<int>(*at) : -1, c.Frame) << c.Ms << " ms";
     }
+}
+
+TEST(PlotTime, ThePointerSaysTheFrameShownOrWhyThereIsNone) {
+    const RecordingPlot plot = Plot(Recording(Session));
+    const struct {
+        double Ms;
+        const char* State;
+    } cases[] = {
+        {20, "no frame"},
+        {100, "throttle 255 (100 %), brake 0 (0 %), lane change pressed, battery 33.75 V"},
+        {130, "throttle 255 (100 %), brake 0 (0 %), lane change pressed"},
+        {170, "throttle 128 (50 %), brake 10 (4 %), lane change released, battery 38.57 V"},
+        {1000, "no frame"},
+        {2500, "no signal"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plot.StateAt(c.Ms), c.State) << c.Ms << " ms";
 }
 
 // The values of a frame row, whichever type the row holds them in.

@@ -86,7 +86,7 @@ TEST(RecordCsv, ARowHoldsTheFrameOrTheEventAndEndsWithCrLf) {
     RecordRow event;
     event.Time = 5ms;
     event.Clock = "2026-06-01T14:03:09.250+02:00";
-    event.Event = "no signal";
+    event.Event = RecordEvent::NoSignal;
     EXPECT_EQ(CsvLine(event), "0.005,2026-06-01T14:03:09.250+02:00,,,,,,,,no signal\r\n");
 }
 
@@ -203,9 +203,9 @@ TEST_F(Recorder, ReadsBackToTheSameRowsAndPlaysTheFramesAtTheirTimes) {
 
     const auto rows = ReadRecording(Output.Text);
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[0].Event, "start");
-    EXPECT_EQ(rows[3].Event, "no signal");
-    EXPECT_EQ(rows[6].Event, "stop");
+    EXPECT_EQ(rows[0].Event, RecordEvent::Start);
+    EXPECT_EQ(rows[3].Event, RecordEvent::NoSignal);
+    EXPECT_EQ(rows[6].Event, RecordEvent::Stop);
     EXPECT_EQ(rows[1].Clock, "2026-06-01T14:00:00.310+01:00");
     for (const auto& row : rows) EXPECT_EQ(row.Car, 1);
 
@@ -392,7 +392,7 @@ TEST(ReadRecording, TakesTheColumnsByTheirNamesAndASpreadsheetsSeparators) {
         SCOPED_TRACE(c.Name);
         const auto rows = ReadRecording(c.Text);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(rows[0].Event, "start");
+        EXPECT_EQ(rows[0].Event, RecordEvent::Start);
         EXPECT_EQ(rows[0].Clock, "c");
         EXPECT_EQ(rows[1].Time, 1250ms);
         EXPECT_EQ(rows[1].Car, 3);
