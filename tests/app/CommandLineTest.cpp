@@ -20,6 +20,7 @@
 #include "FrameCodec.h"
 #include "HeldPort.h"
 #include "PortList.h"
+#include "ProgramRun.h"
 #include "RunningSystem.h"
 #include "SimTransceiver.h"
 #include "SystemPortList.h"
@@ -46,50 +47,13 @@ QStringList Arguments(const std::vector<std::string>& args) {
     return list;
 }
 
-// An environment without any display: a program that made its window here would fail.
-QProcessEnvironment WithoutDisplay() {
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
-struct Finished {
-    int ExitCode = -1;
-    std::vector<std::string> Lines;  // standard output, line by line
-    std::string Errors;
-};
-
-// Runs a program to its end; the simulated devices keep answering meanwhile.
-Finished RunToEnd(const QString& program, const QStringList& args,
-                  const QProcessEnvironment& env = WithoutDisplay()) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    Finished result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        result.Errors = "did not finish";
-        return result;
-    }
-    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    for (const auto& line : QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n'))
-        if (!line.isEmpty()) result.Lines.push_back(line.toStdString());
-    result.Errors = process.readAllStandardError().toStdString();
-    return result;
-}
-
 TEST(PortOption, ProbesOnlyTheNamedPortsInTheOrderGiven) {
     for (const auto& program : Programs) {
         SCOPED_TRACE(program.Name);
         SimTransceiver listedLast;
         SimTransceiver listedSecond;
         QProcess process;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(Offscreen());
         // Neither device is in the system's list; a name that does not exist is passed over.
         process.start(QString::fromLatin1(program.Path),
                       Arguments({"--port", MissingDevice, "--port", listedSecond.SlavePath(),
@@ -108,11 +72,9 @@ TEST(PortOption, ProbesOnlyTheNamedPortsInTheOrderGiven) {
 }
 
 TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const auto& program : Programs) {
         SCOPED_TRACE(program.Name);
-        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--port", ""}, env);
+        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--port", ""}, Offscreen());
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_NE(
             run.Errors.find(std::string(program.Name) + ": --port needs the name of a port\n"),

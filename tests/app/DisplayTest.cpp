@@ -3,12 +3,11 @@
 // made; the options that need no display still work there.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <string>
 
 #include "Display.h"
+#include "ProgramRun.h"
 
 namespace pace::testing {
 namespace {
@@ -57,45 +56,16 @@ struct Program {
 
 const Program Programs[] = {{"pacecfg", PACE_PACECFG}, {"pacemon", PACE_PACEMON}};
 
-// The environment of a session without any display and no window system asked for.
-QProcessEnvironment NoDisplayAtAll() {
-    auto env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    return env;
-}
-
-struct Ended {
-    bool Crashed = false;
-    int ExitCode = -1;
-    std::string Output;
-    std::string Errors;
-};
-
-Ended RunWithoutDisplay(const Program& program, const QStringList& args) {
-    QProcess process;
-    process.setProcessEnvironment(NoDisplayAtAll());
-    process.start(QString::fromLatin1(program.Path), args);
-    Ended ended;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ended.Crashed = true;
-        ended.Errors = "did not end";
-        return ended;
-    }
-    ended.Crashed = process.exitStatus() != QProcess::NormalExit;
-    ended.ExitCode = process.exitCode();
-    ended.Output = process.readAllStandardOutput().toStdString();
-    ended.Errors = process.readAllStandardError().toStdString();
-    return ended;
+// Run in a session without any display and no window system asked for.
+Finished RunWithoutDisplay(const Program& program, const QStringList& args) {
+    return RunToEnd(QString::fromLatin1(program.Path), args, NoDisplayAtAll());
 }
 
 TEST(NoDisplay, BothProgramsSaySoAndEndWithStatus1) {
     for (const Program& program : Programs) {
         for (const QStringList& args : {QStringList{}, QStringList{"--demo"}}) {
             SCOPED_TRACE(std::string(program.Name) + " " + args.join(' ').toStdString());
-            const Ended ended = RunWithoutDisplay(program, args);
+            const Finished ended = RunWithoutDisplay(program, args);
             EXPECT_FALSE(ended.Crashed) << ended.Errors;
             EXPECT_EQ(ended.ExitCode, 1);
             EXPECT_EQ(ended.Errors, std::string(program.Name) +
@@ -110,7 +80,7 @@ TEST(NoDisplay, TheOptionsThatNeedNoneStillWork) {
     for (const Program& program : Programs) {
         for (const char* option : {"--help", "--version"}) {
             SCOPED_TRACE(std::string(program.Name) + " " + option);
-            const Ended ended = RunWithoutDisplay(program, {QString::fromLatin1(option)});
+            const Finished ended = RunWithoutDisplay(program, {QString::fromLatin1(option)});
             EXPECT_FALSE(ended.Crashed) << ended.Errors;
             EXPECT_EQ(ended.ExitCode, 0);
             EXPECT_NE(ended.Output.find(program.Name), std::string::npos) << ended.Output;

@@ -16,29 +16,13 @@
 #include <vector>
 
 #include "FrameCodec.h"
+#include "ProgramRun.h"
 #include "SimTransceiver.h"
 
 namespace pace::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-// No display at all: a program that made its application object here would fail.
-QProcessEnvironment WithoutDisplay() {
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    return env;
-}
-
-QProcessEnvironment Offscreen() {
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    return env;
-}
 
 std::string ReadAll(const QString& path) {
     QFile file(path);
@@ -164,14 +148,11 @@ TEST(RecordingOptions, AFileThatCannotBeHadRefusesTheStartWithStatus2) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        QProcess process;
         // Refused before anything needs a display, with the message alone.
-        process.setProcessEnvironment(WithoutDisplay());
-        process.start(QString::fromLatin1(c.Program), c.Args);
-        ASSERT_TRUE(process.waitForFinished(30000)) << "a window opened";
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 2);
-        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
+        const Finished run = RunToEnd(QString::fromLatin1(c.Program), c.Args);
+        ASSERT_FALSE(run.Crashed) << "a window opened: " << run.Errors;
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Errors, c.Message);
     }
 }
 
@@ -229,24 +210,19 @@ TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        QProcess process;
-        process.setProcessEnvironment(WithoutDisplay());
-        process.start(QString::fromLatin1(PACE_PACEMON), c.Args);
-        ASSERT_TRUE(process.waitForFinished(30000)) << "a window opened";
-        EXPECT_EQ(process.exitCode(), 2);
-        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
+        const Finished run = RunToEnd(QString::fromLatin1(PACE_PACEMON), c.Args);
+        ASSERT_FALSE(run.Crashed) << "a window opened: " << run.Errors;
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Errors, c.Message);
         EXPECT_EQ(ReadAll(file), ARecording);
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
     }
     // Standard error and standard output are no files of their own.
-    QProcess process;
-    process.setProcessEnvironment(WithoutDisplay());
-    process.start(QString::fromLatin1(PACE_PACEMON),
-                  {"--replay", file, "--record", "-", "--trace", "-"});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.readAllStandardError().toStdString().find("the same file"),
-              std::string::npos);
+    const Finished run = RunToEnd(QString::fromLatin1(PACE_PACEMON),
+                                  {"--replay", file, "--record", "-", "--trace", "-"});
+    ASSERT_FALSE(run.Crashed) << run.Errors;
+    EXPECT_EQ(run.Errors.find("the same file"), std::string::npos);
 }
 
 // Neither a pipe nobody writes into nor one nobody reads holds the start.
@@ -271,12 +247,10 @@ TEST(RecordingOptions, APipeIsRefusedAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        QProcess process;
-        process.setProcessEnvironment(WithoutDisplay());
-        process.start(QString::fromLatin1(PACE_PACEMON), c.Args);
-        ASSERT_TRUE(process.waitForFinished(30000)) << "waited on the pipe";
-        EXPECT_EQ(process.exitCode(), 2);
-        EXPECT_EQ(process.readAllStandardError().toStdString(), c.Message);
+        const Finished run = RunToEnd(QString::fromLatin1(PACE_PACEMON), c.Args);
+        ASSERT_FALSE(run.Crashed) << "waited on the pipe: " << run.Errors;
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Errors, c.Message);
     }
 }
 
@@ -294,11 +268,7 @@ TEST(RecordingOptions, ASecondProgramRecordingIntoTheSameFileIsRefused) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ReadAll(file) == header; }, 30'000));
 
     const auto second = [&] {
-        QProcess process;
-        process.setProcessEnvironment(WithoutDisplay());
-        process.start(QString::fromLatin1(PACE_PACEMON), {"--record", file});
-        process.waitForFinished(30000);
-        return process.readAllStandardError().toStdString();
+        return RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--record", file}).Errors;
     };
     EXPECT_EQ(second(), "pacemon: cannot create the recording '" + file.toStdString() +
                             "': another program is recording into it\n");

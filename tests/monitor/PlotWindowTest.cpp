@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -18,6 +17,7 @@
 #include <string>
 
 #include "PlotWindow.h"
+#include "ProgramRun.h"
 
 namespace pace::testing {
 namespace {
@@ -277,24 +277,9 @@ TEST(PlotWindowUse, IsKeyboardReachableAndNamedForAssistiveTechnology) {
 }
 
 #ifdef PACE_PACEMON
-struct Ran {
-    int Exit = -1;
-    QString Error;
-};
-
-Ran Pacemon(const QStringList& arguments, bool withoutDisplay = false) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (withoutDisplay) {
-        // A plain terminal: no display and no platform chosen.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PACE_PACEMON), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+// pacemon run in a plain terminal: no display and no platform chosen.
+Finished Pacemon(const QStringList& arguments) {
+    return RunToEnd(QStringLiteral(PACE_PACEMON), arguments, NoDisplayAtAll());
 }
 
 TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
@@ -310,9 +295,9 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
         spoiled.write(QByteArray::fromStdString(StepRecording()).replace(",60,0,12,", ",60,7,12,"));
     }
     const QString picture = dir.filePath(QStringLiteral("good.png"));
-    const Ran exported =
-        Pacemon({QStringLiteral("--plot"), good, QStringLiteral("--export"), picture}, true);
-    EXPECT_EQ(exported.Exit, 0) << exported.Error.toStdString();
+    const Finished exported =
+        Pacemon({QStringLiteral("--plot"), good, QStringLiteral("--export"), picture});
+    EXPECT_EQ(exported.ExitCode, 0) << exported.Errors;
     EXPECT_EQ(QImage(picture).size(), PictureSize);
 
     const struct {
@@ -330,9 +315,9 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
         {{QStringLiteral("--plot"), good, QStringLiteral("--demo")}, "cannot be given with"},
     };
     for (const auto& r : refusals) {
-        const Ran run = Pacemon(r.Arguments, true);
-        EXPECT_EQ(run.Exit, 2) << r.Error;
-        EXPECT_TRUE(run.Error.contains(QString::fromUtf8(r.Error))) << run.Error.toStdString();
+        const Finished run = Pacemon(r.Arguments);
+        EXPECT_EQ(run.ExitCode, 2) << r.Error;
+        EXPECT_NE(run.Errors.find(r.Error), std::string::npos) << run.Errors;
     }
 }
 #endif
