@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Discovery.h"
+#include "SteadyClock.h"
 #include "SerialPort.h"
 #include "TelemetrySource.h"
 #include "TransceiverModel.h"

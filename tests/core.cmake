@@ -24,15 +24,15 @@ add_executable(core_tests
   diagnosis/PortDiagnosisTest.cpp
   sim/TransceiverModelTest.cpp
   sim/DemoLapTest.cpp
-  controls/NumberTextTest.cpp
+  text/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp
   setup/CurveTextTest.cpp
   setup/PayloadsTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
-  monitor/RecordingTest.cpp
-  monitor/RecordingPlotTest.cpp
+  recording/RecordingTest.cpp
+  recording/RecordingPlotTest.cpp
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.

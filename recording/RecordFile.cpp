@@ -257,15 +257,6 @@ private:
 
 }  // namespace
 
-std::string QuotedFileName(const std::string& path) {
-    std::string name = path;
-#ifdef _WIN32
-    for (char& c : name)
-        if (c == '/') c = '\\';
-#endif
-    return "'" + name + "'";
-}
-
 RecordFile::RecordFile(const std::string& path)
     : Name_(path == "-" ? "standard output" : QuotedFileName(path)) {
     std::string reason;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileName.h"
 #include "RecordingSource.h"
 #include "TelemetryRecorder.h"
 
@@ -61,8 +62,5 @@ inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
 // Throws std::runtime_error: "FILE is not a recording: line N: what is wrong" for a file that is
 // not a recording, or naming the file and the reason when it cannot be read.
 [[nodiscard]] std::unique_ptr<RecordingSource> OpenReplay(const std::string& path);
-
-// The file `path` as messages name it: quoted, with the system's separators.
-[[nodiscard]] std::string QuotedFileName(const std::string& path);
 
 }  // namespace pace
