@@ -24,6 +24,8 @@ add_executable(core_tests
   diagnosis/PortDiagnosisTest.cpp
   sim/TransceiverModelTest.cpp
   sim/DemoLapTest.cpp
+  setups/SetupChecksTest.cpp
+  setups/AppendFileTest.cpp
   controls/NumberTextTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp
