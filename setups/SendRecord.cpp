@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -143,7 +144,8 @@ std::optional<Send> ParseSendLine(QByteArrayView line) {
     return send;
 }
 
-SendRecord::SendRecord(QString path) : Path_(std::move(path)) {}
+SendRecord::SendRecord(QString path, qint64 readLimit)
+    : Path_(std::move(path)), ReadLimit_(readLimit) {}
 
 QString SendRecord::Named() const {
     return QStringLiteral("the record of sends \"%1\"").arg(QDir::toNativeSeparators(Path_));
@@ -178,12 +180,11 @@ SendRecordContents SendRecord::Read() {
     std::map<ThrottleKey, ThrottleSetup> throttles;
     if (file.isOpen()) {
         const qint64 size = file.size();
-        if (size > MaxSendRecordBytes) {
+        if (size > ReadLimit_) {
             contents.Cut = true;
-            // From the first whole line of the last MaxSendRecordBytes bytes.
+            // From the first whole line of the last ReadLimit_ bytes.
             char before = '\n';
-            if (file.seek(size - MaxSendRecordBytes - 1) && file.getChar(&before) &&
-                before != '\n') {
+            if (file.seek(size - ReadLimit_ - 1) && file.getChar(&before) && before != '\n') {
                 bool tooLong = false;
                 bool ended = true;
                 (void)LineReader(file).Next(tooLong, ended, [](const QByteArray&) {});
@@ -218,9 +219,8 @@ SendRecordContents SendRecord::Read() {
         notes << QStringLiteral("%1 could not be read: %2.").arg(Named(), contents.ReadError);
     ReadErrorTold_ = contents.ReadError;
     if (contents.Cut && !CutTold_)
-        notes << QStringLiteral("%1 is larger than %2 MiB: only its last %2 MiB were read.")
-                     .arg(Named())
-                     .arg(MaxSendRecordBytes >> 20);
+        notes << QStringLiteral("%1 is larger than %2: only its end was read.")
+                     .arg(Named(), QLocale::system().formattedDataSize(ReadLimit_));
     CutTold_ = CutTold_ || contents.Cut;
     if (contents.DamagedLines > 0 && contents.DamagedLines != DamagedTold_)
         notes << QStringLiteral("%1 of %2 could not be read and %3 skipped.")

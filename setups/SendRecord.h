@@ -42,7 +42,7 @@ struct SendRecordContents {
     // Each throttle the record knows, the one sent to last first; Origin names the record.
     std::vector<ThrottleSetup> Throttles;
     int DamagedLines = 0;  // skipped
-    bool Cut = false;      // the record is longer than MaxSendRecordBytes: only its end was read
+    bool Cut = false;      // the record is longer than the read limit: only its end was read
     QString ReadError;     // the record could not be read (a missing record is an empty one)
     // What to tell the user about the above; only the first time a read finds it.
     std::optional<QString> Notice;
@@ -52,7 +52,8 @@ struct SendRecordContents {
 // appending or rewriting at the same time.
 class SendRecord {
 public:
-    explicit SendRecord(QString path);
+    // `readLimit`: how many bytes at the end of the record a read takes at most.
+    explicit SendRecord(QString path, qint64 readLimit = MaxSendRecordBytes);
 
     [[nodiscard]] const QString& Path() const { return Path_; }
 
@@ -75,6 +76,7 @@ private:
     [[nodiscard]] QString Named() const;
 
     QString Path_;
+    qint64 ReadLimit_;
     bool FailureTold_ = false;
     int DamagedTold_ = 0;
     bool CutTold_ = false;

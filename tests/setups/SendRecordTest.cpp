@@ -302,6 +302,28 @@ TEST_F(SendRecordTest, ForgetTakesOutOneThrottleAndKeepsEveryOtherLine) {
               QStringList{QStringLiteral("sends.jsonl")});
 }
 
+// A record longer than the read limit is read from its first whole line in the last bytes of
+// that limit: the latest sends are known, and that the rest was left is told once.
+TEST_F(SendRecordTest, ARecordLongerThanTheLimitIsReadFromItsEnd) {
+    const QByteArray old = SendLine(IdentitySend({1, 1}, At(1)));
+    const QByteArray cut = SendLine(IdentitySend({2, 2}, At(2)));
+    const QByteArray latest = SendLine(IdentitySend({3, 3}, At(3)));
+    for (const qint64 room : {latest.size(), latest.size() + 1, latest.size() + 10}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+        Put(old + cut + latest);
+        SendRecord record(Path, room);
+        const auto contents = record.Read();
+        EXPECT_TRUE(contents.Cut);
+        EXPECT_EQ(contents.DamagedLines, 0);
+        ASSERT_EQ(contents.Throttles.size(), 1u);
+        EXPECT_EQ(contents.Throttles[0].Throttle, (ThrottleKey{3, 3}));
+        ASSERT_TRUE(contents.Notice);
+        EXPECT_TRUE(contents.Notice->contains(QStringLiteral("only its end was read")));
+        EXPECT_EQ(record.Read().Notice, std::nullopt);
+    }
+}
+
 TEST_F(SendRecordTest, AMissingRecordIsAnEmptyOne) {
     SendRecord record(Path);
     const auto contents = record.Read();
