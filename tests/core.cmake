@@ -25,6 +25,8 @@ add_executable(core_tests
   sim/TransceiverModelTest.cpp
   sim/DemoLapTest.cpp
   text/NumberTextTest.cpp
+  setups/SetupChecksTest.cpp
+  setups/AppendFileTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp
   setup/CurveTextTest.cpp

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checks that a throttle's setup passes before any of it is sent again: the values from a
+// setup file or from the record of sends are held to the rules of the window's own boxes. Each
+// check returns what is wrong with the value, in words for the user, or nothing when it is
+// good. No Qt here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pace {
+
+inline constexpr int LowestCarId = 1;
+inline constexpr int HighestCarId = 24;
+inline constexpr int LowestPin = 0;
+inline constexpr int HighestSetupPin = 9999;
+inline constexpr int CurveNumbers = 10;  // curves 0 to 9
+inline constexpr double LowestPoint = 0.0;
+inline constexpr double HighestPoint = 100.0;
+
+// A number as the messages quote it: the shortest text that reads back as the same double.
+[[nodiscard]] std::string QuotedNumber(double v);
+
+// "car ID 25 is not between 1 and 24" (whole numbers only).
+[[nodiscard]] std::optional<std::string> CarIdProblem(double carId);
+// "PIN 10000 is not between 0 and 9999" (whole numbers only).
+[[nodiscard]] std::optional<std::string> PinProblem(double pin);
+// "curve number 10 is not between 0 and 9" (whole numbers only).
+[[nodiscard]] std::optional<std::string> CurveNumberProblem(double number);
+// A point of `curveNumber` in `column` (0 to 10), as the grid takes it for a send: 0 <= v <= 100.
+[[nodiscard]] std::optional<std::string> PointProblem(int curveNumber, int column, double v);
+
+// The driver name's bytes against its text (UTF-8): the window sends one byte a character, a
+// character of the ASCII range as itself, any other one as a byte above the ASCII range or as
+// '?' when the code page cannot hold it. So the bytes must be as many as the text's
+// characters, and those rules must hold for each pair; invalid UTF-8 is refused too.
+[[nodiscard]] std::optional<std::string> NameBytesProblem(std::string_view utf8Text,
+                                                          std::string_view bytes);
+
+}  // namespace pace

@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The setup file and the record of sends; the frames a setup gives are built as the setup
+# window builds them.
+pace_add_tests(setups_tests
+  setups/SetupFileTest.cpp
+  setups/SendRecordTest.cpp
+)
+target_link_libraries(setups_tests PRIVATE pace_setups pace_setup_core)
