@@ -327,6 +327,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         const qsizetype named = help.indexOf(QLatin1Char(' '), usage.size());
         if (help.startsWith(usage) && named > usage.size())
             help.replace(usage.size(), named - usage.size(), QString::fromUtf8(info.Identity.Name));
+        help += QStringLiteral(
+                    "\nExit status:\n"
+                    "  %1  The window was closed, or the text asked for was printed.\n"
+                    "  %2  The window cannot be shown here: no display is named, or its X server\n"
+                    "     does not answer.\n"
+                    "  %3  The command line, or a file it names, is refused.\n")
+                    .arg(Code(ExitStatus::Success))
+                    .arg(Code(ExitStatus::Failure))
+                    .arg(Code(ExitStatus::Refused));
         return Exit{ExitStatus::Success, help};
     }
     if (parser.VersionSet()) return Exit{ExitStatus::Success, VersionText(info)};

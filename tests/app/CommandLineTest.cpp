@@ -223,6 +223,11 @@ TEST(CommandLine, AnswersTheHelpAndTheVersion) {
         EXPECT_EQ(all.find("self-test"), std::string::npos) << all;
         EXPECT_EQ(all.find("platform"), std::string::npos) << all;
         EXPECT_EQ(all.find("help-all"), std::string::npos) << all;
+        // Last, what each exit status means.
+        const auto statuses = all.find("\nExit status:\n  0  ");
+        ASSERT_NE(statuses, std::string::npos) << all;
+        EXPECT_NE(all.find("\n  1  The window cannot be shown here", statuses), std::string::npos);
+        EXPECT_NE(all.find("\n  2  The command line", statuses), std::string::npos);
         for (const char* same : {"--help-all", "-h"}) {
             SCOPED_TRACE(same);
             EXPECT_TRUE(Exits(Parse(program.Info, {same}), ExitStatus::Success, all));
