@@ -17,8 +17,8 @@ target_compile_definitions(app_tests PRIVATE
                            PACE_UNPRIVILEGED_PROBE="$<TARGET_FILE:pace_unprivileged_probe>")
 add_dependencies(app_tests pacecfg pacemon pace_port_holder pace_unprivileged_probe)
 
-# Both windows on the demo port, as --demo wires them.
-pace_add_tests(demo_tests app/DemoTest.cpp)
+# Both windows on the demo port, as --demo wires them, and the wiring of a program.
+pace_add_tests(demo_tests app/DemoTest.cpp app/ProgramTest.cpp)
 target_link_libraries(demo_tests PRIVATE pace_app pace_monitor pace_setup)
 
 # run.sh, as a user types it: a name it does not know is refused before anything is built.
