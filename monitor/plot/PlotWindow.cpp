@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScatterSeries>
 #ifdef PACE_HAVE_SVG
 #include <QSvgGenerator>
@@ -509,40 +511,47 @@ void CheckPictureName(const QString& path) {
 void ExportPicture(PlotWindow& window, const QString& path) {
     CheckPictureName(path);
     const std::string name = QuotedFileName(path.toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("cannot write the picture " + name + ": " +
-                                 file.errorString().toStdString());
+    const auto refuse = [&name](const QString& reason) {
+        throw std::runtime_error("cannot write the picture " + name + ": " + reason.toStdString());
+    };
+    // Written beside the picture and put in its place only when whole: a picture that was
+    // there stays as it was when anything fails, and the part written goes with the file object.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) refuse(file.errorString());
     // Laid out at the picture's size without being shown: the first rendering delivers the
     // resizes that a hidden window holds back, and the charts lay themselves out after them.
     window.resize(PictureSize);
     (void)window.grab();
     QCoreApplication::processEvents();
     window.Redraw();
-    bool written = false;
+    // Made in memory first: a write to the file that falls short is then written on, so
+    // that the write that fails outright tells the system's reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("png")) {
-        written = window.grab().toImage().save(&file, "PNG");
+        made = window.grab().toImage().save(&buffer, "PNG");
     } else {
 #ifdef PACE_HAVE_SVG
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(PictureSize);
         svg.setViewBox(QRect(QPoint(0, 0), PictureSize));
         svg.setTitle(window.windowTitle());
         svg.setDescription(window.accessibleDescription());
         QPainter painter(&svg);
         window.render(&painter);
-        written = painter.end();
+        made = painter.end();
 #endif
     }
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        const std::string reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString().toStdString()
-                                       : std::string("the picture could not be made");
-        file.remove();
-        throw std::runtime_error("cannot write the picture " + name + ": " + reason);
+    if (!made) refuse(QStringLiteral("the picture could not be made"));
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0) refuse(file.errorString());
+        written += part;
     }
+    if (!file.commit()) refuse(file.errorString());
 }
 
 }  // namespace pace

@@ -123,8 +123,8 @@ inline constexpr QSize PictureSize{1600, 900};
 void CheckPictureName(const QString& path);
 
 // Writes the window as a picture: PNG or SVG by the name's ending, PictureSize. Throws
-// std::runtime_error naming the file and the reason when it cannot be written (and leaves no
-// file then).
+// std::runtime_error naming the file and the system's reason when it cannot be written whole;
+// a picture of that name that was there is then left as it was, and no part file is left.
 void ExportPicture(PlotWindow& window, const QString& path);
 
 }  // namespace pace
