@@ -130,11 +130,16 @@ FocusChartView::FocusChartView(QChart* chart, QWidget* parent) : QChartView(char
 
 void FocusChartView::paintEvent(QPaintEvent* event) {
     QChartView::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !FocusShown_) return;
     QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(viewport()->rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void FocusChartView::ShowFocus(bool shown) {
+    FocusShown_ = shown;
+    viewport()->update();
 }
 
 void FocusChartView::focusInEvent(QFocusEvent* event) {
@@ -384,9 +389,13 @@ void PlotWindow::MakeMenus() {
 }
 
 void PlotWindow::ShowAsPicture(bool picture) {
+    AsPicture_ = picture;
     MenuBar->setVisible(!picture);
     Title->setVisible(picture);
     Pointer->setVisible(!picture);
+    Time->ShowFocus(!picture);
+    Bands->ShowFocus(!picture);
+    Time->ShowCursorAt(picture ? std::nullopt : PointerSeconds_);
 }
 
 void PlotWindow::ExportPictureClick() {
@@ -689,7 +698,7 @@ void PlotWindow::Redraw() {
             Compared_->Decimate(from - ComparedShiftMs_, to - ComparedShiftMs_, columns);
         ShowLine(ComparedThrottle_, theirs.Throttle, gap, asIs, ComparedShiftMs_);
     }
-    Time->ShowCursorAt(PointerSeconds_);
+    Time->ShowCursorAt(AsPicture_ ? std::nullopt : PointerSeconds_);
     Redrawing_ = false;
 }
 

@@ -42,10 +42,16 @@ class FocusChartView : public QChartView {
 public:
     explicit FocusChartView(QChart* chart, QWidget* parent = nullptr);
 
+    // Whether the frame is drawn when the chart has the focus (not in a picture).
+    void ShowFocus(bool shown);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool FocusShown_ = true;
 };
 
 // The chart over time: zooms with the wheel, + and -, and a dragged span; moves with the arrow
@@ -127,8 +133,8 @@ public:
     // File, Compare With: asks for a recording and reads it off the user-interface thread.
     void CompareClick();
 
-    // The window as its picture shows it: a title line in place of the menu bar, and no
-    // pointer line.
+    // The window as its picture shows it: a title line in place of the menu bar, and neither
+    // the pointer nor the focus.
     void ShowAsPicture(bool picture);
 
     [[nodiscard]] const RecordingPlot& Plot() const { return *Plot_; }
@@ -188,6 +194,7 @@ private:
     QBarSeries* BandSeries_ = nullptr;
     bool Redrawing_ = false;
     std::optional<double> PointerSeconds_;
+    bool AsPicture_ = false;  // ShowAsPicture
     // The recording compared with this one, its name, its throttle line, and its shares.
     std::shared_ptr<const RecordingPlot> Compared_;
     QString ComparedName_;

@@ -227,6 +227,26 @@ TEST_F(PlotFixture, APictureCarriesATitleLineAndNotTheHelpLine) {
     EXPECT_FALSE(svg.contains(">File</text>")) << "the menu bar";
 }
 
+TEST_F(PlotFixture, APictureOfTheWindowInUseShowsNeitherTheFocusNorThePointer) {
+    PlotWindow& window = Shown();
+    window.Time->setFocus();
+    const QColor highlight = window.palette().color(QPalette::Highlight);
+    const auto picture = [&](const QString& name) {
+        const QString path = Dir.filePath(name);
+        ExportPicture(window, path);
+        return QImage(path);
+    };
+    window.PointAt(12);
+    const QImage pointing = picture(QStringLiteral("pointing.png"));
+    ASSERT_FALSE(pointing.isNull());
+    int framed = 0;
+    for (int y = 0; y < pointing.height(); ++y)
+        for (int x = 0; x < pointing.width(); ++x) framed += pointing.pixelColor(x, y) == highlight;
+    EXPECT_LT(framed, 100) << "pixels of the focus frame";
+    window.PointAt(std::nullopt);
+    EXPECT_EQ(pointing, picture(QStringLiteral("nowhere.png"))) << "the pointer's line is drawn";
+}
+
 TEST_F(PlotFixture, CompareWithShowsTheSecondRecordingBesideTheFirst) {
     PlotWindow& window = Shown();
     // 30 s, throttle at 128 (band 50 %) throughout, from 100 s on its own clock.
