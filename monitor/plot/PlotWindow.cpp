@@ -449,8 +449,9 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     ComparedName_ = name;
     const PlotSummary& theirs = Compared_->Summary();
     ComparedShiftMs_ = First_ * MsPerSecond - static_cast<double>(theirs.FirstMs);
-    Last_ = std::max(
-        {Last_, First_ + static_cast<double>(theirs.DurationMs()) / MsPerSecond, First_ + 1});
+    Last_ =
+        std::max(static_cast<double>(Plot_->Summary().LastMs) / MsPerSecond,
+                 First_ + std::max(static_cast<double>(theirs.DurationMs()) / MsPerSecond, 1.0));
     ShowComparedSummary();
     CompareSummary->show();
 
@@ -471,17 +472,10 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     }
     ComparedBands_->setLabel(name);
     ComparedBands_->remove(0, ComparedBands_->count());
-    const auto shares = Compared_->BandShares();
-    double highest = 0;
-    for (const double share : shares) {
+    for (const double share : Compared_->BandShares())
         ComparedBands_->append(std::round(share * 10) / 10);
-        highest = std::max(highest, share);
-    }
-    for (const double share : Plot_->BandShares()) highest = std::max(highest, share);
-    auto* axisY = qobject_cast<QValueAxis*>(Bands->chart()->axes(Qt::Vertical).constFirst());
-    axisY->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
-    axisY->setTickInterval(TickStep(axisY->max(), 7));
     BandSeries_->barSets().constFirst()->setLabel(Name_);
+    ScaleBands();
     Bands->chart()->legend()->show();
     ShowBandsDescription();
     ResetRange();
@@ -520,9 +514,6 @@ void PlotWindow::MakeTimeChart() {
     // Labelled by the window (ShowRange): in seconds, or as a clock for a long recording.
     TimeAxis_ = new QCategoryAxis;
     TimeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    TimeAxis_->setTitleText(Last_ - First_ > ClockAxisFromSeconds
-                                ? QStringLiteral("Time since the start (h:mm:ss)")
-                                : QStringLiteral("Time since the start (s)"));
     auto* positions = new QValueAxis;
     positions->setRange(0, Full);
     positions->setTickCount(6);  // every 20 %: 0, 51, 102 ... 255
@@ -577,11 +568,8 @@ void PlotWindow::MakeBandsChart() {
     set->setColor(ThrottleColour);
     set->setLabelColor(Qt::black);
     QStringList bands;
-    double highest = 0;
     for (int band = 0; band < ThrottleBands; ++band) {
-        const double share = shares[static_cast<std::size_t>(band)];
-        set->append(std::round(share * 10) / 10);
-        highest = std::max(highest, share);
+        set->append(std::round(shares[static_cast<std::size_t>(band)] * 10) / 10);
         bands << QStringLiteral("%1 %").arg(band * 10);
     }
     BandSeries_ = new QBarSeries;
@@ -601,11 +589,10 @@ void PlotWindow::MakeBandsChart() {
     auto* axisX = new QBarCategoryAxis;
     axisX->append(bands);
     axisX->setTitleText(QStringLiteral("Throttle position (nearest point of the throttle curve)"));
-    auto* axisY = new QValueAxis;
-    axisY->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
+    BandsAxis_ = new QValueAxis;
+    auto* axisY = BandsAxis_;
     axisY->setTickType(QValueAxis::TicksDynamic);
     axisY->setTickAnchor(0);
-    axisY->setTickInterval(TickStep(axisY->max(), 7));
     axisY->setLabelFormat(QStringLiteral("%d %"));
     axisY->setTitleText(QStringLiteral("Share of the time"));
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -615,7 +602,16 @@ void PlotWindow::MakeBandsChart() {
     Bands = new FocusChartView(chart, this);
     Bands->setObjectName(QStringLiteral("Bands"));
     Bands->setAccessibleName(QStringLiteral("Share of the time at each throttle position"));
+    ScaleBands();
     ShowBandsDescription();
+}
+
+void PlotWindow::ScaleBands() {
+    double highest = 0;
+    for (const QBarSet* set : BandSeries_->barSets())
+        for (int band = 0; band < set->count(); ++band) highest = std::max(highest, set->at(band));
+    BandsAxis_->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
+    BandsAxis_->setTickInterval(TickStep(BandsAxis_->max(), 7));
 }
 
 void PlotWindow::ShowBandsDescription() {
@@ -639,6 +635,8 @@ void PlotWindow::ShowRange(double fromSeconds, double toSeconds) {
     double span = std::clamp(toSeconds - fromSeconds, 0.01, whole);
     double from = std::clamp(fromSeconds, First_, Last_ - span);
     const bool clock = Last_ - First_ > ClockAxisFromSeconds;
+    TimeAxis_->setTitleText(clock ? QStringLiteral("Time since the start (h:mm:ss)")
+                                  : QStringLiteral("Time since the start (s)"));
     const double step = clock ? ClockTickStep(span) : TickStep(span);
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
     Redrawing_ = true;

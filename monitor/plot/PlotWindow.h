@@ -162,6 +162,8 @@ private:
     void MakeMenus();
     void MakeTimeChart();
     void MakeBandsChart();
+    // The scale of the shares: the highest bar and a little room above it.
+    void ScaleBands();
     void ShowBandsDescription();
     void ShowComparedSummary();
     // Shows `points` (values scaled by `scale`, times moved by `shiftMs`) in the parts of a
@@ -192,6 +194,7 @@ private:
     QScatterSeries* Stops_ = nullptr;
     QScatterSeries* Losses_ = nullptr;
     QBarSeries* BandSeries_ = nullptr;
+    QValueAxis* BandsAxis_ = nullptr;
     bool Redrawing_ = false;
     std::optional<double> PointerSeconds_;
     bool AsPicture_ = false;  // ShowAsPicture

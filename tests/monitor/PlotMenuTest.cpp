@@ -280,6 +280,14 @@ TEST_F(PlotFixture, CompareWithShowsTheSecondRecordingBesideTheFirst) {
     EXPECT_DOUBLE_EQ(line->at(0).x(), 0.04);
     EXPECT_DOUBLE_EQ(line->at(0).y(), 128);
     EXPECT_NEAR(line->at(line->count() - 1).x(), 30, 0.05);
+
+    // A later comparison takes its place, and the time axis fits the two again.
+    CompareWith(Write(QStringLiteral("short.csv"), Recording(5, 0, 0, 0, false)));
+    EXPECT_EQ(window.ComparedName(), "short.csv");
+    EXPECT_DOUBLE_EQ(window.RangeTo(), 20);
+    EXPECT_EQ(bands->count(), 2);
+    EXPECT_DOUBLE_EQ(bands->barSets().at(1)->at(0), 100);
+    EXPECT_EQ(bands->barSets().at(1)->label(), "short.csv");
 }
 
 TEST_F(PlotFixture, ARecordingToCompareFromLaterOnStartsAtTheFirstsStart) {
