@@ -34,7 +34,8 @@ public:
     // is appended to captions); the application title is the caption of the standard error box.
     // `traceFile`, when given, gets the link's trace.
     explicit Program(const ProgramIdentity& identity,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes),
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes,
+                                                                             MarkPortsInUse),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}

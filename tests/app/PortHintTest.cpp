@@ -85,7 +85,8 @@ TYPED_TEST(PortHint, ClearsWhenTheRefusedPortOpensAtTheNextRound) {
 }
 
 TYPED_TEST(PortHint, NamesTheBluetoothLinksLeftAloneAndTheSystemsNotes) {
-    this->Ports.Entries = {{"/dev/rfcomm0", "rfcomm0", true}, {"/dev/ttyUSB0", "ttyUSB0"}};
+    this->Ports.Entries = {{"/dev/rfcomm0", "rfcomm0", BluetoothLinkLeftAlone()},
+                           {"/dev/ttyUSB0", "ttyUSB0"}};
     this->Ports.NoteLines = {"A note of the system."};
     this->Make();
     const std::string expected =

@@ -133,7 +133,7 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
     std::vector<std::string> ours;
     for (const PortEntry& e : list->Read()) {
         if (e.PortName == "COM77" || e.PortName == "COM78")
-            ours.push_back(e.PortName + (e.Bluetooth ? " bluetooth" : " serial"));
+            ours.push_back(e.PortName + (e.LeftAlone ? " bluetooth" : " serial"));
     }
     std::sort(ours.begin(), ours.end());
     EXPECT_EQ(ours, (std::vector<std::string>{"COM77 bluetooth", "COM78 serial"}));
