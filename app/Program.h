@@ -56,6 +56,13 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&Window_);
+        // An event loop that ends while the window is open (a signal, the end of the session)
+        // closes it as its close button does: the port is closed, a recording and the trace
+        // get their last lines.
+        if (auto* application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, &Window_, [this] {
+                if (Window_.isVisible()) Window_.close();
+            });
         // A trace that can no longer be written is said once, as a recording's failure is;
         // the program goes on. Not inside the handler that wrote: its box would run events in
         // the middle of it.

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "Display.h"
+#include "EndRequests.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     pace::RefuseWithoutDisplay(info, argc, argv);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return 1;
+    // Before the window: a signal or the console's end closes it as its close button does.
+    const pace::EndRequests ending;
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
                                               std::move(traceFile));
     program.Show();

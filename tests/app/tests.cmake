@@ -5,6 +5,7 @@ pace_add_tests(app_tests
   app/PortHintTest.cpp
   app/TraceRecordOptionTest.cpp
   app/DisplayTest.cpp
+  app/EndRequestsTest.cpp
   TIMED "*"
 )
 target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
