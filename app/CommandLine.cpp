@@ -413,7 +413,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
 }
 
 std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
-    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes);
+    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes, MarkPortsInUse);
     return std::make_unique<NamedPortList>(options.Ports, SystemNotes);
 }
 

@@ -35,7 +35,8 @@ public:
     // is appended to captions); the application title is the caption of the standard error box.
     // `traceFile`, when given, gets the link's trace.
     explicit Program(const ProgramIdentity& identity,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes),
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes,
+                                                                             MarkPortsInUse),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}
@@ -66,6 +67,13 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&*Window_);
+        // An event loop that ends while the window is open (a signal, the end of the session)
+        // closes it as its close button does: the port is closed, a recording and the trace
+        // get their last lines.
+        if (auto* application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, &*Window_, [this] {
+                if (Window_->isVisible()) Window_->close();
+            });
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "CurveSelfTest.h"
 #include "Display.h"
+#include "EndRequests.h"
 #include "NumberText.h"
 #include "PlotWindow.h"
 #include "Program.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
+    // Before the window: a signal or the console's end closes it as its close button does, and
+    // the recording gets its last row.
+    const pace::EndRequests ending;
     // A replay is played by the simulated transceiver, in place of the demo lap.
     pace::Program<TTMain::TForm1> program(info.Identity, pace::SeamsFor(options, std::move(replay)),
                                           std::move(traceFile));

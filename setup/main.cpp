@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "CurveSelfTest.h"
 #include "Display.h"
+#include "EndRequests.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
     if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
+    // Before the window: a signal or the console's end closes it as its close button does.
+    const pace::EndRequests ending;
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
                                               std::move(traceFile));
     program.Show();

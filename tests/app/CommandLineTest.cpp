@@ -377,7 +377,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
 // Exactly the ports the search walks, in its order, then the system's notes; "No serial port
 // found" leads them when there is none.
 TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
-    const auto list = MakeSystemPortList(SystemNotes);
+    const auto list = MakeSystemPortList(SystemNotes, MarkPortsInUse);
     const auto ports = list->Read();
     const auto notes = list->Notes(ports);
     const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});
@@ -387,8 +387,10 @@ TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
         const std::string& line = run.Lines[i];
         EXPECT_EQ(line.rfind(ports[i].PortName, 0), 0u) << line;
         EXPECT_TRUE(line.find(": can be opened") != std::string::npos ||
-                    line.find(": cannot be opened, ") != std::string::npos ||
-                    (ports[i].Bluetooth && line.find(": a Bluetooth link") != std::string::npos))
+                    line.find(": cannot be opened") != std::string::npos ||
+                    (ports[i].LeftAlone &&
+                     line.find(": " + LeftAloneText(*ports[i].LeftAlone, ports[i].PortName)) !=
+                         std::string::npos))
             << line;
     }
     EXPECT_EQ(std::vector<std::string>(
