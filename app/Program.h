@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "DemoPort.h"
@@ -46,7 +47,7 @@ public:
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
           PortList_(std::move(seams.Ports), Trace_),
-          Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+          Window_(MakeWindow()) {
         // Before the window is shown: the window system takes the window's class from it.
         QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         // What the demo throttle takes goes to the trace too.
@@ -80,12 +81,33 @@ public:
     }
 
 private:
+    // Whether the window paces its display with a refresh timer (the test window does).
+    static constexpr bool Refreshes = requires { Window::RefreshInterval; };
+    struct NoRefresh {};
+    using RefreshTimer = std::conditional_t<Refreshes, QtTickTimer, NoRefresh>;
+    static RefreshTimer MakeRefresh() {
+        if constexpr (Refreshes)
+            return QtTickTimer(Window::RefreshInterval);
+        else
+            return {};
+    }
+    // The window on the program's seams, with its refresh timer when it takes one.
+    Window MakeWindow() {
+        if constexpr (Refreshes)
+            return Window(TracedPort_, PortList_, Timer_, Refresh_, std::chrono::steady_clock::now,
+                          Dialogs_);
+        else
+            return Window(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_);
+    }
+
     QtDialogs Dialogs_;
     LinkTrace Trace_;
     std::unique_ptr<SerialPort> Port_;
     TracingPort TracedPort_;
     TracingPortList PortList_;
     QtTickTimer Timer_;
+    // Ticks once per screen refresh while a telemetry frame waits to be shown.
+    [[no_unique_address]] RefreshTimer Refresh_ = MakeRefresh();
     Window Window_;
 };
 

@@ -2,7 +2,6 @@
 // The test window: finds the transceiver, polls one car and shows its telemetry.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <string>
@@ -31,8 +30,10 @@ class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, which starts looking for the transceiver.
+    // `refresh` ticks once per RefreshInterval and paces the display.
     TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-           pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent = nullptr);
+           pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
+           QWidget* parent = nullptr);
 
     // The ID entries: " 1" to " 16" with a leading space, "17" to "24" without.
     [[nodiscard]] static std::vector<std::string> IdEntries();
@@ -69,15 +70,16 @@ public:
 
     // Puts the display state on the controls now, touching only what changed. A telemetry frame
     // reaches the controls at once when the last refresh is at least one refresh interval old,
-    // otherwise through a single-shot timer at the end of that interval, so that a fast stream
-    // of frames repaints at most once per screen refresh and a slow one costs no timer. A frame
-    // that comes when the interval is over is shown at once even if that timer is late.
+    // otherwise on the next tick of the refresh timer, which runs only while a frame waits, so
+    // that a fast stream of frames repaints at most once per screen refresh and a slow one costs
+    // no timer. A frame that comes when the interval is over is shown at once even if that tick
+    // is late.
     void RefreshDisplay();
-    [[nodiscard]] bool RefreshPending() const { return RefreshTimer_.isActive(); }
+    [[nodiscard]] bool RefreshPending() const { return Refresh_.IsOn(); }
 
-    // Tells `recorder` the start, every frame applied, the silences, the stop and the loss
-    // from now on. A recording that fails is shown once in the standard error box, after the
-    // handler that hit the failure; the monitoring goes on.
+    // `recorder` follows the monitor from now on: the start, the frames of each run, the
+    // silences, the stop and the loss. A recording that fails is shown once in the standard
+    // error box, after the handler that hit the failure; the monitoring goes on.
     void RecordTo(pace::TelemetryRecorder& recorder);
 
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
@@ -96,6 +98,8 @@ private:
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
     void ShowLaneChange(bool pressed);
+    // The display's part of what the monitor tells.
+    void FollowOnDisplay(const pace::MonitorEvent& event);
     // After the frames of one receive event: shows them now or at the end of the refresh
     // interval.
     void ReceiveEnded();
@@ -108,7 +112,7 @@ private:
     bool TickRunning_ = false;
 
     pace::SteadyClock Clock_;
-    QTimer RefreshTimer_;
+    pace::TickTimer& Refresh_;
     pace::RefreshPacing Pacing_{RefreshInterval};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
