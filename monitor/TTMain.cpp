@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "Identity.h"
@@ -81,9 +82,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     Refresh_.OnTick = [this] { RefreshDisplay(); };
     // The display follows the monitor first, then the recording.
     Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnDisplay(event); });
-    Monitor_.Follow([this](const pace::MonitorEvent& event) {
-        if (Recorder_) pace::Record(*Recorder_, event);
-    });
+    Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnRecordings(event); });
 
     Timer1.OnTick = [this] { OnTimer1(); };
     pace::Guarded(Dialogs_, [this] { FormCreate(); });
@@ -177,13 +176,41 @@ void TForm1::FormClose() {
 }
 
 void TForm1::RecordTo(pace::TelemetryRecorder& recorder) {
-    Recorder_ = &recorder;
-    recorder.OnFailed = [this](const std::string& why) {
-        // Not inside the handler that wrote: its box would run events in the middle of it.
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
-            Qt::QueuedConnection);
-    };
+    Recorders_.push_back(&recorder);
+    recorder.OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+    if (Monitor_.Running()) recorder.Started(Monitor_.CarCode());
+}
+
+void TForm1::StopRecordingTo(pace::TelemetryRecorder& recorder) {
+    const auto found = std::find(Recorders_.begin(), Recorders_.end(), &recorder);
+    if (found == Recorders_.end()) return;
+    Recorders_.erase(found);
+    if (Monitor_.Running()) recorder.Stopped();
+    recorder.OnFailed = nullptr;
+}
+
+void TForm1::KeepSessionsIn(const QString& folder) {
+    KeepNoSessions();
+    Keeper_ = std::make_unique<pace::SessionKeeper>(folder);
+    Keeper_->OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+}
+
+void TForm1::KeepNoSessions() {
+    if (Keeper_ && Monitor_.Running())
+        Keeper_->Follow({pace::MonitorEvent::Kind::Stopped, Monitor_.CarCode(), {}, true});
+    Keeper_.reset();
+}
+
+void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
+    for (auto* recorder : Recorders_) pace::Record(*recorder, event);
+    if (Keeper_) Keeper_->Follow(event);
+}
+
+void TForm1::ShowRecordingFailure(const std::string& why) {
+    // Not inside the handler that wrote: its box would run events in the middle of it.
+    QMetaObject::invokeMethod(
+        this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+        Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

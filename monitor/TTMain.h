@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "SessionKeeper.h"
 #include "SteadyClock.h"
 #include "Telemetry.h"
 #include "TelemetryRecorder.h"
@@ -78,9 +80,21 @@ public:
     [[nodiscard]] bool RefreshPending() const { return Refresh_.IsOn(); }
 
     // `recorder` follows the monitor from now on: the start, the frames of each run, the
-    // silences, the stop and the loss. A recording that fails is shown once in the standard
-    // error box, after the handler that hit the failure; the monitoring goes on.
+    // silences, the stop and the loss; during a run it begins with a start row now. A recording
+    // that fails is shown once in the standard error box, after the handler that hit the
+    // failure; the monitoring goes on.
     void RecordTo(pace::TelemetryRecorder& recorder);
+    // `recorder` follows no more; during a run it ends with a stop row.
+    void StopRecordingTo(pace::TelemetryRecorder& recorder);
+
+    // Keeps every run from now on, each in a file of its own in `folder` (SessionKeeper); a run
+    // going on now is kept from its next start. A run that cannot be kept is shown once in
+    // the standard error box.
+    void KeepSessionsIn(const QString& folder);
+    // Keeps no more runs; the run being kept ends with a stop row.
+    void KeepNoSessions();
+    // The keeper of every run, none when runs are not kept.
+    [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Keeper_.get(); }
 
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
     // True while the monitor tick is the timer's tick handler.
@@ -100,6 +114,10 @@ private:
     void ShowLaneChange(bool pressed);
     // The display's part of what the monitor tells.
     void FollowOnDisplay(const pace::MonitorEvent& event);
+    // The recordings' part of what the monitor tells.
+    void FollowOnRecordings(const pace::MonitorEvent& event);
+    // Shows `why` a recording failed once the handler that hit it is over.
+    void ShowRecordingFailure(const std::string& why);
     // After the frames of one receive event: shows them now or at the end of the refresh
     // interval.
     void ReceiveEnded();
@@ -118,7 +136,8 @@ private:
     pace::TelemetryDisplay Shown_;
     // A telemetry frame was shown since the last receive event ended.
     bool FrameShown_ = false;
-    pace::TelemetryRecorder* Recorder_ = nullptr;
+    std::vector<pace::TelemetryRecorder*> Recorders_;
+    std::unique_ptr<pace::SessionKeeper> Keeper_;
 };
 
 }  // namespace TTMain
