@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "DemoPort.h"
@@ -58,7 +59,7 @@ public:
                 [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
                 Qt::QueuedConnection);
         };
-        Window_.emplace(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_);
+        MakeWindow();
         // Before the window is shown: the window system takes the window's class from it.
         QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         // What the demo throttle takes goes to the trace too.
@@ -90,6 +91,26 @@ public:
     }
 
 private:
+    // Whether the window paces its display with a refresh timer (the test window does).
+    static constexpr bool Refreshes = requires { Window::RefreshInterval; };
+    struct NoRefresh {};
+    using RefreshTimer = std::conditional_t<Refreshes, QtTickTimer, NoRefresh>;
+    static RefreshTimer MakeRefresh() {
+        if constexpr (Refreshes)
+            return QtTickTimer(Window::RefreshInterval);
+        else
+            return {};
+    }
+    // The window on the program's seams, with its refresh timer when it takes one.
+    void MakeWindow() {
+        if constexpr (Refreshes)
+            Window_.emplace(TracedPort_, PortList_, Timer_, Refresh_,
+                            std::chrono::steady_clock::now, Dialogs_);
+        else
+            Window_.emplace(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now,
+                            Dialogs_);
+    }
+
     QtDialogs Dialogs_;
     // What the program says later, in the order of its events; dropped with the program.
     QObject Events_;
@@ -98,6 +119,8 @@ private:
     TracingPort TracedPort_;
     TracingPortList PortList_;
     QtTickTimer Timer_;
+    // Ticks once per screen refresh while a telemetry frame waits to be shown.
+    [[no_unique_address]] RefreshTimer Refresh_ = MakeRefresh();
     // Made once the trace's failure is heard.
     std::optional<Window> Window_;
 };

@@ -17,6 +17,7 @@
 #include "Fakes.h"
 #include "FrameCodec.h"
 #include "QtSerialPort.h"
+#include "QtTickTimer.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
 
@@ -146,8 +147,8 @@ struct LinkedWindow {
     LinkedWindow() : Streamer(Sim), Port(Real) {
         Sim.SetRate(0);
         Ports.SetPorts({Sim.SlavePath()});
-        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, std::chrono::steady_clock::now,
-                                                Dialogs);
+        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, Refresh,
+                                                std::chrono::steady_clock::now, Dialogs);
         Form->show();
     }
     // Links up and starts monitoring; false, with a note, when the window found no device.
@@ -170,6 +171,8 @@ struct LinkedWindow {
     FrameClockPort Port;
     testing::FakePortList Ports;
     testing::FakeTickTimer Timer;
+    // The display refresh runs as in the program.
+    QtTickTimer Refresh{TTMain::TForm1::RefreshInterval};
     testing::RecordingDialogs Dialogs;
     std::unique_ptr<TTMain::TForm1> Form;
 };

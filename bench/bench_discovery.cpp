@@ -73,10 +73,13 @@ Run LinkUpRun(const std::vector<std::string>& devices,
     pace::testing::FakePortList ports;
     ports.SetPorts(devices);
     pace::QtTickTimer timer(TickPeriod);
+    pace::QtTickTimer refresh(TTMain::TForm1::RefreshInterval);
     pace::testing::RecordingDialogs dialogs;
 
     const auto start = Clock::now();
-    Form form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
+    const auto made = pace::testing::MakeWindowOn<Form>(port, ports, timer, refresh,
+                                                        std::chrono::steady_clock::now, dialogs);
+    Form& form = *made;
     EnabledWatch watch(LinkButton(form));
     form.show();
     const pace::testing::Heartbeat beat(std::chrono::milliseconds(2));

@@ -18,6 +18,7 @@
 #include "Fakes.h"
 #include "LinkTrace.h"
 #include "QtSerialPort.h"
+#include "QtTickTimer.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
 #include "TracingPort.h"
@@ -67,8 +68,9 @@ Result Measure(Condition condition) {
     pace::testing::FakePortList ports;
     ports.SetPorts({sim.SlavePath()});
     pace::testing::FakeTickTimer timer;
+    pace::QtTickTimer refresh(TTMain::TForm1::RefreshInterval);
     pace::testing::RecordingDialogs dialogs;
-    TTMain::TForm1 form(port, ports, timer, std::chrono::steady_clock::now, dialogs);
+    TTMain::TForm1 form(port, ports, timer, refresh, std::chrono::steady_clock::now, dialogs);
     timer.Tick();
     if (!pace::bench::RunEventsUntil([&] { return form.Link().LinkFound(); },
                                      std::chrono::seconds(5)))

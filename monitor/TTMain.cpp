@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "Identity.h"
@@ -52,7 +53,8 @@ std::vector<std::string> TForm1::IdEntries() {
 }
 
 TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-               pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent)
+               pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
+               QWidget* parent)
     : TransceiverWindow(
           port, portList, timer, clock, dialogs,
           {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
@@ -62,7 +64,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
               .LinkUp = [this] { Start->setEnabled(true); },
               .Lost =
                   [this] {
-                      if (Recorder_) Recorder_->Lost();
+                      Monitor_.Lose();
                       pace::Guarded(Dialogs_, [this] { BackToDiscovery(); });
                   },
               .Frame = [this](const pace::ByteString& frame) { ComPortRxChar(frame); },
@@ -72,11 +74,15 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       // The window's discovery took its copy of the clock first.
-      Clock_(std::move(clock)) {
+      Clock_(std::move(clock)),
+      Refresh_(refresh) {
     BuildControls();
 
-    RefreshTimer_.setSingleShot(true);
-    connect(&RefreshTimer_, &QTimer::timeout, this, &TForm1::RefreshDisplay);
+    Refresh_.SwitchOff();
+    Refresh_.OnTick = [this] { RefreshDisplay(); };
+    // The display follows the monitor first, then the recording.
+    Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnDisplay(event); });
+    Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnRecordings(event); });
 
     Timer1.OnTick = [this] { OnTimer1(); };
     pace::Guarded(Dialogs_, [this] { FormCreate(); });
@@ -166,18 +172,46 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
-    if (Recorder_ && Monitoring()) Recorder_->Stopped();
+    Monitor_.Stop();
     Discovery_.Close();
 }
 
 void TForm1::RecordTo(pace::TelemetryRecorder& recorder) {
-    Recorder_ = &recorder;
-    recorder.OnFailed = [this](const std::string& why) {
-        // Not inside the handler that wrote: its box would run events in the middle of it.
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
-            Qt::QueuedConnection);
-    };
+    Recorders_.push_back(&recorder);
+    recorder.OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+    if (Monitor_.Running()) recorder.Started(Monitor_.CarCode());
+}
+
+void TForm1::StopRecordingTo(pace::TelemetryRecorder& recorder) {
+    const auto found = std::find(Recorders_.begin(), Recorders_.end(), &recorder);
+    if (found == Recorders_.end()) return;
+    Recorders_.erase(found);
+    if (Monitor_.Running()) recorder.Stopped();
+    recorder.OnFailed = nullptr;
+}
+
+void TForm1::KeepSessionsIn(const QString& folder) {
+    KeepNoSessions();
+    Keeper_ = std::make_unique<pace::SessionKeeper>(folder);
+    Keeper_->OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+}
+
+void TForm1::KeepNoSessions() {
+    if (Keeper_ && Monitor_.Running())
+        Keeper_->Follow({pace::MonitorEvent::Kind::Stopped, Monitor_.CarCode(), {}, true});
+    Keeper_.reset();
+}
+
+void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
+    for (auto* recorder : Recorders_) pace::Record(*recorder, event);
+    if (Keeper_) Keeper_->Follow(event);
+}
+
+void TForm1::ShowRecordingFailure(const std::string& why) {
+    // Not inside the handler that wrote: its box would run events in the middle of it.
+    QMetaObject::invokeMethod(
+        this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+        Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -200,7 +234,7 @@ void TForm1::StartClick() {
             Timer1OnTimer_ = &TForm1::Timer1Timer;
             Timer1.Restart();
         } else {
-            if (Recorder_ && Monitoring()) Recorder_->Stopped();
+            Monitor_.Stop();
             BackToDiscovery();
         }
     });
@@ -209,7 +243,6 @@ void TForm1::StartClick() {
 void TForm1::BackToDiscovery() {
     Start->setText(QStringLiteral("Start"));
     FormCreate();
-    Monitor_.ShowNoSignal();
     RefreshDisplay();
 }
 
@@ -227,16 +260,11 @@ void TForm1::Timer1Find() {
 
 void TForm1::Timer1Timer() {
     pace::Guarded(Dialogs_, [this] {
-        const auto result = Monitor_.Tick([this](const pace::ByteString& command) {
+        // What happened is told to the display and the recording as it happens.
+        (void)Monitor_.Tick([this](const pace::ByteString& command) {
             // Whether every byte went out is not looked at; the poll is not repeated.
             (void)VaComm1.Write(command);
         });
-        if (result == pace::TelemetryMonitor::TickResult::SilenceCleared) {
-            if (Recorder_) Recorder_->SilenceCleared();
-            RefreshDisplay();
-        }
-        if (result == pace::TelemetryMonitor::TickResult::PollSent && Recorder_)
-            Recorder_->Started(Monitor_.CarCode());
     });
 }
 
@@ -245,25 +273,41 @@ void TForm1::ComPortRxChar(const pace::ByteString& frame) {
         const auto telemetry = pace::DecodeTelemetry(frame);
         if (!telemetry) return;
         Monitor_.TakeFrame(*telemetry);
-        FrameShown_ = true;
-        if (Recorder_) Recorder_->FrameApplied(*telemetry);
     });
+}
+
+void TForm1::FollowOnDisplay(const pace::MonitorEvent& event) {
+    using Kind = pace::MonitorEvent::Kind;
+    switch (event.What) {
+        case Kind::Frame:
+            // Shown when the frames of this receive event are through (ReceiveEnded).
+            FrameShown_ = true;
+            break;
+        case Kind::Silence:
+            RefreshDisplay();
+            break;
+        case Kind::Started:
+        case Kind::Stopped:
+        case Kind::Lost:
+            // Close and the loss put No Signal on the controls as they go back to discovery.
+            break;
+    }
 }
 
 void TForm1::ReceiveEnded() {
     if (!FrameShown_) return;
     FrameShown_ = false;
-    // Once the interval is over the frame is shown at once, also when the refresh timer is
-    // still pending then: a late timer never holds a frame back.
-    if (const auto wait = Pacing_.WaitBeforeRefresh(Clock_())) {
-        if (!RefreshTimer_.isActive()) RefreshTimer_.start(*wait);
+    // Once the interval is over the frame is shown at once, also when the refresh tick is
+    // still pending then: a late tick never holds a frame back.
+    if (Pacing_.WaitBeforeRefresh(Clock_())) {
+        if (!Refresh_.IsOn()) Refresh_.Restart();
     } else {
         RefreshDisplay();
     }
 }
 
 void TForm1::RefreshDisplay() {
-    RefreshTimer_.stop();
+    Refresh_.SwitchOff();
     Pacing_.Refreshed(Clock_());
     const auto& d = Monitor_.Display();
     const auto& f = d.Fields;

@@ -2,9 +2,9 @@
 // The test window: finds the transceiver, polls one car and shows its telemetry.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "SessionKeeper.h"
 #include "SteadyClock.h"
 #include "Telemetry.h"
 #include "TelemetryRecorder.h"
@@ -31,8 +32,10 @@ class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, which starts looking for the transceiver.
+    // `refresh` ticks once per RefreshInterval and paces the display.
     TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-           pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent = nullptr);
+           pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
+           QWidget* parent = nullptr);
 
     // The ID entries: " 1" to " 16" with a leading space, "17" to "24" without.
     [[nodiscard]] static std::vector<std::string> IdEntries();
@@ -69,16 +72,29 @@ public:
 
     // Puts the display state on the controls now, touching only what changed. A telemetry frame
     // reaches the controls at once when the last refresh is at least one refresh interval old,
-    // otherwise through a single-shot timer at the end of that interval, so that a fast stream
-    // of frames repaints at most once per screen refresh and a slow one costs no timer. A frame
-    // that comes when the interval is over is shown at once even if that timer is late.
+    // otherwise on the next tick of the refresh timer, which runs only while a frame waits, so
+    // that a fast stream of frames repaints at most once per screen refresh and a slow one costs
+    // no timer. A frame that comes when the interval is over is shown at once even if that tick
+    // is late.
     void RefreshDisplay();
-    [[nodiscard]] bool RefreshPending() const { return RefreshTimer_.isActive(); }
+    [[nodiscard]] bool RefreshPending() const { return Refresh_.IsOn(); }
 
-    // Tells `recorder` the start, every frame applied, the silences, the stop and the loss
-    // from now on. A recording that fails is shown once in the standard error box, after the
-    // handler that hit the failure; the monitoring goes on.
+    // `recorder` follows the monitor from now on: the start, the frames of each run, the
+    // silences, the stop and the loss; during a run it begins with a start row now. A recording
+    // that fails is shown once in the standard error box, after the handler that hit the
+    // failure; the monitoring goes on.
     void RecordTo(pace::TelemetryRecorder& recorder);
+    // `recorder` follows no more; during a run it ends with a stop row.
+    void StopRecordingTo(pace::TelemetryRecorder& recorder);
+
+    // Keeps every run from now on, each in a file of its own in `folder` (SessionKeeper); a run
+    // going on now is kept from its next start. A run that cannot be kept is shown once in
+    // the standard error box.
+    void KeepSessionsIn(const QString& folder);
+    // Keeps no more runs; the run being kept ends with a stop row.
+    void KeepNoSessions();
+    // The keeper of every run, none when runs are not kept.
+    [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Keeper_.get(); }
 
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
     // True while the monitor tick is the timer's tick handler.
@@ -96,6 +112,12 @@ private:
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
     void ShowLaneChange(bool pressed);
+    // The display's part of what the monitor tells.
+    void FollowOnDisplay(const pace::MonitorEvent& event);
+    // The recordings' part of what the monitor tells.
+    void FollowOnRecordings(const pace::MonitorEvent& event);
+    // Shows `why` a recording failed once the handler that hit it is over.
+    void ShowRecordingFailure(const std::string& why);
     // After the frames of one receive event: shows them now or at the end of the refresh
     // interval.
     void ReceiveEnded();
@@ -108,13 +130,14 @@ private:
     bool TickRunning_ = false;
 
     pace::SteadyClock Clock_;
-    QTimer RefreshTimer_;
+    pace::TickTimer& Refresh_;
     pace::RefreshPacing Pacing_{RefreshInterval};
     // What the controls show now.
     pace::TelemetryDisplay Shown_;
     // A telemetry frame was shown since the last receive event ended.
     bool FrameShown_ = false;
-    pace::TelemetryRecorder* Recorder_ = nullptr;
+    std::vector<pace::TelemetryRecorder*> Recorders_;
+    std::unique_ptr<pace::SessionKeeper> Keeper_;
 };
 
 }  // namespace TTMain

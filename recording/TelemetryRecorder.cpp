@@ -16,34 +16,28 @@ TelemetryRecorder::TelemetryRecorder(RecordOutput& output, SteadyClock steady, W
 void TelemetryRecorder::Started(std::uint8_t carCode) {
     if (!Origin_) Origin_ = Steady_();
     Car_ = CarIdForCode(carCode);
-    Monitoring_ = true;
-    InSilence_ = false;
     Event(RecordEvent::Start);
 }
 
 void TelemetryRecorder::FrameApplied(const TelemetryFields& frame) {
     if (!Origin_) return;  // the recording begins with the first start
-    InSilence_ = false;
     RecordRow row;
     row.Frame = frame;
     Write(std::move(row));
 }
 
 void TelemetryRecorder::SilenceCleared() {
-    if (!Origin_ || InSilence_) return;
-    InSilence_ = true;
+    if (!Origin_) return;
     Event(RecordEvent::NoSignal);
 }
 
 void TelemetryRecorder::Stopped() {
-    if (!Monitoring_) return;
-    Monitoring_ = false;
+    if (!Origin_) return;
     Event(RecordEvent::Stop);
 }
 
 void TelemetryRecorder::Lost() {
     if (!Origin_) return;
-    Monitoring_ = false;
     Event(RecordEvent::Lost);
 }
 

@@ -23,10 +23,11 @@ public:
     virtual void Append(std::string_view text) = 0;
 };
 
-// Turns what the test window does into rows. The recording begins with the first start of
-// the monitoring, which is time 0; every row after it is written to the output at once. The
-// first write that fails ends the recording: OnFailed hears why, once, and nothing is written
-// any more.
+// Turns what the test window's monitor tells into rows, one row per call: the monitor decides
+// what happened (whether a frame belongs to a run, which clearing begins a silence). The
+// recording begins with the first start, which is time 0; every row after it is written to the
+// output at once. The first write that fails ends the recording: OnFailed hears why, once, and
+// nothing is written any more.
 class TelemetryRecorder {
 public:
     using WallClock = std::function<WallTime()>;
@@ -38,9 +39,9 @@ public:
     void Started(std::uint8_t carCode);
     // A telemetry frame was applied.
     void FrameApplied(const TelemetryFields& frame);
-    // The silence clearing ran; only the first of a run of clearings is a row.
+    // A silence began: the silence clearing ran for the first time since the last frame.
     void SilenceCleared();
-    // Close while monitoring.
+    // Close ended the run.
     void Stopped();
     // The transceiver vanished.
     void Lost();
@@ -57,8 +58,6 @@ private:
     WallClock Wall_;
     std::optional<std::chrono::steady_clock::time_point> Origin_;
     std::optional<int> Car_;
-    bool Monitoring_ = false;
-    bool InSilence_ = false;
     bool Failed_ = false;
 };
 

@@ -69,7 +69,7 @@ class OnDemo {
 public:
     OnDemo() : Seams(SeamsFor(DemoOptions(), nullptr, Clock.AsFunction())), Log(*Seams.Port) {
         Demo = dynamic_cast<DemoPort*>(Seams.Port.get());
-        Form = std::make_unique<Window>(Log, *Seams.Ports, Timer, Clock.AsFunction(), Dialogs);
+        Form = MakeWindowOn<Window>(Log, *Seams.Ports, Timer, Refresh, Clock.AsFunction(), Dialogs);
     }
     static CommandLineOptions DemoOptions() {
         CommandLineOptions options;
@@ -102,6 +102,7 @@ public:
     DemoPort* Demo = nullptr;
     WriteLog Log;
     FakeTickTimer Timer;
+    FakeTickTimer Refresh;
     RecordingDialogs Dialogs;
     std::unique_ptr<Window> Form;
 };

@@ -83,7 +83,7 @@ public:
     }
     // Makes the window, which starts looking for the transceiver at once.
     void Make() {
-        Window = std::make_unique<Form>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Window = MakeWindowOn<Form>(Port, Ports, Timer, Refresh, Clock.AsFunction(), Dialogs);
     }
 
     void Tick() {
@@ -127,6 +127,8 @@ public:
     RecordingPort Port;
     FakePortList Ports;
     FakeTickTimer Timer;
+    // The test window's display refresh, stepped by hand.
+    FakeTickTimer Refresh;
     FakeClock Clock;
     RecordingDialogs Dialogs;
     std::unique_ptr<Form> Window;

@@ -58,7 +58,8 @@ TEST(MonitorLoss, QuietWhileLinkedOrMonitoringAndStartWorksWhenTheTransceiverIsB
             h.Window->Start->click();
             h.Tick();
             ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() >= 5; }));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !h.Window->RefreshPending(); }));
+            h.Refresh.Tick();
+            ASSERT_FALSE(h.Window->RefreshPending());
             ASSERT_TRUE(h.Window->NoSignal->isHidden());
         }
 

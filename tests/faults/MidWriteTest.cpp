@@ -145,7 +145,11 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
     EXPECT_EQ(h.Window->Monitor().FramesShown(), Shown + 3);
     EXPECT_EQ(h.Window->Monitor().Display().Fields.Pin, 3);
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x33; }));
+    // The display shows the last of them at its refresh.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        h.Refresh.Tick();
+        return h.Window->Throttle->value() == 0x33;
+    }));
     EXPECT_FALSE(
         QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 3; }, 300));
 }

@@ -26,9 +26,12 @@ using TTMain::TForm1;
 
 class MonitorOnPty : public MonitorOnPtyFixture {
 protected:
-    // Waits until the controls show `expected`.
+    // Waits until the controls show `expected`, stepping the display refresh meanwhile.
     ::testing::AssertionResult ShowsSoon(const std::string& expected) {
-        if (QTest::qWaitFor([&] { return Shown(*Form) == expected; }))
+        if (QTest::qWaitFor([&] {
+                Refresh.Tick();
+                return Shown(*Form) == expected;
+            }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "shows: " << Shown(*Form);
     }

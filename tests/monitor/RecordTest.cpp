@@ -284,6 +284,36 @@ TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
                                "3.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
 }
 
+TEST(RecordingWindow, TheStopRowIsTheLastRowOfARun) {
+    WindowOnSeams<TForm1> w;
+    w.Ports.SetPorts({"sim"});
+    FailingOutput output;
+    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    auto& form = w.Make();
+    form.RecordTo(recorder);
+    w.Timer.Tick();
+    w.Port.Receive(ReplyFrameOnWire(HelloReply));
+    w.Timer.Tick();
+    form.Start->click();
+    w.Timer.Tick();
+    w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, 10, 0, 0, 1)));
+    w.Clock.Advance(1s);
+    form.Start->click();
+    // The port stays open until the next probe tick: the transceiver streams on meanwhile.
+    // The window shows those frames, but the run has ended.
+    for (int throttle = 11; throttle <= 18; ++throttle) {
+        w.Clock.Advance(20ms);
+        w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
+    }
+    form.RefreshDisplay();
+    EXPECT_EQ(form.Throttle->value(), 18);
+    EXPECT_EQ(output.Text, std::string(RecordHeader) +
+                               "\r\n"
+                               "0.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
+                               "0.000,2026-07-01T09:30:00.000+02:00,1,1,10,0,0,1,30.00,\r\n"
+                               "1.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
+}
+
 std::string Contents(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "(none)";

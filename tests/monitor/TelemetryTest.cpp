@@ -7,11 +7,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Bytes.h"
 #include "Telemetry.h"
 #include "TelemetryFrame.h"
+#include "TelemetryRecorder.h"
 
 namespace pace {
 namespace {
@@ -172,8 +174,155 @@ TEST_F(MonitorTicks, AFailedPollWriteIsRetriedOnTheNextTick) {
 
 TEST_F(MonitorTicks, NoSignalIsShownByCloseWithoutTouchingTheOtherDisplays) {
     Monitor.TakeFrame(Frame);
-    Monitor.ShowNoSignal();
+    Monitor.Stop();
     EXPECT_EQ(Monitor.Display(), (TelemetryDisplay{Frame, " 5", true}));
+}
+
+// What the followers of a monitor heard, one word per event; a frame by its throttle, with
+// "outside" when it came between runs.
+struct HeardEvents : TickDriver {
+    HeardEvents() {
+        Monitor.Follow([this](const MonitorEvent& e) {
+            using K = MonitorEvent::Kind;
+            switch (e.What) {
+                case K::Started:
+                    Heard.push_back("start " + std::to_string(e.CarCode));
+                    break;
+                case K::Frame:
+                    Heard.push_back("frame " + std::to_string(e.Frame.Throttle) +
+                                    (e.InRun ? "" : " outside"));
+                    break;
+                case K::Silence:
+                    Heard.push_back("silence");
+                    break;
+                case K::Stopped:
+                    Heard.push_back("stop");
+                    break;
+                case K::Lost:
+                    Heard.push_back(e.InRun ? "lost" : "lost outside");
+                    break;
+            }
+        });
+    }
+    void Frame(std::uint8_t throttle) {
+        Monitor.TakeFrame(TelemetryFields{1, throttle, 0, false, 1, 0});
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+    std::vector<std::string> Heard;
+};
+
+TEST(MonitorEvents, TellEachRunFromThePollToItsEnd) {
+    using Heard = std::vector<std::string>;
+    const struct {
+        const char* Name;
+        std::function<void(HeardEvents&)> Do;
+        Heard Expected;
+    } cases[] = {
+        {"a frame before any start is shown outside a run",
+         [](HeardEvents& h) { h.Frame(5); },
+         {"frame 5 outside"}},
+        {"the run begins with the poll, not with Start",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1C);
+             h.Frame(5);
+             h.Tick();
+             h.Frame(6);
+         },
+         {"frame 5 outside", "start 28", "frame 6"}},
+        {"a silence is told once, however many clearings it has",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1C);
+             h.Ticks(50);
+             h.Frame(7);
+             h.Ticks(45);
+         },
+         {"start 28", "silence", "frame 7", "silence"}},
+        {"frames after Close are outside the run, and a second Close tells nothing",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1C);
+             h.Tick();
+             h.Frame(1);
+             h.Monitor.Stop();
+             h.Frame(2);
+             h.Frame(3);
+             h.Monitor.Stop();
+         },
+         {"start 28", "frame 1", "stop", "frame 2 outside", "frame 3 outside"}},
+        {"Close before the poll went out ends no run",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1C);
+             h.Monitor.Stop();
+         },
+         {}},
+        {"the loss ends the run; no stop follows it",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1D);
+             h.Tick();
+             h.Monitor.Lose();
+             h.Monitor.Stop();
+             h.Monitor.Lose();
+         },
+         {"start 29", "lost", "lost outside"}},
+        {"a new run after a cleared silence tells its own silence",
+         [](HeardEvents& h) {
+             h.Monitor.Start(0x1C);
+             h.Ticks(43);
+             h.Monitor.Stop();
+             h.Monitor.Start(0x1C);
+             h.Ticks(4);
+         },
+         {"start 28", "silence", "stop", "start 28", "silence"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HeardEvents h;
+        c.Do(h);
+        EXPECT_EQ(h.Heard, c.Expected);
+    }
+}
+
+// Rows as the recorder writes them, without the header.
+class MemoryOutput : public RecordOutput {
+public:
+    void Append(std::string_view text) override {
+        if (Header) {
+            Header = false;
+            return;
+        }
+        Rows.emplace_back(text.substr(0, text.size() - 2));
+    }
+    bool Header = true;
+    std::vector<std::string> Rows;
+};
+
+TEST(MonitorEvents, TheRecordingKeepsTheRunsAndNotTheFramesBetweenThem) {
+    MemoryOutput output;
+    TelemetryRecorder recorder(
+        output, [] { return std::chrono::steady_clock::time_point{}; },
+        [] { return WallTime{2026, 1, 2, 3, 4, 5, 0, 0}; });
+    HeardEvents h;
+    h.Monitor.Follow([&](const MonitorEvent& e) { Record(recorder, e); });
+    h.Frame(1);  // before the first run: no recording yet
+    h.Monitor.Start(0x1C);
+    h.Tick();
+    h.Frame(2);
+    h.Ticks(50);
+    h.Monitor.Stop();
+    h.Frame(3);  // after Close, before the port closes
+    h.Monitor.Start(0x1C);
+    h.Tick();
+    h.Monitor.Lose();
+    const std::string at = "0.000,2026-01-02T03:04:05.000+00:00,1,";
+    EXPECT_EQ(output.Rows, (std::vector<std::string>{
+                               at + ",,,,,,start",
+                               at + "1,2,0,0,1,,",
+                               at + ",,,,,,no signal",
+                               at + ",,,,,,stop",
+                               at + ",,,,,,start",
+                               at + ",,,,,,lost",
+                           }));
 }
 
 }  // namespace

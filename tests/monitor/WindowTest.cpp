@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include "Frames.h"
 #include "MonitorLayout.h"
 #include "MonitorOnSeams.h"
+#include "QtTickTimer.h"
 #include "Shown.h"
 #include "TTMain.h"
 #include "Waiting.h"
@@ -467,6 +469,11 @@ public:
 };
 
 TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
+    // The window again, on the real refresh timer.
+    QtTickTimer refresh(TForm1::RefreshInterval);
+    Form.reset();
+    Form = std::make_unique<TForm1>(Port, Ports, Timer, refresh, Clock.AsFunction(), Dialogs);
+    const auto done = qScopeGuard([this] { Form.reset(); });
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     StartMonitoring();
@@ -540,7 +547,9 @@ TEST_F(TestWindow, AFrameAfterAQuietRefreshIntervalIsShownAtOnceAndAQuickerOneWa
     receive(30);
     EXPECT_EQ(bars(), shows(10));
     ASSERT_TRUE(Form->RefreshPending());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->RefreshPending(); }, 30'000));
+    Clock.Advance(TForm1::RefreshInterval);
+    Refresh.Tick();
+    EXPECT_FALSE(Form->RefreshPending());
     EXPECT_EQ(bars(), shows(30));
 
     // A whole interval after that refresh, at once again.

@@ -8,6 +8,7 @@ pace_add_tests(monitor_tests
   monitor/AccessibilityTest.cpp
   monitor/DarkThemeTest.cpp
   monitor/RecordTest.cpp
+  monitor/SessionTest.cpp
   monitor/PlotWindowTest.cpp
   monitor/PlotMenuTest.cpp
   TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"

@@ -133,15 +133,12 @@ TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
     recorder.FrameApplied(TelemetryFields{1234, 128, 0, true, 12, 7});
     Advance(8000ms);
     recorder.SilenceCleared();
-    Advance(200ms);
-    recorder.SilenceCleared();  // the same silence
-    Advance(100ms);
+    Advance(300ms);
     recorder.FrameApplied(TelemetryFields{99, 0, 255, false, 0, 0});
     Advance(8000ms);
     recorder.SilenceCleared();  // a new silence
     Advance(60ms);
     recorder.Stopped();
-    recorder.Stopped();  // not monitoring any more
     Advance(1000ms);
     recorder.Started(27);  // no ID selected
     recorder.Lost();

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Dialogs.h"
@@ -36,6 +38,18 @@ public:
     std::vector<Box> Boxes;
 };
 
+// Makes `Window` on its seams; the test window takes the timer of its display refresh too.
+template <class Window>
+[[nodiscard]] std::unique_ptr<Window> MakeWindowOn(SerialPort& port, PortList& ports,
+                                                   TickTimer& timer, TickTimer& refresh,
+                                                   SteadyClock clock, Dialogs& dialogs) {
+    if constexpr (std::is_constructible_v<Window, SerialPort&, PortList&, TickTimer&, TickTimer&,
+                                          SteadyClock, Dialogs&>)
+        return std::make_unique<Window>(port, ports, timer, refresh, std::move(clock), dialogs);
+    else
+        return std::make_unique<Window>(port, ports, timer, std::move(clock), dialogs);
+}
+
 // The doubles of every seam a window takes, and the window made on them. The seams are
 // declared first: the window, which uses them until it is gone, goes first.
 template <class Window, class SerialPortType = FakeSerialPort>
@@ -43,7 +57,7 @@ struct WindowOnSeams {
     // Makes the window (again), which starts looking for the transceiver at once.
     Window& Make() {
         Form.reset();
-        Form = std::make_unique<Window>(Port, Ports, Timer, Clock.AsFunction(), Dialogs);
+        Form = MakeWindowOn<Window>(Port, Ports, Timer, Refresh, Clock.AsFunction(), Dialogs);
         return *Form;
     }
     // One period of the probe and monitor tick.
@@ -61,6 +75,8 @@ struct WindowOnSeams {
     SerialPortType Port;
     FakePortList Ports;
     FakeTickTimer Timer;
+    // The test window's display refresh, stepped by hand.
+    FakeTickTimer Refresh;
     FakeClock Clock;
     RecordingDialogs Dialogs;
     std::unique_ptr<Window> Form;
