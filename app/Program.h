@@ -22,6 +22,7 @@
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
 #include "RunningSystem.h"
+#include "Settings.h"
 #include "SystemPortList.h"
 #include "TracingPort.h"
 
@@ -46,6 +47,8 @@ public:
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
           PortList_(std::move(seams.Ports), Trace_),
+          Services_(seams.Switch, Trace_, [] { return MakeSystemPortList(SystemNotes); }),
+          Settings_(identity),
           Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
         // Before the window is shown: the window system takes the window's class from it.
         QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
@@ -55,6 +58,9 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&Window_);
+        Files_.SetOwner(&Window_);
+        Window_.UseServices(Services_, Files_);
+        Window_.RememberPlaceIn(Settings_, QStringLiteral("main"));
         // A trace that can no longer be written is said once, as a recording's failure is;
         // the program goes on. Not inside the handler that wrote: its box would run events in
         // the middle of it.
@@ -86,6 +92,9 @@ private:
     TracingPort TracedPort_;
     TracingPortList PortList_;
     QtTickTimer Timer_;
+    ProgramServices Services_;
+    QtFileChooser Files_;
+    Settings Settings_;
     Window Window_;
 };
 
