@@ -24,6 +24,7 @@
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
 #include "RunningSystem.h"
+#include "Settings.h"
 #include "SystemPortList.h"
 #include "TracingPort.h"
 
@@ -48,7 +49,9 @@ public:
           Trace_(std::move(traceFile)),
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
-          PortList_(std::move(seams.Ports), Trace_) {
+          PortList_(std::move(seams.Ports), Trace_),
+          Services_(seams.Switch, Trace_, [] { return MakeSystemPortList(SystemNotes); }),
+          Settings_(identity) {
         // A trace that can no longer be written is said once, as a recording's failure is;
         // the program goes on. Heard from before the window is made, whose creation writes the
         // first lines; said once the program runs its events: not inside the handler that
@@ -68,6 +71,9 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&*Window_);
+        Files_.SetOwner(&*Window_);
+        Window_->UseServices(Services_, Files_);
+        Window_->RememberPlaceIn(Settings_, QStringLiteral("main"));
         // An event loop that ends while the window is open (a signal, the end of the session)
         // closes it as its close button does: the port is closed, a recording and the trace
         // get their last lines.
@@ -119,6 +125,9 @@ private:
     TracingPort TracedPort_;
     TracingPortList PortList_;
     QtTickTimer Timer_;
+    ProgramServices Services_;
+    QtFileChooser Files_;
+    Settings Settings_;
     // Ticks once per screen refresh while a telemetry frame waits to be shown.
     [[no_unique_address]] RefreshTimer Refresh_ = MakeRefresh();
     // Made once the trace's failure is heard.

@@ -13,8 +13,10 @@
 
 #include "DemoLap.h"
 #include "DemoPort.h"
+#include "PortReport.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
+#include "TraceFile.h"
 
 namespace pace {
 
@@ -30,22 +32,44 @@ bool StandardOutputIsTerminal() {
 
 }  // namespace
 
+SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_ptr<SerialPort> demo,
+                               bool demoInUse)
+    : Serial_(std::move(serial)),
+      Demo_(std::move(demo)),
+      DemoInUse_(demoInUse),
+      SerialEvents_(Serial_->Listen(Relay())),
+      DemoEvents_(Demo_->Listen(Relay())) {}
+
 ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<TelemetrySource> replay,
                       SteadyClock clock) {
-    if (!options.Demo && !replay) return {std::make_unique<QtSerialPort>(), PortListFor(options)};
+    const bool demoFirst = options.Demo || replay != nullptr;
     if (!replay) replay = std::make_unique<DemoLap>();
-    auto port = std::make_unique<DemoPort>(std::move(replay), std::move(clock));
-    DemoPort* const demo = port.get();
+    auto demoPort = std::make_unique<DemoPort>(std::move(replay), std::move(clock));
+    DemoPort* const demo = demoPort.get();
     // Not when the recording goes to standard output: the rows stay alone there.
     if (StandardOutputIsTerminal() && options.RecordFile != "-") {
-        port->AddReport([](const std::string& line) {
+        demoPort->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
             std::fflush(stdout);
         });
     }
-    return {std::move(port),
-            std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}, SystemNotes),
-            demo};
+    auto port = std::make_unique<SwitchablePort>(std::make_unique<QtSerialPort>(),
+                                                 std::move(demoPort), demoFirst);
+    SwitchablePort* const switchable = port.get();
+    auto ports = std::make_unique<SwitchablePortList>(
+        *switchable, PortListFor(options),
+        std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}, SystemNotes));
+    return {std::move(port), std::move(ports), demo, switchable};
+}
+
+std::vector<std::string> PortReportFor(const std::function<std::unique_ptr<PortList>()>& makeList) {
+    std::vector<std::string> lines = PortReportLines(*makeList());
+    if (lines.empty()) lines.emplace_back("No serial port found.");
+    return lines;
+}
+
+void ProgramServices::StartTrace(const QString& fileName) {
+    Trace_.SetFile(OpenTraceFile(fileName.toStdString()));
 }
 
 }  // namespace pace

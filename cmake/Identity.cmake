@@ -28,6 +28,10 @@ set(PACE_PACEMON_DESKTOP_ID "org.pacethrottle.pacemon")
 set(PACE_PACEMON_DESCRIPTION
     "Polls one car through the transceiver that it finds among the serial ports, and shows the throttle's live telemetry.")
 
+# The organisation under which both programs keep their settings (QSettings), each under its
+# file name.
+set(PACE_SETTINGS_ORGANIZATION "pacethrottle")
+
 set(PACE_IDENTITY_DIR ${PROJECT_BINARY_DIR}/identity)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Identity.h.in ${PACE_IDENTITY_DIR}/Identity.h @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/identity.sh.in ${PACE_IDENTITY_DIR}/identity.sh @ONLY)

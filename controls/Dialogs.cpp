@@ -33,4 +33,8 @@ void QtDialogs::StandardError(const QString& message) {
     ShowBox(Owner_, QMessageBox::Critical, Title_, StandardErrorText(message));
 }
 
+void QtDialogs::About(const QString& text, const QString& caption) {
+    QMessageBox::about(Owner_, caption, text);
+}
+
 }  // namespace pace

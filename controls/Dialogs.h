@@ -19,6 +19,9 @@ public:
     // The standard error box: the message made by StandardErrorText, an error icon, the
     // application title as caption, an OK button.
     virtual void StandardError(const QString& message) = 0;
+    // A box that tells about the program: its caption, and the text as rich text. By default
+    // a message box.
+    virtual void About(const QString& text, const QString& caption) { Message(text, caption); }
 };
 
 // The message with a full stop appended, unless its last character has a code of 46 ('.')
@@ -32,6 +35,7 @@ public:
     void SetOwner(QWidget* owner) { Owner_ = owner; }
     void Message(const QString& text, const QString& caption) override;
     void StandardError(const QString& message) override;
+    void About(const QString& text, const QString& caption) override;
 
 private:
     QString Title_;

@@ -27,6 +27,13 @@ LinkTrace::LinkTrace(std::unique_ptr<QIODevice> file, SteadyClock now)
 
 LinkTrace::~LinkTrace() = default;
 
+void LinkTrace::SetFile(std::unique_ptr<QIODevice> file) {
+    if (ToFile()) Line({}, "trace ended");
+    File_ = std::move(file);
+    FileFailed_ = false;
+    Start_ = Now_();
+}
+
 void LinkTrace::Written(std::string_view port, const ByteString& bytes) {
     if (!On()) return;
     Line(port, "write " + HexAndText(bytes));

@@ -41,6 +41,13 @@ public:
     // A step of the search or of the port: "opened", "lost"...
     void Step(std::string_view port, std::string_view text);
 
+    // Sends the lines from now on to `file`, open for writing, as a new trace whose times count
+    // from now; none: to no file. A file written before gets a last line, "trace ended", and
+    // is closed.
+    void SetFile(std::unique_ptr<QIODevice> file);
+    // Whether the lines go to a file now.
+    [[nodiscard]] bool ToFile() const { return File_ != nullptr && !FileFailed_; }
+
     // Hears, once, why a line could not be written to the file: "the trace to 'FILE' has
     // stopped: <the system's reason>". Nothing more goes to the file then; the logging category
     // still gets every line.

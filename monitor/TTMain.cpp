@@ -240,6 +240,11 @@ void TForm1::StartClick() {
     });
 }
 
+void TForm1::CloseLinkAndSearch() {
+    if (Recorder_ && Monitoring()) Recorder_->Stopped();
+    BackToDiscovery();
+}
+
 void TForm1::BackToDiscovery() {
     Start->setText(QStringLiteral("Start"));
     FormCreate();

@@ -105,6 +105,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // As Close: the recording told of the stop, back to looking for the transceiver.
+    void CloseLinkAndSearch() override;
 
 private:
     void BuildControls();

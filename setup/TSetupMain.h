@@ -106,6 +106,8 @@ public:
     void PasteCurveValues(const QString& text, int firstColumn);
 
 protected:
+    // As a lost transceiver: the sends disabled, the search started anew.
+    void CloseLinkAndSearch() override { Lost(); }
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

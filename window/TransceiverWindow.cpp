@@ -1,20 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TransceiverWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
 #include <QVBoxLayout>
+#include <QtGlobal>
+#include <exception>
 #include <utility>
 
 #include "Hint.h"
+#include "Identity.h"
 #include "PortAdvice.h"
+#include "PortReportDialog.h"
 #include "RunningSystem.h"
+#include "Settings.h"
 
 namespace pace {
+
+namespace {
+
+// Keeps the window's place in the settings each time the window closes.
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget* window, Settings& settings, QString name)
+        : QObject(window), Window_(window), Settings_(settings), Name_(std::move(name)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Window_ && event->type() == QEvent::Close)
+            Settings_.SetWindowGeometry(Name_, Window_->saveGeometry());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* Window_;
+    Settings& Settings_;
+    QString Name_;
+};
+
+}  // namespace
 
 TransceiverWindow::TransceiverWindow(SerialPort& port, PortList& portList, TickTimer& timer,
                                      SteadyClock clock, Dialogs& dialogs,
@@ -43,6 +77,141 @@ TransceiverWindow::TransceiverWindow(SerialPort& port, PortList& portList, TickT
     TransceiverMenu_->setObjectName(QStringLiteral("TransceiverMenu"));
     HelpMenu_ = MenuBar_->addMenu(QStringLiteral("&Help"));
     HelpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    BuildSharedMenus();
+
+    const QString programDir = QCoreApplication::applicationDirPath();
+    UserGuidePlaces = {
+        QDir(programDir).filePath(QStringLiteral("user-guide.html")),
+        QDir::cleanPath(programDir +
+                        QStringLiteral("/../share/doc/" PACE_DOC_PACKAGE "/user-guide.html")),
+        QStringLiteral(PACE_SOURCE_USER_GUIDE),
+    };
+    OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void TransceiverWindow::BuildSharedMenus() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    SearchSerialPorts =
+        add(TransceiverMenu_, "SearchSerialPorts", QStringLiteral("&Search Serial Ports"));
+    SearchSerialPorts->setCheckable(true);
+    SearchSerialPorts->setChecked(true);
+    connect(SearchSerialPorts, &QAction::triggered, this, [this] { SwitchTransceiver(false); });
+    DemoTransceiver = add(TransceiverMenu_, "DemoTransceiver", QStringLiteral("&Demo Transceiver"));
+    DemoTransceiver->setCheckable(true);
+    connect(DemoTransceiver, &QAction::triggered, this,
+            [this] { SwitchTransceiver(Services_ != nullptr && !Services_->DemoInUse()); });
+    TransceiverMenu_->addSeparator();
+    PortReport = add(TransceiverMenu_, "PortReport", QStringLiteral("&Port Report\u2026"));
+    connect(PortReport, &QAction::triggered, this, &TransceiverWindow::ShowPortReport);
+    TransceiverMenu_->addSeparator();
+    TraceToFile = add(TransceiverMenu_, "TraceToFile", QStringLiteral("&Trace to File\u2026"));
+    connect(TraceToFile, &QAction::triggered, this, &TransceiverWindow::TraceToFileClick);
+    StopTrace = add(TransceiverMenu_, "StopTrace", QStringLiteral("St&op Trace"));
+    connect(StopTrace, &QAction::triggered, this, &TransceiverWindow::StopTraceClick);
+
+    UserGuide = add(HelpMenu_, "UserGuide", QStringLiteral("&User Guide"));
+    UserGuide->setShortcut(QKeySequence::HelpContents);
+    UserGuide->setShortcutContext(Qt::WindowShortcut);
+    connect(UserGuide, &QAction::triggered, this, &TransceiverWindow::ShowUserGuide);
+    HelpMenu_->addSeparator();
+    About = add(HelpMenu_, "About", QStringLiteral("&About"));
+    About->setMenuRole(QAction::AboutRole);
+    connect(About, &QAction::triggered, this, &TransceiverWindow::ShowAbout);
+    UpdateTransceiverMenu();
+}
+
+void TransceiverWindow::UseServices(TransceiverServices& services, FileChooser& files) {
+    Services_ = &services;
+    Files_ = &files;
+    UpdateTransceiverMenu();
+}
+
+void TransceiverWindow::UpdateTransceiverMenu() {
+    const bool served = Services_ != nullptr;
+    const bool demo = served && Services_->DemoInUse();
+    const bool tracing = served && Services_->Tracing();
+    SearchSerialPorts->setChecked(!demo);
+    DemoTransceiver->setChecked(demo);
+    for (QAction* action : {SearchSerialPorts, DemoTransceiver, PortReport})
+        action->setEnabled(served);
+    TraceToFile->setEnabled(served && !tracing);
+    StopTrace->setEnabled(tracing);
+}
+
+void TransceiverWindow::SwitchTransceiver(bool demo) {
+    Guarded(Dialogs_, [&] {
+        if (Services_ == nullptr) return;
+        if (Services_->DemoInUse() != demo) {
+            // The port is closed before it is pointed elsewhere.
+            Discovery_.Close();
+            Services_->UseDemo(demo);
+            CloseLinkAndSearch();
+        }
+    });
+    UpdateTransceiverMenu();
+}
+
+void TransceiverWindow::ShowPortReport() {
+    if (Services_ == nullptr) return;
+    if (!PortReportDialog_) {
+        auto* dialog =
+            new PortReportDialog([services = Services_] { return services->PortReport(); }, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        PortReportDialog_ = dialog;
+    }
+    PortReportDialog_->show();
+    PortReportDialog_->raise();
+    PortReportDialog_->activateWindow();
+}
+
+void TransceiverWindow::TraceToFileClick() {
+    if (Services_ == nullptr || Files_ == nullptr) return;
+    const QString name =
+        Files_->SaveFileName(QStringLiteral("Trace to File"), QString(),
+                             QStringLiteral("Trace files (*.txt *.log);;All files (*)"));
+    if (name.isEmpty()) return;
+    Guarded(Dialogs_, [&] { Services_->StartTrace(name); });
+    UpdateTransceiverMenu();
+}
+
+void TransceiverWindow::StopTraceClick() {
+    if (Services_ == nullptr) return;
+    Guarded(Dialogs_, [&] { Services_->StopTrace(); });
+    UpdateTransceiverMenu();
+}
+
+void TransceiverWindow::ShowUserGuide() {
+    for (const QString& place : UserGuidePlaces) {
+        if (!QFileInfo(place).isFile()) continue;
+        if (OpenDocument(QUrl::fromLocalFile(place))) return;
+        Dialogs_.Message(QStringLiteral("The User Guide could not be opened: ") +
+                             QDir::toNativeSeparators(place),
+                         QStringLiteral("User Guide"));
+        return;
+    }
+    QStringList places;
+    for (const QString& place : UserGuidePlaces) places << QDir::toNativeSeparators(place);
+    Dialogs_.Message(QStringLiteral("The User Guide was not found. It was looked for in:\n") +
+                         places.join(u'\n'),
+                     QStringLiteral("User Guide"));
+}
+
+void TransceiverWindow::ShowAbout() {
+    Dialogs_.About(QStringLiteral("<p><b>%1</b></p><p>Version %2</p>"
+                                  "<p>Licence: GPL-3.0-or-later</p><p>Qt %3</p>")
+                       .arg(windowTitle().toHtmlEscaped(), QString::fromUtf8(PackageVersion),
+                            QString::fromLatin1(qVersion())),
+                   QStringLiteral("About"));
+}
+
+void TransceiverWindow::RememberPlaceIn(Settings& settings, const QString& name) {
+    if (const QByteArray geometry = settings.WindowGeometry(name); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    new PlaceKeeper(this, settings, name);
 }
 
 // No tick reaches the window once it is going.

@@ -8,9 +8,14 @@
 // high. A program's own menus come before the menus both programs share.
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
 
 #include "Dialogs.h"
 #include "Discovery.h"
@@ -18,12 +23,16 @@
 #include "SerialPort.h"
 #include "SteadyClock.h"
 #include "TickTimer.h"
+#include "TransceiverServices.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 
 namespace pace {
+
+class Settings;
 
 class TransceiverWindow : public QWidget {
 public:
@@ -49,6 +58,41 @@ public:
     // Where the window's controls are: below the menu bar, of the designed size.
     [[nodiscard]] QWidget* DesignedArea() const { return DesignedArea_; }
 
+    // The entries of the shared menus. Those of the Transceiver menu are disabled until the
+    // program gives the window its services (UseServices).
+    QAction* SearchSerialPorts = nullptr;
+    QAction* DemoTransceiver = nullptr;
+    QAction* PortReport = nullptr;
+    QAction* TraceToFile = nullptr;
+    QAction* StopTrace = nullptr;
+    QAction* UserGuide = nullptr;
+    QAction* About = nullptr;
+
+    // What the Transceiver menu asks of the program, and where it asks for a file name.
+    void UseServices(TransceiverServices& services, FileChooser& files);
+    // Puts the window where it was when it last closed, as `settings` keep it under `name`,
+    // and keeps its place there each time it closes. A window never placed before keeps the
+    // place the system gives it.
+    void RememberPlaceIn(Settings& settings, const QString& name);
+
+    // Leaves the transceiver the search looks for now: closes the link as Close does, points
+    // the search at the demo transceiver or at the serial ports, and searches anew.
+    void SwitchTransceiver(bool demo);
+    // Opens the port report dialog (Port Report…), or brings it to the front.
+    void ShowPortReport();
+    // Asks for a file and sends the link's trace to it (Trace to File…); ends it (Stop Trace).
+    void TraceToFileClick();
+    void StopTraceClick();
+    // Opens the User Guide; where it cannot be found, says where it was looked for.
+    void ShowUserGuide();
+    void ShowAbout();
+
+    // Where the User Guide is looked for, in this order: beside the program (Windows), in the
+    // installed documentation (share/doc), in the source tree the program was built from.
+    QStringList UserGuidePlaces;
+    // Opens a document in the desktop's viewer (QDesktopServices::openUrl).
+    std::function<bool(const QUrl&)> OpenDocument;
+
 protected:
     // `hooks` are the window's own steps; the port name and the passed-over ports go to CName.
     TransceiverWindow(SerialPort& port, PortList& portList, TickTimer& timer, SteadyClock clock,
@@ -61,12 +105,23 @@ protected:
     enum class Sizing { Fixed, Resizable };
     void SetDesignedSize(QSize size, Sizing sizing);
 
+    // What Close does in this window, after the port was closed: the link given up, the
+    // controls that need it disabled, the search started anew.
+    virtual void CloseLinkAndSearch() = 0;
+
     // Where the window's errors and messages are shown.
     Dialogs& Dialogs_;
     Discovery Discovery_;
 
 private:
     DiscoveryHooks WithPortNameBox(DiscoveryHooks hooks);
+    void BuildSharedMenus();
+    // Checks and enables the Transceiver menu's entries as the services say.
+    void UpdateTransceiverMenu();
+
+    TransceiverServices* Services_ = nullptr;
+    FileChooser* Files_ = nullptr;
+    QPointer<QDialog> PortReportDialog_;
 
     QMenuBar* MenuBar_ = nullptr;
     QWidget* DesignedArea_ = nullptr;

@@ -68,7 +68,7 @@ template <class Window>
 class OnDemo {
 public:
     OnDemo() : Seams(SeamsFor(DemoOptions(), nullptr, Clock.AsFunction())), Log(*Seams.Port) {
-        Demo = dynamic_cast<DemoPort*>(Seams.Port.get());
+        Demo = Seams.Demo;
         Form = MakeWindowOn<Window>(Log, *Seams.Ports, Timer, Refresh, Clock.AsFunction(), Dialogs);
     }
     static CommandLineOptions DemoOptions() {
@@ -110,7 +110,8 @@ public:
 TEST(Demo, TheSeamsAreTheDemoPortListedAloneAndNoOtherDeviceOpens) {
     FakeClock clock;
     auto seams = SeamsFor(OnDemo<TTMain::TForm1>::DemoOptions(), nullptr, clock.AsFunction());
-    ASSERT_NE(dynamic_cast<DemoPort*>(seams.Port.get()), nullptr);
+    ASSERT_NE(seams.Demo, nullptr);
+    ASSERT_TRUE(seams.Switch != nullptr && seams.Switch->DemoInUse());
     const auto entries = seams.Ports->Read();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].PortName, "Demo");

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the programs remember between runs: a missing or damaged settings file gives the
+// defaults; the recent files, the last folders and a window's place come back as left.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "Fakes.h"
+#include "MonitorLayout.h"
+#include "Settings.h"
+#include "TTMain.h"
+
+namespace pace::testing {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    [[nodiscard]] QString Path() const { return Dir.filePath(QStringLiteral("settings.ini")); }
+    void Write(const QByteArray& content) const {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QTemporaryDir Dir;
+};
+
+struct FileCase {
+    const char* Name;
+    QByteArray Content;  // none: no file
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.Name; }
+
+class SettingsFromAnyFile : public SettingsFile, public ::testing::WithParamInterface<FileCase> {};
+
+// What a file holds that is not settings, or settings of the wrong kind, gives the defaults.
+TEST_P(SettingsFromAnyFile, GivesTheDefaults) {
+    if (!GetParam().Content.isNull()) Write(GetParam().Content);
+    const Settings settings(Path());
+    EXPECT_TRUE(settings.RecentFiles().isEmpty());
+    EXPECT_EQ(settings.LastFolder(QStringLiteral("recordings")), QString());
+    EXPECT_TRUE(settings.WindowGeometry(QStringLiteral("main")).isEmpty());
+    EXPECT_TRUE(settings.Flag(QStringLiteral("keep"), true));
+    EXPECT_FALSE(settings.Flag(QStringLiteral("keep"), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingDamagedOrWrong, SettingsFromAnyFile,
+    ::testing::Values(
+        FileCase{"no file", QByteArray()}, FileCase{"empty", QByteArray("")},
+        FileCase{"binary", QByteArray("\x00\xff\xfe[\x01=\x02\n\x00", 9)},
+        FileCase{"broken lines",
+                 QByteArray("[recent\nfiles=\"unended\n[windows]\nmain\\geometry=@ByteArray(\n")},
+        FileCase{"wrong kinds", QByteArray("[windows]\nmain\\geometry=12\n[folders]\n"
+                                           "recordings=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
+                                           "[General]\nkeep=maybe\n")}),
+    [](const ::testing::TestParamInfo<FileCase>& info) {
+        std::string name = info.param.Name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+TEST_F(SettingsFile, KeepsTheEightNewestRecentFilesOnceEachAndTheLastFolders) {
+    {
+        Settings settings(Path());
+        for (int i = 1; i <= 10; ++i) settings.AddRecentFile(QStringLiteral("/r/%1.csv").arg(i));
+        settings.AddRecentFile(QStringLiteral("/r/5.csv"));
+        settings.SetLastFolder(QStringLiteral("recordings"), QStringLiteral("/r"));
+        settings.SetLastFolder(QStringLiteral("traces"), QStringLiteral("/t"));
+    }
+    const Settings again(Path());
+    EXPECT_EQ(again.RecentFiles(), (QStringList{"/r/5.csv", "/r/10.csv", "/r/9.csv", "/r/8.csv",
+                                                "/r/7.csv", "/r/6.csv", "/r/4.csv", "/r/3.csv"}));
+    EXPECT_EQ(again.LastFolder(QStringLiteral("recordings")), "/r");
+    EXPECT_EQ(again.LastFolder(QStringLiteral("traces")), "/t");
+}
+
+TEST_F(SettingsFile, OneRecentFileComesBackAsOne) {
+    Settings(Path()).AddRecentFile(QStringLiteral("/r/only.csv"));
+    EXPECT_EQ(Settings(Path()).RecentFiles(), QStringList{"/r/only.csv"});
+}
+
+// A window closed at a place opens there at the next run; a fresh start keeps the designed
+// size.
+TEST_F(SettingsFile, AWindowOpensWhereItWasClosed) {
+    const QPoint moved(123, 87);
+    QRect closedAt;
+    {
+        WindowOnSeams<TTMain::TForm1> w;
+        auto& form = w.Make();
+        Settings settings(Path());
+        form.RememberPlaceIn(settings, QStringLiteral("main"));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(moved);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos() == moved; }));
+        closedAt = form.geometry();
+        form.close();
+    }
+    WindowOnSeams<TTMain::TForm1> w;
+    auto& form = w.Make();
+    Settings settings(Path());
+    form.RememberPlaceIn(settings, QStringLiteral("main"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.geometry(), closedAt);
+    EXPECT_EQ(form.DesignedArea()->size(), TTMain::Layout::ClientArea);
+}
+
+}  // namespace
+}  // namespace pace::testing

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PortReportDialog.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+namespace pace {
+
+namespace {
+
+QString Joined(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) (text += QString::fromStdString(line)) += u'\n';
+    return text;
+}
+
+}  // namespace
+
+PortReportDialog::PortReportDialog(Report report, QWidget* parent)
+    : QDialog(parent), Report_(std::move(report)) {
+    setObjectName(QStringLiteral("PortReport"));
+    setWindowTitle(QStringLiteral("Port Report"));
+    auto* const layout = new QVBoxLayout(this);
+    Lines = new QPlainTextEdit(this);
+    Lines->setReadOnly(true);
+    Lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Lines->setAccessibleName(QStringLiteral("Port report"));
+    Lines->setMinimumSize(640, 320);
+    layout->addWidget(Lines);
+
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    CopyButton = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    RefreshButton = buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ActionRole);
+    connect(CopyButton, &QPushButton::clicked, this, &PortReportDialog::Copy);
+    connect(RefreshButton, &QPushButton::clicked, this, &PortReportDialog::Refresh);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    Refresh();
+}
+
+// The report's thread ends before the dialog goes: it may be inside a port's open for a
+// moment yet.
+PortReportDialog::~PortReportDialog() { EndThread(); }
+
+void PortReportDialog::EndThread() {
+    if (!Thread_) return;
+    Thread_->wait();
+    Thread_.reset();
+}
+
+void PortReportDialog::Refresh() {
+    if (Looking()) return;
+    Lines->setPlainText(QString::fromUtf8(LookingText));
+    RefreshButton->setEnabled(false);
+    CopyButton->setEnabled(false);
+    Thread_.reset(QThread::create([this, report = Report_] {
+        QString text;
+        try {
+            text = Joined(report());
+        } catch (const std::exception& e) {
+            text = QStringLiteral("The serial ports could not be listed: ") +
+                   QString::fromUtf8(e.what());
+        }
+        // Back on the user-interface thread; dropped if the dialog is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, text] { Finished(text); }, Qt::QueuedConnection);
+    }));
+    Thread_->start();
+}
+
+void PortReportDialog::Finished(const QString& text) {
+    EndThread();
+    Lines->setPlainText(text);
+    RefreshButton->setEnabled(true);
+    CopyButton->setEnabled(true);
+}
+
+void PortReportDialog::Copy() { QGuiApplication::clipboard()->setText(Lines->toPlainText()); }
+
+QString PortReportDialog::Text() const { return Lines->toPlainText(); }
+
+}  // namespace pace
