@@ -241,7 +241,7 @@ void TForm1::StartClick() {
 }
 
 void TForm1::CloseLinkAndSearch() {
-    if (Recorder_ && Monitoring()) Recorder_->Stopped();
+    Monitor_.Stop();
     BackToDiscovery();
 }
 

@@ -79,8 +79,8 @@ public:
           Services(Seams.Switch, Trace, [] {
               return std::make_unique<NamedPortList>(std::vector<std::string>{}, nullptr);
           }) {
-        Form =
-            std::make_unique<Window>(*Seams.Port, *Seams.Ports, Timer, Clock.AsFunction(), Dialogs);
+        Form = MakeWindowOn<Window>(*Seams.Port, *Seams.Ports, Timer, Refresh, Clock.AsFunction(),
+                                    Dialogs);
         Form->UseServices(Services, Files);
         Form->UserGuidePlaces = {};
         Form->OpenDocument = [this](const QUrl& url) {
@@ -111,6 +111,7 @@ public:
     ProgramServices Services;
     AnsweringFileChooser Files;
     FakeTickTimer Timer;
+    FakeTickTimer Refresh;
     RecordingDialogs Dialogs;
     std::vector<QUrl> Opened;
     std::unique_ptr<Window> Form;
