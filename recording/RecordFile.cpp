@@ -310,12 +310,30 @@ std::unique_ptr<std::istream> OpenRecording(const std::string& path) {
     return std::make_unique<FileStream>(std::move(file), name);
 }
 
+namespace {
+
+// "FILE is not a recording: line N: what is wrong".
+std::runtime_error NotARecording(const std::string& path, const RecordingFormatError& e) {
+    return std::runtime_error(QuotedFileName(path) + " is not a recording: " + e.what());
+}
+
+}  // namespace
+
 std::unique_ptr<RecordingSource> OpenReplay(const std::string& path) {
     auto in = OpenRecording(path);
     try {
         return std::make_unique<RecordingSource>(std::move(in));
     } catch (const RecordingFormatError& e) {
-        throw std::runtime_error(QuotedFileName(path) + " is not a recording: " + e.what());
+        throw NotARecording(path, e);
+    }
+}
+
+RecordingPlot PlotRecordingFile(const std::string& path) {
+    const auto in = OpenRecording(path);
+    try {
+        return PlotRecording(*in);
+    } catch (const RecordingFormatError& e) {
+        throw NotARecording(path, e);
     }
 }
 

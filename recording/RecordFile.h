@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "FileName.h"
+#include "RecordingPlot.h"
 #include "RecordingSource.h"
 #include "TelemetryRecorder.h"
 
@@ -62,5 +63,9 @@ inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
 // Throws std::runtime_error: "FILE is not a recording: line N: what is wrong" for a file that is
 // not a recording, or naming the file and the reason when it cannot be read.
 [[nodiscard]] std::unique_ptr<RecordingSource> OpenReplay(const std::string& path);
+
+// The recording `path` read whole into its plot, opened as OpenReplay opens it. Throws
+// std::runtime_error with OpenReplay's messages.
+[[nodiscard]] RecordingPlot PlotRecordingFile(const std::string& path);
 
 }  // namespace pace

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "Commands.h"
+
 namespace pace {
 
 namespace {
@@ -341,7 +343,7 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
         throw RecordingFormatError(line, "time_s " + time + " is earlier than the row before");
     Last_ = row.Time;
     row.Clock = field(Clock);
-    if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, 24);
+    if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, HighestCarId);
     const std::string& event = field(Event);
     if (event.empty()) {
         TelemetryFields v;

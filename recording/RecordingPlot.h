@@ -117,8 +117,8 @@ public:
     // Each band's share of the time counted, in percent (all 0 when no time was counted).
     [[nodiscard]] std::array<double, ThrottleBands> BandShares() const;
 
-    // The frame shown at `timeMs`: the last one at or before it, none before the first frame
-    // or inside a no-signal stretch.
+    // The frame shown at `timeMs`: the last one at or before it, as long as it holds
+    // (LongestHold); none before the first frame or once it has stopped holding.
     [[nodiscard]] std::optional<std::size_t> FrameAt(double timeMs) const;
     // Whether `timeMs` lies in a no-signal stretch.
     [[nodiscard]] bool WithoutSignalAt(double timeMs) const;

@@ -96,16 +96,7 @@ QList<QPointF> MarkPoints(const std::vector<double>& times, double height) {
 
 RecordingPlot ReadPlot(const QString& path) {
     // Opened as --replay opens a recording: never waiting on a pipe, refusing what is no file.
-    const std::string file = path.toStdString();
-    const auto in = OpenRecording(file);
-    try {
-        RecordingPlot plot = PlotRecording(*in);
-        if (in->bad())
-            throw std::runtime_error("cannot read the recording " + QuotedFileName(file));
-        return plot;
-    } catch (const RecordingFormatError& e) {
-        throw std::runtime_error(QuotedFileName(file) + " is not a recording: " + e.what());
-    }
+    return PlotRecordingFile(path.toStdString());
 }
 
 TimeChartView::TimeChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
