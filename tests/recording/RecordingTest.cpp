@@ -266,6 +266,10 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
          "not a recording: the header has no column battery_v"},
         {"a column twice", std::string(RecordHeader) + ",car\r\n", 1,
          "not a recording: the header has the column car twice"},
+        {"a newer format", "time_s,format=2,clock\r\n0.000,,c\r\n", 1,
+         "it is a recording of format 2, and this program reads recordings of format 1"},
+        {"a format that is no number", std::string(RecordHeader) + ",format=x\r\n", 1,
+         "the header names the format 'x', which is not a format number"},
         {"a malformed row before a cut one", header + start + "0.1,c,1,1,2,3,0,4,\r\n0.2,c,1", 3,
          "9 fields, 10 expected"},
         {"a blank line before a cut row", header + start + "\r\n0.2,c,1", 3,
@@ -387,6 +391,9 @@ TEST(ReadRecording, TakesTheColumnsByTheirNamesAndASpreadsheetsSeparators) {
         {"columns moved and added",
          "event,note,battery_v,version,lane_change,brake,throttle,pin,car,clock,time_s,lap\r\n"
          "start,\"first, fast\",,,,,,,3,c,0.000,1\r\n,,38.57,12,1,0,128,1234,3,c,1.250,\r\n"},
+        {"its format named",
+         std::string(RecordHeader) + "," + FormatColumnName(RecordFormatVersion) +
+             "\r\n0.000,c,3,,,,,,,start,\r\n1.250,c,3,1234,128,0,1,12,38.57,,\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
