@@ -33,6 +33,7 @@
 #include <system_error>
 
 #include "RecordFile.h"
+#include "RecordingPlotText.h"
 
 namespace pace {
 
@@ -481,7 +482,7 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
     if (*seconds >= 60)
         text += QStringLiteral(" (%1)").arg(
             QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms)))));
-    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(Plot_.StateAt(ms)));
+    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(StateText(Plot_, ms)));
 }
 
 void CheckPictureName(const QString& path) {

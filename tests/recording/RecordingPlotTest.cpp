@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RecordingPlot.h"
+#include "RecordingPlotText.h"
 
 namespace pace {
 namespace {
@@ -154,7 +155,7 @@ TEST(PlotTime, ThePointerSaysTheFrameShownOrWhyThereIsNone) {
         {1000, "no frame"},
         {2500, "no signal"},
     };
-    for (const auto& c : cases) EXPECT_EQ(plot.StateAt(c.Ms), c.State) << c.Ms << " ms";
+    for (const auto& c : cases) EXPECT_EQ(StateText(plot, c.Ms), c.State) << c.Ms << " ms";
 }
 
 // The values of a frame row, whichever type the row holds them in.
