@@ -21,22 +21,25 @@ CsvRecords::CsvRecords(std::istream& in, std::size_t longestRecord)
     }
     if (Ahead_ == "\xEF\xBB\xBF") Ahead_.clear();
     // The rest of the first line, at most a record's length.
-    while (Ahead_.find('\n') == std::string::npos && Ahead_.size() <= Longest_) {
+    while (Ahead_.find_first_of("\r\n") == std::string::npos && Ahead_.size() <= Longest_) {
         const int c = In_.sbumpc();
         if (c == Eof) break;
         Ahead_ += static_cast<char>(c);
     }
     std::size_t commas = 0;
     std::size_t semicolons = 0;
+    std::size_t tabs = 0;
     bool quoted = false;
     for (const char c : Ahead_) {
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
-        if (c == '\n') break;
+        if (c == '\n' || c == '\r') break;
         commas += c == ',' ? 1 : 0;
         semicolons += c == ';' ? 1 : 0;
+        tabs += c == '\t' ? 1 : 0;
     }
     if (semicolons > commas) Separator_ = ';';
+    TabsSeparate_ = tabs > commas && tabs > semicolons;
 }
 
 bool CsvRecords::Next(CsvRecord& record) {
@@ -74,7 +77,7 @@ bool CsvRecords::Next(CsvRecord& record) {
                     afterQuote = true;
                 }
             } else {
-                if (c == '\n') ++Line_;
+                if (c == '\n' || (c == '\r' && Peek() != '\n')) ++Line_;
                 field() += c;
             }
             continue;
@@ -85,8 +88,8 @@ bool CsvRecords::Next(CsvRecord& record) {
             afterQuote = false;
             continue;
         }
-        if (c == '\n' || (c == '\r' && Peek() == '\n')) {
-            if (c == '\r') Get();
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && Peek() == '\n') Get();
             ++Line_;
             record.Fields.resize(count + 1);
             record.Ended = true;

@@ -29,7 +29,7 @@ struct CsvRecord {
     bool Ended = false;
 };
 
-// Splits a stream into records. A line end is CR LF or LF alone; a byte-order mark before the
+// Splits a stream into records. A line end is CR LF, LF or CR alone; a byte-order mark before the
 // first line is no part of it. The separator is the comma, or the semicolon when the first line
 // holds more of them than commas outside quotes (as spreadsheets save CSV where the comma is
 // the decimal separator). No record is longer than `longestRecord` characters, so that memory
@@ -39,6 +39,9 @@ public:
     CsvRecords(std::istream& in, std::size_t longestRecord);
 
     [[nodiscard]] char Separator() const { return Separator_; }
+    // Whether the first line holds more tabs than commas and semicolons outside quotes: text
+    // whose fields tabs separate, which is not read as such.
+    [[nodiscard]] bool TabsSeparate() const { return TabsSeparate_; }
 
     // The next record into `record`, whose fields' memory is used again; false at the end of
     // the text. Throws CsvError for what is not CSV.
@@ -54,6 +57,7 @@ private:
     std::string Ahead_;
     std::size_t AheadAt_ = 0;
     char Separator_ = ',';
+    bool TabsSeparate_ = false;
     std::size_t Line_ = 1;
 };
 

@@ -172,11 +172,15 @@ RecordingReader::RecordingReader(std::istream& in)
         }
         if (std::find(found + 1, names.end(), column) != names.end())
             throw RecordingFormatError(
-                1, "not a recording: the header has the column " + std::string(column) + " twice");
+                1, "the header has the column " + std::string(column) + " twice");
         Columns_.push_back(static_cast<std::size_t>(found - names.begin()));
     }
+    if (!missing.empty() && Records_->TabsSeparate())
+        throw RecordingFormatError(1,
+                                   "the fields are separated by tabs, which are not a separator of "
+                                   "recordings (commas or semicolons are)");
     if (!missing.empty())
-        throw RecordingFormatError(1, std::string("not a recording: the header has no column") +
+        throw RecordingFormatError(1, std::string("the header has no column") +
                                           (missing.size() == 1 ? " " : "s ") + Listed(missing));
     FieldCount_ = names.size();
 }
@@ -193,7 +197,8 @@ bool RecordingReader::NextRecord(CsvRecord& record) {
 
 std::optional<RecordRow> RecordingReader::Next() {
     if (Ended_) return std::nullopt;
-    // The first of a run of blank lines, and the last: they are left out at the end.
+    // The first of a run of blank lines, and the last: passed over, and said when they end the
+    // file.
     std::size_t firstBlank = 0;
     std::size_t lastBlank = 0;
     for (;;) {
@@ -213,15 +218,19 @@ std::optional<RecordRow> RecordingReader::Next() {
             lastBlank = r->Line;
             continue;
         }
-        // A blank line before more rows is a malformed row.
-        if (firstBlank != 0) return RowOf(firstBlank, {std::string()});
-        if (!r->Ended) {
-            Ended_ = true;
-            LeftOut_ = "line " + std::to_string(r->Line) +
-                       " is cut off (it has no line end) and was left out";
-            return std::nullopt;
+        if (r->Ended) return RowOf(r->Line, r->Fields);
+        // The text ends in this row: a whole one is kept, one cut off is left out.
+        Ended_ = true;
+        if (r->Fields.size() == FieldCount_) {
+            try {
+                return RowOf(r->Line, r->Fields);
+            } catch (const RecordingFormatError&) {
+                // Cut inside a field.
+            }
         }
-        return RowOf(r->Line, r->Fields);
+        LeftOut_ =
+            "line " + std::to_string(r->Line) + " is cut off (it has no line end) and was left out";
+        return std::nullopt;
     }
 }
 

@@ -141,8 +141,10 @@ class CsvError;
 // The columns are found by their names in the header, in any order; columns of other names are
 // ignored. The fields are separated by commas, or by semicolons when the header is (as
 // spreadsheets save CSV where the comma is the decimal separator); then a decimal comma is
-// taken as well as a point. A last line cut off (without its line end) and blank lines at the
-// end are left out, and LeftOut() says so; a malformed row before them is refused.
+// taken as well as a point. Lines end with CR LF, LF or CR alone; blank lines are passed over.
+// A last line cut off (without its line end and not a whole row) and blank lines at the end are
+// left out, and LeftOut() says so; a whole last row without its line end is kept; a malformed
+// row before the end is refused.
 class RecordingReader {
 public:
     // Reads and checks the header at once. Throws RecordingFormatError.

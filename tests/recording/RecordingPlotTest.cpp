@@ -376,7 +376,7 @@ TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
         std::string Text;
     } cases[] = {
         {"cut inside a field", whole + "0.120,C,7,24"},
-        {"without its line end", whole + Frame("0.120", 30)},
+        {"cut inside its last field", whole + Frame("0.120", 30).substr(0, 27)},
         {"a blank last line", whole + "\r\n"},
     };
     for (const auto& c : cases) {
@@ -387,6 +387,11 @@ TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
             << c.Name << ": " << plot.LeftOut();
     }
     EXPECT_TRUE(Plot(whole).LeftOut().empty());
+    // A whole last row without its line end is drawn.
+    const RecordingPlot kept = Plot(whole + Frame("0.120", 30));
+    EXPECT_EQ(kept.Summary().Frames, 3u);
+    EXPECT_EQ(kept.Times().back(), 120);
+    EXPECT_TRUE(kept.LeftOut().empty()) << kept.LeftOut();
 }
 
 TEST(PlotReading, ReadsEveryRowOfALongRecording) {
