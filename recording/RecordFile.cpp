@@ -61,16 +61,21 @@ private:
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path)
-    : Name_(path == "-" ? "standard output" : QuotedFileName(path)) {
+    : Path_(path), Name_(path == "-" ? "standard output" : QuotedFileName(path)) {
     std::string reason;
-    File_ = path == "-" ? SystemFile::StandardOutput(reason) : SystemFile::Open(path, true, reason);
+    File_ = path == "-" ? SystemFile::StandardOutput(reason)
+                        : SystemFile::Open(path, true, reason, &Created_);
     if (!File_) throw CannotCreate(reason);
     if (path == "-" || File_->KindOf() != SystemFile::Kind::File) return;
     if (!File_->Lock()) throw CannotCreate("another program is recording into it");
     KeepsOldContent_ = File_->Size() > 0;
 }
 
-RecordFile::~RecordFile() = default;
+RecordFile::~RecordFile() {
+    if (!Created_ || Written_) return;
+    File_.reset();
+    SystemFile::Remove(Path_);
+}
 
 void RecordFile::Append(std::string_view text) {
     if (KeepsOldContent_) {

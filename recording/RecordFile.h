@@ -30,6 +30,7 @@ public:
     // std::runtime_error naming the file and the reason when it cannot be written or another
     // program records into it.
     explicit RecordFile(const std::string& path);
+    // A file made here that not even the header could be written to is removed.
     ~RecordFile() override;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -44,7 +45,10 @@ private:
     [[nodiscard]] std::runtime_error CannotCreate(const std::string& reason) const;
 
     std::unique_ptr<SystemFile> File_;
+    std::string Path_;
     std::string Name_;  // quoted, as messages name it
+    // The file was made by this recording: one it could not write to is removed again.
+    bool Created_ = false;
     bool Written_ = false;
     // The file held something: the header waits here for the first row.
     bool KeepsOldContent_ = false;

@@ -362,6 +362,40 @@ TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesO
     EXPECT_NO_THROW(RecordFile again(path));
 }
 
+// A recording refused because the disk is full leaves no empty file behind.
+TEST(RecordFile, ARecordingRefusedForAFullDiskLeavesNoFile) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, 0};  // no room for a byte
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        std::string said = "written";
+        try {
+            RecordFile file(path);
+            file.Append("header\r\n");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "cannot create the recording '" + path + "': File too large");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
 // A disk that fills up in the middle of a row: the system takes part of the row, then refuses
 // the rest. The reason is the system's, not "Unknown error". The room left is made small by the
 // limit on a file's size, in a child process (the limit is the process's).
