@@ -91,6 +91,8 @@ void RecordingPlot::Hold(std::int64_t untilMs) {
 
 void RecordingPlot::Add(const RecordRow& row) {
     const std::int64_t t = row.Time.count();
+    // The row before this one; a silence begins there.
+    const std::int64_t before = Rows_ ? Summary_.LastMs : t;
     if (!Rows_) Summary_.FirstMs = t;
     Rows_ = true;
     Summary_.LastMs = t;
@@ -104,7 +106,9 @@ void RecordingPlot::Add(const RecordRow& row) {
     if (row.Event) {
         Events_.push_back({t, *row.Event});
         if (*row.Event == RecordEvent::NoSignal) {
-            if (!SilentSince_) SilentSince_ = t;
+            // The window writes the row once the silence has lasted a while: it began at the
+            // row before, the last frame (or the start, when no frame came).
+            if (!SilentSince_) SilentSince_ = before;
         } else {
             EndSilence(t);
         }

@@ -32,8 +32,9 @@ struct PlotEventAt {
     RecordEvent Kind = RecordEvent::Start;
 };
 
-// A stretch of time without frames, from a "no signal" row to the next frame, start, stop or
-// loss (or to the end of the recording).
+// A stretch of time without frames: from the row before a "no signal" row (the last frame, which
+// the window writes it 40 ticks after) to the next frame, start, stop or loss (or to the end of
+// the recording).
 struct PlotSpan {
     std::int64_t FromMs = 0;
     std::int64_t ToMs = 0;
