@@ -60,8 +60,8 @@ private:
 
 }  // namespace
 
-RecordFile::RecordFile(const std::string& path)
-    : Path_(path), Name_(path == "-" ? "standard output" : QuotedFileName(path)) {
+RecordFile::RecordFile(const std::string& path, RecordLimits limits)
+    : Path_(path), Name_(path == "-" ? "standard output" : QuotedFileName(path)), Limits_(limits) {
     std::string reason;
     File_ = path == "-" ? SystemFile::StandardOutput(reason)
                         : SystemFile::Open(path, true, reason, &Created_);
@@ -78,6 +78,18 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::Append(std::string_view text) {
+    // The first text is the header; each later one a row.
+    if (HeaderDone_ && Rows_ >= Limits_.Rows)
+        throw std::runtime_error("the recording to " + Name_ + " has stopped: it holds " +
+                                 std::to_string(Limits_.Rows) +
+                                 " rows, the most a recording may hold");
+    if (Bytes_ + static_cast<std::int64_t>(text.size()) > Limits_.Bytes)
+        throw std::runtime_error("the recording to " + Name_ + " has stopped: it holds " +
+                                 std::to_string(Limits_.Bytes >> 20) +
+                                 " MiB, the most a recording may hold");
+    Rows_ += HeaderDone_ ? 1 : 0;
+    HeaderDone_ = true;
+    Bytes_ += static_cast<std::int64_t>(text.size());
     if (KeepsOldContent_) {
         if (Held_.empty()) {
             Held_ = text;
