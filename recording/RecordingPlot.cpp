@@ -60,6 +60,16 @@ private:
     int LowValue_ = 0, HighValue_ = 0;
 };
 
+// The date of an ISO 8601 time, "2026-06-01"; empty when it begins with none.
+std::string DateOf(const std::string& clock) {
+    if (clock.size() < 10) return {};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? clock[i] != '-' : (clock[i] < '0' || clock[i] > '9')) return {};
+    }
+    return clock.substr(0, 10);
+}
+
 }  // namespace
 
 int ThrottleBand(int throttle) {
@@ -93,7 +103,10 @@ void RecordingPlot::Add(const RecordRow& row) {
     const std::int64_t t = row.Time.count();
     // The row before this one; a silence begins there.
     const std::int64_t before = Rows_ ? Summary_.LastMs : t;
-    if (!Rows_) Summary_.FirstMs = t;
+    if (!Rows_) {
+        Summary_.FirstMs = t;
+        Summary_.Date = DateOf(row.Clock);
+    }
     Rows_ = true;
     Summary_.LastMs = t;
     Hold(t);
@@ -130,6 +143,7 @@ void RecordingPlot::Add(const RecordRow& row) {
     if (v.BatteryByte != 0) {
         if (Summary_.BatteryFirst == 0) Summary_.BatteryFirst = v.BatteryByte;
         Summary_.BatteryLast = v.BatteryByte;
+        Summary_.BatteryLowest = std::max(Summary_.BatteryLowest, v.BatteryByte);
     }
     if (v.LaneChange && !ButtonDown_) {
         ++Summary_.LaneChangePresses;

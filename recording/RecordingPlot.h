@@ -67,6 +67,8 @@ struct PlotSummary {
     std::int64_t WithoutSignalMs = 0;   // the no-signal stretches added up
     std::uint8_t BatteryFirst = 0;      // the first and last readings; 0 for none
     std::uint8_t BatteryLast = 0;
+    std::uint8_t BatteryLowest = 0;  // the lowest reading (the highest byte); 0 for none
+    std::string Date;                // of the first row's clock, "2026-06-01"; empty for none
 
     [[nodiscard]] std::int64_t DurationMs() const { return LastMs - FirstMs; }
 };

@@ -36,8 +36,9 @@ std::string SummaryText(const PlotSummary& s) {
     const auto withOthers = [](const std::string& text, bool others) {
         return others ? text + " and others" : text;
     };
-    std::string text = DurationText(s.DurationMs()) + " · " + Grouped(s.Frames) +
-                       (s.Frames == 1 ? " frame" : " frames") + " · ";
+    std::string text = s.Date.empty() ? std::string() : s.Date + " · ";
+    text += DurationText(s.DurationMs()) + " · " + Grouped(s.Frames) +
+            (s.Frames == 1 ? " frame" : " frames") + " · ";
     text += s.Car ? withOthers("car " + std::to_string(*s.Car), s.OtherCars) : "no car ID";
     text += " · ";
     text += s.Pin ? withOthers("PIN " + std::to_string(*s.Pin), s.OtherPins) : "no PIN";
@@ -52,6 +53,9 @@ std::string SummaryText(const PlotSummary& s) {
     else
         text += "battery " + VoltsText(s.BatteryFirst) + " first, " + VoltsText(s.BatteryLast) +
                 " last";
+    if (s.BatteryLowest != 0 && s.BatteryLowest != s.BatteryFirst &&
+        s.BatteryLowest != s.BatteryLast)
+        text += ", " + VoltsText(s.BatteryLowest) + " lowest";
     return text;
 }
 

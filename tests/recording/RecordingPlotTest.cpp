@@ -112,6 +112,17 @@ TEST(PlotSummary, SaysWhatTheSessionWas) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SummaryText(Plot(Recording(c.Lines)).Summary()), c.Summary) << c.Name;
+    // The session's date, from the first row's clock, and the battery's lowest reading (the
+    // highest byte) when it was not the first or the last.
+    const RecordingPlot dated =
+        Plot(Recording({"0.000,2026-06-01T23:59:59.960+02:00,7,,,,,,,start",
+                        "0.040,2026-06-02T00:00:00.000+02:00,7,2468,0,0,0,12,33.75,",
+                        "0.080,2026-06-02T00:00:00.040+02:00,7,2468,0,0,0,12,16.88,",
+                        "0.120,2026-06-02T00:00:00.080+02:00,7,2468,0,0,0,12,38.57,"}));
+    EXPECT_EQ(SummaryText(dated.Summary()),
+              "2026-06-01 · 0.1 s · 3 frames · car 7 · PIN 2468 · version 12 · 0 lane-change "
+              "presses · 0.0 s without signal · battery 33.75 V first, 38.57 V last, 16.88 V "
+              "lowest");
 }
 
 TEST(PlotTime, EachFrameHoldsItsPositionUntilTheNextRowForAtMostTheLongestHold) {
