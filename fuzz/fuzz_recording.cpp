@@ -9,14 +9,20 @@
 #include <sstream>
 #include <string>
 
+#include "Commands.h"
 #include "RecordFormat.h"
 #include "RecordingSource.h"
 
 namespace {
 
+// Lines end with LF, CR LF or CR alone.
 std::size_t LinesOf(const std::string& text) {
     std::size_t lines = 1;
-    for (const char c : text) lines += c == '\n' ? 1 : 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lines +=
+            text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+                ? 1
+                : 0;
     return lines;
 }
 
@@ -30,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pace::RecordingReader reader(in);
         std::chrono::milliseconds last{0};
         while (const auto row = reader.Next()) {
-            if (row->Time < last || (row->Car && (*row->Car < 1 || *row->Car > 24)) ||
+            if (row->Time < last ||
+                (row->Car && (*row->Car < 1 || *row->Car > pace::HighestCarId)) ||
                 row->Frame.has_value() == row->Event.has_value() ||
                 (row->Frame && row->Frame->Pin > pace::HighestTelemetryPin))
                 __builtin_trap();

@@ -37,6 +37,10 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
     } catch (const std::exception& e) {
         return pace::RefuseToStart(info, e.what());
     }
+    // What was left out at the end is said as --replay says it.
+    if (!plot->LeftOut().empty())
+        std::fprintf(stderr, "%s: plotting %s: %s\n", info.Identity.Name,
+                     pace::QuotedFileName(options.PlotFile).c_str(), plot->LeftOut().c_str());
     // A picture is drawn off the screen, also where there is a display.
     if (!picture.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -85,7 +85,7 @@ std::uint8_t CarCodeFor(int selectedIndex) {
 
 std::optional<int> CarIdForCode(std::uint8_t carCode) {
     constexpr int firstCode = 28;  // car ID 1
-    constexpr int lastCode = firstCode + 23;
+    constexpr int lastCode = firstCode + HighestCarId - 1;
     if (carCode < firstCode || carCode > lastCode) return std::nullopt;
     return carCode - firstCode + 1;
 }

@@ -53,6 +53,9 @@ inline constexpr std::uint8_t NoCarCode = 0x1B;
 // The car code for the selected entry of the ID list: index + 28, low 8 bits. Entry 0 (" 1")
 // gives 28, entry 23 ("24") gives 51, no entry (-1) gives 27.
 [[nodiscard]] std::uint8_t CarCodeFor(int selectedIndex);
+// The highest car ID; car IDs run from 1.
+inline constexpr int HighestCarId = 24;
+
 // The car ID a car code polls: 1 to 24 for the codes 28 to 51; none for any other code (27,
 // the poll with no ID selected, included).
 [[nodiscard]] std::optional<int> CarIdForCode(std::uint8_t carCode);

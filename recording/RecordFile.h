@@ -5,6 +5,7 @@
 // releases the lock when the program ends, however it ends. No Qt here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -13,12 +14,23 @@
 #include <string_view>
 
 #include "FileName.h"
+#include "RecordingPlot.h"
 #include "RecordingSource.h"
 #include "TelemetryRecorder.h"
 
 namespace pace {
 
 class SystemFile;
+
+// No file larger than this is read as a recording.
+inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
+
+// The most a recording may hold: what the reader takes (MaxRecordRows rows after the header,
+// MaxRecordingFileBytes bytes).
+struct RecordLimits {
+    std::size_t Rows = MaxRecordRows;
+    std::int64_t Bytes = MaxRecordingFileBytes;
+};
 
 // A recording being written. Each row goes to the system at once (no buffer of ours), so a
 // crash of the program loses none of it. A file that holds something already keeps it until the
@@ -28,7 +40,10 @@ public:
     // Opens the file, creating it if needed, or standard output for "-". Throws
     // std::runtime_error naming the file and the reason when it cannot be written or another
     // program records into it.
-    explicit RecordFile(const std::string& path);
+    // A recording that would grow past `limits` stops there: the row that would pass them
+    // throws, saying so, and is not written.
+    explicit RecordFile(const std::string& path, RecordLimits limits = {});
+    // A file made here that not even the header could be written to is removed.
     ~RecordFile() override;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -43,15 +58,19 @@ private:
     [[nodiscard]] std::runtime_error CannotCreate(const std::string& reason) const;
 
     std::unique_ptr<SystemFile> File_;
+    std::string Path_;
     std::string Name_;  // quoted, as messages name it
+    // The file was made by this recording: one it could not write to is removed again.
+    bool Created_ = false;
     bool Written_ = false;
+    RecordLimits Limits_;
+    bool HeaderDone_ = false;
+    std::size_t Rows_ = 0;
+    std::int64_t Bytes_ = 0;
     // The file held something: the header waits here for the first row.
     bool KeepsOldContent_ = false;
     std::string Held_;
 };
-
-// No file larger than this is read as a recording.
-inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
 
 // The recording `path` opened to be read, without waiting on the system. Throws
 // std::runtime_error naming the file and the reason when it cannot be read, is not a file (a
@@ -62,5 +81,9 @@ inline constexpr std::int64_t MaxRecordingFileBytes = std::int64_t{512} << 20;
 // Throws std::runtime_error: "FILE is not a recording: line N: what is wrong" for a file that is
 // not a recording, or naming the file and the reason when it cannot be read.
 [[nodiscard]] std::unique_ptr<RecordingSource> OpenReplay(const std::string& path);
+
+// The recording `path` read whole into its plot, opened as OpenReplay opens it. Throws
+// std::runtime_error with OpenReplay's messages.
+[[nodiscard]] RecordingPlot PlotRecordingFile(const std::string& path);
 
 }  // namespace pace

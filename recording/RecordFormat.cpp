@@ -5,6 +5,9 @@
 #include <array>
 #include <utility>
 
+#include "Commands.h"
+#include "CsvRecords.h"
+
 namespace pace {
 
 namespace {
@@ -26,11 +29,6 @@ std::string Seconds(std::chrono::milliseconds time) {
     return std::string(ms < 0 ? "-" : "") + std::to_string(whole) + "." +
            Padded(static_cast<int>(part), 3);
 }
-
-const std::array<std::string_view, 10> HeaderFields = {
-    "time_s", "clock",       "car",     "pin",       "throttle",
-    "brake",  "lane_change", "version", "battery_v", "event"};
-enum Column { TimeS, Clock, Car, Pin, Throttle, Brake, LaneChange, Version, BatteryV, Event };
 
 // No row of a recording is anywhere near this long.
 constexpr std::size_t MaxRowCharacters = 1024;
@@ -75,136 +73,6 @@ std::string Listed(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-// One CSV record, the line it begins on, and whether a line end closed it (none: the text
-// ended in it).
-struct CsvRecord {
-    std::size_t Line = 0;
-    std::vector<std::string> Fields;
-    bool Ended = false;
-};
-
-// Splits a stream into records as RFC 4180 reads them; a line end is CR LF or LF alone.
-// The first line is read ahead, so that the separator can be told from it.
-class CsvRecords {
-public:
-    explicit CsvRecords(std::istream& in) : In_(*in.rdbuf()) {
-        // A byte-order mark, as some editors write, is no part of the header.
-        for (std::size_t i = 0; i < 3; ++i) {
-            const int c = In_.sbumpc();
-            if (c == std::char_traits<char>::eof()) break;
-            Ahead_ += static_cast<char>(c);
-        }
-        if (Ahead_ == "\xEF\xBB\xBF") Ahead_.clear();
-        // The rest of the first line, at most a row's length.
-        while (Ahead_.find('\n') == std::string::npos && Ahead_.size() <= MaxRowCharacters) {
-            const int c = In_.sbumpc();
-            if (c == std::char_traits<char>::eof()) break;
-            Ahead_ += static_cast<char>(c);
-        }
-        // Semicolons as separators when the first line holds more of them than commas,
-        // outside quotes.
-        std::size_t commas = 0;
-        std::size_t semicolons = 0;
-        bool quoted = false;
-        for (const char c : Ahead_) {
-            if (c == '"') quoted = !quoted;
-            if (quoted) continue;
-            if (c == '\n') break;
-            commas += c == ',' ? 1 : 0;
-            semicolons += c == ';' ? 1 : 0;
-        }
-        if (semicolons > commas) Separator_ = ';';
-    }
-
-    [[nodiscard]] char Separator() const { return Separator_; }
-
-    // The next record into `record`, whose fields' memory is used again; false at the end of
-    // the text.
-    bool Next(CsvRecord& record) {
-        if (Peek() == Eof) return false;
-        record.Line = Line_;
-        record.Ended = false;
-        std::size_t count = 0;
-        // The field being read.
-        const auto field = [&]() -> std::string& {
-            if (record.Fields.size() <= count) record.Fields.emplace_back();
-            return record.Fields[count];
-        };
-        field().clear();
-        bool quoted = false;
-        // A quoted field has ended: only a separator or a line end may follow.
-        bool afterQuote = false;
-        std::size_t length = 0;
-        for (;;) {
-            const int next = Get();
-            if (next == Eof) {
-                record.Fields.resize(count + 1);
-                return true;
-            }
-            if (++length > MaxRowCharacters)
-                throw RecordingFormatError(
-                    record.Line,
-                    "a row longer than " + std::to_string(MaxRowCharacters) + " characters");
-            const char c = static_cast<char>(next);
-            if (quoted) {
-                if (c == '"') {
-                    if (Peek() == '"') {
-                        field() += '"';
-                        Get();
-                    } else {
-                        quoted = false;
-                        afterQuote = true;
-                    }
-                } else {
-                    if (c == '\n') ++Line_;
-                    field() += c;
-                }
-                continue;
-            }
-            if (c == Separator_) {
-                ++count;
-                field().clear();
-                afterQuote = false;
-                continue;
-            }
-            if (c == '\n' || (c == '\r' && Peek() == '\n')) {
-                if (c == '\r') Get();
-                ++Line_;
-                record.Fields.resize(count + 1);
-                record.Ended = true;
-                return true;
-            }
-            if (afterQuote)
-                throw RecordingFormatError(Line_, "text after the closing quote of a field");
-            if (c == '"') {
-                if (!field().empty())
-                    throw RecordingFormatError(Line_, "a quote inside an unquoted field");
-                quoted = true;
-                continue;
-            }
-            field() += c;
-        }
-    }
-
-private:
-    static constexpr int Eof = std::char_traits<char>::eof();
-
-    int Get() {
-        if (AheadAt_ < Ahead_.size()) return static_cast<unsigned char>(Ahead_[AheadAt_++]);
-        return In_.sbumpc();
-    }
-    int Peek() {
-        if (AheadAt_ < Ahead_.size()) return static_cast<unsigned char>(Ahead_[AheadAt_]);
-        return In_.sgetc();
-    }
-
-    std::streambuf& In_;
-    std::string Ahead_;
-    std::size_t AheadAt_ = 0;
-    char Separator_ = ',';
-    std::size_t Line_ = 1;
-};
-
 std::string IsoWallTime(const WallTime& t) {
     const int offset = t.OffsetMinutes < 0 ? -t.OffsetMinutes : t.OffsetMinutes;
     return Padded(t.Year, 4) + "-" + Padded(t.Month, 2) + "-" + Padded(t.Day, 2) + "T" +
@@ -233,29 +101,70 @@ std::string CsvField(std::string_view text) {
     return quoted += '"';
 }
 
+std::string FormatColumnName(int version) { return "format=" + std::to_string(version); }
+
 std::string CsvLine(const RecordRow& row) {
-    std::string line = Seconds(row.Time) + "," + CsvField(row.Clock) + ",";
-    if (row.Car) line += std::to_string(*row.Car);
-    if (row.Frame) {
-        const auto& v = *row.Frame;
-        line += "," + std::to_string(v.Pin) + "," + std::to_string(v.Throttle) + "," +
-                std::to_string(v.Brake) + "," + (v.LaneChange ? "1" : "0") + "," +
-                std::to_string(v.Version) + "," + BatteryVolts(v.BatteryByte) + ",";
-    } else {
-        line += ",,,,,,,";
+    // The text of one column of the row.
+    const auto text = [&row](RecordColumn column) -> std::string {
+        if (IsFrameColumn(column) && !row.Frame) return {};
+        switch (column) {
+            case RecordColumn::TimeS:
+                return Seconds(row.Time);
+            case RecordColumn::Clock:
+                return CsvField(row.Clock);
+            case RecordColumn::Car:
+                return row.Car ? std::to_string(*row.Car) : std::string();
+            case RecordColumn::Pin:
+                return std::to_string(row.Frame->Pin);
+            case RecordColumn::Throttle:
+                return std::to_string(row.Frame->Throttle);
+            case RecordColumn::Brake:
+                return std::to_string(row.Frame->Brake);
+            case RecordColumn::LaneChange:
+                return row.Frame->LaneChange ? "1" : "0";
+            case RecordColumn::Version:
+                return std::to_string(row.Frame->Version);
+            case RecordColumn::BatteryV:
+                return BatteryVolts(row.Frame->BatteryByte);
+            case RecordColumn::Event:
+                return row.Event ? std::string(EventName(*row.Event)) : std::string();
+        }
+        return {};
+    };
+    std::string line;
+    for (std::size_t i = 0; i < RecordColumnNames.size(); ++i) {
+        if (i > 0) line += ',';
+        line += text(static_cast<RecordColumn>(i));
     }
-    return line + (row.Event ? std::string(EventName(*row.Event)) : std::string()) + "\r\n";
+    return line + "\r\n";
 }
 
 RecordingReader::RecordingReader(std::istream& in)
-    : Records_(std::make_unique<CsvRecords>(in)), Record_(std::make_unique<CsvRecord>()) {
+    : Records_(std::make_unique<CsvRecords>(in, MaxRowCharacters)),
+      Record_(std::make_unique<CsvRecord>()) {
     DecimalComma_ = Records_->Separator() == ';';
     CsvRecord header;
-    if (!Records_->Next(header))
+    if (!NextRecord(header))
         throw RecordingFormatError(1, "the file is empty; no recording header");
     const auto& names = header.Fields;
+    // The format first: a newer one may have other columns.
+    const std::string formatPrefix = "format=";
+    for (const auto& name : names) {
+        if (name.rfind(formatPrefix, 0) != 0) continue;
+        const std::string number = name.substr(formatPrefix.size());
+        if (!AllDigits(number) || number.size() > 9)
+            throw RecordingFormatError(
+                1, "the header names the format '" + number + "', which is not a format number");
+        Version_ = std::stoi(number);
+        if (Version_ > RecordFormatVersion)
+            throw RecordingFormatError(1, "it is a recording of format " + number +
+                                              ", and this program reads recordings of format " +
+                                              std::to_string(RecordFormatVersion) +
+                                              (RecordFormatVersion > 1 ? " and older" : "") +
+                                              "; a newer version of the program reads it");
+    }
     std::vector<std::string_view> missing;
-    for (const auto column : HeaderFields) {
+    for (const auto column : RecordColumnNames) {
         const auto found = std::find(names.begin(), names.end(), column);
         if (found == names.end()) {
             missing.push_back(column);
@@ -263,25 +172,38 @@ RecordingReader::RecordingReader(std::istream& in)
         }
         if (std::find(found + 1, names.end(), column) != names.end())
             throw RecordingFormatError(
-                1, "not a recording: the header has the column " + std::string(column) + " twice");
+                1, "the header has the column " + std::string(column) + " twice");
         Columns_.push_back(static_cast<std::size_t>(found - names.begin()));
     }
+    if (!missing.empty() && Records_->TabsSeparate())
+        throw RecordingFormatError(1,
+                                   "the fields are separated by tabs, which are not a separator of "
+                                   "recordings (commas or semicolons are)");
     if (!missing.empty())
-        throw RecordingFormatError(1, std::string("not a recording: the header has no column") +
+        throw RecordingFormatError(1, std::string("the header has no column") +
                                           (missing.size() == 1 ? " " : "s ") + Listed(missing));
     FieldCount_ = names.size();
 }
 
 RecordingReader::~RecordingReader() = default;
 
+bool RecordingReader::NextRecord(CsvRecord& record) {
+    try {
+        return Records_->Next(record);
+    } catch (const CsvError& e) {
+        throw RecordingFormatError(e.Line(), e.what());
+    }
+}
+
 std::optional<RecordRow> RecordingReader::Next() {
     if (Ended_) return std::nullopt;
-    // The first of a run of blank lines, and the last: they are left out at the end.
+    // The first of a run of blank lines, and the last: passed over, and said when they end the
+    // file.
     std::size_t firstBlank = 0;
     std::size_t lastBlank = 0;
     for (;;) {
         CsvRecord* const r = Record_.get();
-        if (!Records_->Next(*r)) {
+        if (!NextRecord(*r)) {
             Ended_ = true;
             if (firstBlank == lastBlank && firstBlank != 0)
                 LeftOut_ = "line " + std::to_string(firstBlank) + " is blank and was left out";
@@ -296,15 +218,19 @@ std::optional<RecordRow> RecordingReader::Next() {
             lastBlank = r->Line;
             continue;
         }
-        // A blank line before more rows is a malformed row.
-        if (firstBlank != 0) return RowOf(firstBlank, {std::string()});
-        if (!r->Ended) {
-            Ended_ = true;
-            LeftOut_ = "line " + std::to_string(r->Line) +
-                       " is cut off (it has no line end) and was left out";
-            return std::nullopt;
+        if (r->Ended) return RowOf(r->Line, r->Fields);
+        // The text ends in this row: a whole one is kept, one cut off is left out.
+        Ended_ = true;
+        if (r->Fields.size() == FieldCount_) {
+            try {
+                return RowOf(r->Line, r->Fields);
+            } catch (const RecordingFormatError&) {
+                // Cut inside a field.
+            }
         }
-        return RowOf(r->Line, r->Fields);
+        LeftOut_ =
+            "line " + std::to_string(r->Line) + " is cut off (it has no line end) and was left out";
+        return std::nullopt;
     }
 }
 
@@ -315,13 +241,14 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
         throw RecordingFormatError(line, std::to_string(fields.size()) +
                                              (fields.size() == 1 ? " field, " : " fields, ") +
                                              std::to_string(FieldCount_) + " expected");
-    const auto field = [&](Column column) -> const std::string& {
-        return fields[Columns_[column]];
+    using enum RecordColumn;
+    const auto field = [&](RecordColumn column) -> const std::string& {
+        return fields[Columns_[static_cast<std::size_t>(column)]];
     };
     // A whole number from `low` to `high`, digits only.
-    const auto wholeNumber = [&](Column column, int low, int high) {
+    const auto wholeNumber = [&](RecordColumn column, int low, int high) {
         const std::string& text = field(column);
-        const std::string name(HeaderFields[column]);
+        const std::string name(ColumnName(column));
         if (text.empty()) throw RecordingFormatError(line, name + " is empty");
         if (!AllDigits(text) || text.size() > 9)
             throw RecordingFormatError(line, name + " '" + text + "' is not a whole number");
@@ -341,7 +268,7 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
         throw RecordingFormatError(line, "time_s " + time + " is earlier than the row before");
     Last_ = row.Time;
     row.Clock = field(Clock);
-    if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, 24);
+    if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, HighestCarId);
     const std::string& event = field(Event);
     if (event.empty()) {
         TelemetryFields v;
@@ -364,11 +291,12 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
         if (known == EventNames.end())
             throw RecordingFormatError(line, "unknown event '" + event + "'");
         row.Event = static_cast<RecordEvent>(known - EventNames.begin());
-        for (int column = Pin; column <= BatteryV; ++column)
-            if (!field(static_cast<Column>(column)).empty())
-                throw RecordingFormatError(
-                    line, "the event row '" + event + "' has a value in " +
-                              std::string(HeaderFields[static_cast<std::size_t>(column)]));
+        for (std::size_t i = 0; i < RecordColumnNames.size(); ++i) {
+            const auto column = static_cast<RecordColumn>(i);
+            if (IsFrameColumn(column) && !field(column).empty())
+                throw RecordingFormatError(line, "the event row '" + event + "' has a value in " +
+                                                     std::string(ColumnName(column)));
+        }
     }
     ++Rows_;
     return row;

@@ -4,6 +4,7 @@
 // written, and the reader that takes such a file back row by row. No Qt here.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,62 @@
 
 namespace pace {
 
-// The header line, without its line end.
-inline constexpr std::string_view RecordHeader =
-    "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event";
+// The columns of a recording, in the order they are written. The header, the writer and the
+// reader all come from this table.
+enum class RecordColumn : std::uint8_t {
+    TimeS,
+    Clock,
+    Car,
+    Pin,
+    Throttle,
+    Brake,
+    LaneChange,
+    Version,
+    BatteryV,
+    Event
+};
+inline constexpr std::array<std::string_view, 10> RecordColumnNames = {
+    "time_s", "clock",       "car",     "pin",       "throttle",
+    "brake",  "lane_change", "version", "battery_v", "event"};
+
+[[nodiscard]] constexpr std::string_view ColumnName(RecordColumn column) {
+    return RecordColumnNames[static_cast<std::size_t>(column)];
+}
+// The columns of a frame's values, empty in an event's row: pin to battery_v.
+[[nodiscard]] constexpr bool IsFrameColumn(RecordColumn column) {
+    return column >= RecordColumn::Pin && column <= RecordColumn::BatteryV;
+}
+
+namespace detail {
+constexpr std::size_t HeaderLength() {
+    std::size_t length = RecordColumnNames.size() - 1;
+    for (const auto name : RecordColumnNames) length += name.size();
+    return length;
+}
+constexpr std::array<char, HeaderLength()> HeaderText() {
+    std::array<char, HeaderLength()> text{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < RecordColumnNames.size(); ++i) {
+        if (i > 0) text[at++] = ',';
+        for (const char c : RecordColumnNames[i]) text[at++] = c;
+    }
+    return text;
+}
+inline constexpr std::array<char, HeaderLength()> RecordHeaderChars = HeaderText();
+}  // namespace detail
+
+// The header line, without its line end: the column names separated by commas.
+inline constexpr std::string_view RecordHeader{detail::RecordHeaderChars.data(),
+                                               detail::RecordHeaderChars.size()};
+
+// The format of the recordings this program writes, and the newest it reads. A recording names
+// its format in its header, as a column "format=N" whose fields are empty (spreadsheets open
+// it as any other column, and readers that look for the columns by name pass over it); a header
+// without one is format 1, which every recording written so far is. This program writes format
+// 1, so its recordings carry no such column.
+inline constexpr int RecordFormatVersion = 1;
+// The name of the column that names format `version`.
+[[nodiscard]] std::string FormatColumnName(int version);
 
 // A local wall-clock time with its offset from UTC.
 struct WallTime {
@@ -80,14 +134,17 @@ inline constexpr std::size_t MaxRecordRows = 4'000'000;
 
 class CsvRecords;
 struct CsvRecord;
+class CsvError;
 
 // Reads a recording row by row, checked; memory does not grow with the file.
 //
 // The columns are found by their names in the header, in any order; columns of other names are
 // ignored. The fields are separated by commas, or by semicolons when the header is (as
 // spreadsheets save CSV where the comma is the decimal separator); then a decimal comma is
-// taken as well as a point. A last line cut off (without its line end) and blank lines at the
-// end are left out, and LeftOut() says so; a malformed row before them is refused.
+// taken as well as a point. Lines end with CR LF, LF or CR alone; blank lines are passed over.
+// A last line cut off (without its line end and not a whole row) and blank lines at the end are
+// left out, and LeftOut() says so; a whole last row without its line end is kept; a malformed
+// row before the end is refused.
 class RecordingReader {
 public:
     // Reads and checks the header at once. Throws RecordingFormatError.
@@ -104,7 +161,11 @@ public:
     // empty if nothing.
     [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
 
+    // The format the header names (RecordFormatVersion at most).
+    [[nodiscard]] int FormatVersion() const { return Version_; }
+
 private:
+    [[nodiscard]] bool NextRecord(CsvRecord& record);
     [[nodiscard]] RecordRow RowOf(std::size_t line, const std::vector<std::string>& fields);
 
     std::unique_ptr<CsvRecords> Records_;
@@ -114,6 +175,7 @@ private:
     std::vector<std::size_t> Columns_;
     std::size_t FieldCount_ = 0;
     bool DecimalComma_ = false;
+    int Version_ = 1;
     std::chrono::milliseconds Last_{0};
     std::size_t Rows_ = 0;
     std::string LeftOut_;

@@ -10,17 +10,6 @@ namespace pace {
 
 namespace {
 
-std::string Grouped(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
-}
-
-std::string TwoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-std::string VoltsText(std::uint8_t byte) { return BatteryVolts(byte) + " V"; }
-
 // The index of the column of `timeMs`, from 0 to columns - 1.
 struct Columns {
     double FromMs;
@@ -71,46 +60,21 @@ private:
     int LowValue_ = 0, HighValue_ = 0;
 };
 
+// The date of an ISO 8601 time, "2026-06-01"; empty when it begins with none.
+std::string DateOf(const std::string& clock) {
+    if (clock.size() < 10) return {};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? clock[i] != '-' : (clock[i] < '0' || clock[i] > '9')) return {};
+    }
+    return clock.substr(0, 10);
+}
+
 }  // namespace
 
 int ThrottleBand(int throttle) {
     const int t = std::clamp(throttle, 0, 255);
     return (t * 20 + 255) / 510;
-}
-
-std::string DurationText(std::int64_t ms) {
-    const long long tenths = (ms + 50) / 100;
-    const long long seconds = tenths / 10;
-    const std::string secondsText =
-        (seconds >= 60 ? TwoDigits(seconds % 60) : std::to_string(seconds)) + "." +
-        std::to_string(tenths % 10) + " s";
-    if (seconds < 60) return secondsText;
-    const long long minutes = seconds / 60;
-    if (minutes < 60) return std::to_string(minutes) + " min " + secondsText;
-    return std::to_string(minutes / 60) + " h " + TwoDigits(minutes % 60) + " min " + secondsText;
-}
-
-std::string SummaryText(const PlotSummary& s) {
-    const auto withOthers = [](const std::string& text, bool others) {
-        return others ? text + " and others" : text;
-    };
-    std::string text = DurationText(s.DurationMs()) + " · " + Grouped(s.Frames) +
-                       (s.Frames == 1 ? " frame" : " frames") + " · ";
-    text += s.Car ? withOthers("car " + std::to_string(*s.Car), s.OtherCars) : "no car ID";
-    text += " · ";
-    text += s.Pin ? withOthers("PIN " + std::to_string(*s.Pin), s.OtherPins) : "no PIN";
-    text += " · ";
-    text += s.Version ? withOthers("version " + std::to_string(*s.Version), s.OtherVersions)
-                      : "no version";
-    text += " · " + Grouped(s.LaneChangePresses) +
-            (s.LaneChangePresses == 1 ? " lane-change press" : " lane-change presses") + " · " +
-            DurationText(s.WithoutSignalMs) + " without signal · ";
-    if (s.BatteryFirst == 0)
-        text += "no battery reading";
-    else
-        text += "battery " + VoltsText(s.BatteryFirst) + " first, " + VoltsText(s.BatteryLast) +
-                " last";
-    return text;
 }
 
 std::vector<std::size_t> LineBreaks(const std::vector<PlotPoint>& points, double gapMs,
@@ -137,7 +101,12 @@ void RecordingPlot::Hold(std::int64_t untilMs) {
 
 void RecordingPlot::Add(const RecordRow& row) {
     const std::int64_t t = row.Time.count();
-    if (!Rows_) Summary_.FirstMs = t;
+    // The row before this one; a silence begins there.
+    const std::int64_t before = Rows_ ? Summary_.LastMs : t;
+    if (!Rows_) {
+        Summary_.FirstMs = t;
+        Summary_.Date = DateOf(row.Clock);
+    }
     Rows_ = true;
     Summary_.LastMs = t;
     Hold(t);
@@ -150,7 +119,9 @@ void RecordingPlot::Add(const RecordRow& row) {
     if (row.Event) {
         Events_.push_back({t, *row.Event});
         if (*row.Event == RecordEvent::NoSignal) {
-            if (!SilentSince_) SilentSince_ = t;
+            // The window writes the row once the silence has lasted a while: it began at the
+            // row before, the last frame (or the start, when no frame came).
+            if (!SilentSince_) SilentSince_ = before;
         } else {
             EndSilence(t);
         }
@@ -172,6 +143,7 @@ void RecordingPlot::Add(const RecordRow& row) {
     if (v.BatteryByte != 0) {
         if (Summary_.BatteryFirst == 0) Summary_.BatteryFirst = v.BatteryByte;
         Summary_.BatteryLast = v.BatteryByte;
+        Summary_.BatteryLowest = std::max(Summary_.BatteryLowest, v.BatteryByte);
     }
     if (v.LaneChange && !ButtonDown_) {
         ++Summary_.LaneChangePresses;
@@ -223,19 +195,6 @@ std::vector<PlotSpan>::const_iterator RecordingPlot::SpanEndingFrom(double timeM
 bool RecordingPlot::WithoutSignalAt(double timeMs) const {
     const auto span = SpanEndingFrom(timeMs);
     return span != NoSignal_.end() && static_cast<double>(span->FromMs) <= timeMs;
-}
-
-std::string RecordingPlot::StateAt(double timeMs) const {
-    const auto frame = FrameAt(timeMs);
-    if (!frame) return WithoutSignalAt(timeMs) ? "no signal" : "no frame";
-    const PlotValues& v = Values_[*frame];
-    const auto position = [](int value) {
-        return std::to_string(value) + " (" + std::to_string((value * 100 + 127) / 255) + " %)";
-    };
-    std::string text = "throttle " + position(v.Throttle) + ", brake " + position(v.Brake) +
-                       ", lane change " + (v.LaneChange ? "pressed" : "released");
-    if (v.BatteryByte != 0) text += ", battery " + VoltsText(v.BatteryByte);
-    return text;
 }
 
 DecimatedLines RecordingPlot::Decimate(double fromMs, double toMs, int columns) const {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A recording looked at as a whole: what the plot of a session draws and what its summary
-// says, gathered from the rows one at a time (no row is kept), and the decimation that hands
-// the drawing at most a few points for each pixel column of the range on the screen. No Qt
-// here.
+// A recording looked at as a whole: the numbers the plot of a session draws and its summary
+// counts, gathered from the rows one at a time (no row is kept), and the decimation that hands
+// the drawing at most a few points for each pixel column of the range on the screen. What the
+// window says of them is in RecordingPlotText.h. No Qt here.
 #pragma once
 
 #include <array>
@@ -32,8 +32,9 @@ struct PlotEventAt {
     RecordEvent Kind = RecordEvent::Start;
 };
 
-// A stretch of time without frames, from a "no signal" row to the next frame, start, stop or
-// loss (or to the end of the recording).
+// A stretch of time without frames: from the row before a "no signal" row (the last frame, which
+// the window writes it 40 ticks after) to the next frame, start, stop or loss (or to the end of
+// the recording).
 struct PlotSpan {
     std::int64_t FromMs = 0;
     std::int64_t ToMs = 0;
@@ -66,15 +67,11 @@ struct PlotSummary {
     std::int64_t WithoutSignalMs = 0;   // the no-signal stretches added up
     std::uint8_t BatteryFirst = 0;      // the first and last readings; 0 for none
     std::uint8_t BatteryLast = 0;
+    std::uint8_t BatteryLowest = 0;  // the lowest reading (the highest byte); 0 for none
+    std::string Date;                // of the first row's clock, "2026-06-01"; empty for none
 
     [[nodiscard]] std::int64_t DurationMs() const { return LastMs - FirstMs; }
 };
-
-// "1 h 02 min 03.4 s", "2 min 05.0 s", "12.4 s".
-[[nodiscard]] std::string DurationText(std::int64_t ms);
-
-// The summary as one line of text.
-[[nodiscard]] std::string SummaryText(const PlotSummary& summary);
 
 // For each pixel column of the range drawn, what the column must show of one value: the
 // points a line passes through in that column, in time order (the first, the lowest and the
@@ -117,15 +114,11 @@ public:
     // Each band's share of the time counted, in percent (all 0 when no time was counted).
     [[nodiscard]] std::array<double, ThrottleBands> BandShares() const;
 
-    // The frame shown at `timeMs`: the last one at or before it, none before the first frame
-    // or inside a no-signal stretch.
+    // The frame shown at `timeMs`: the last one at or before it, as long as it holds
+    // (LongestHold); none before the first frame or once it has stopped holding.
     [[nodiscard]] std::optional<std::size_t> FrameAt(double timeMs) const;
     // Whether `timeMs` lies in a no-signal stretch.
     [[nodiscard]] bool WithoutSignalAt(double timeMs) const;
-    // What was shown at `timeMs`, as the pointer line says it: "throttle 128 (50 %), brake 10
-    // (4 %), lane change released, battery 38.57 V" (the battery only with a reading), or
-    // "no signal", or "no frame".
-    [[nodiscard]] std::string StateAt(double timeMs) const;
 
     // The lines from `fromMs` to `toMs` over `columns` pixel columns: each column's first,
     // lowest, highest and last value (each once), and the frames just outside the range so

@@ -44,6 +44,7 @@
 #include <variant>
 
 #include "RecordFile.h"
+#include "RecordingPlotText.h"
 #include "TimeText.h"
 
 namespace pace {
@@ -111,16 +112,7 @@ QList<QPointF> MarkPoints(const std::vector<double>& times, double height) {
 
 RecordingPlot ReadPlot(const QString& path) {
     // Opened as --replay opens a recording: never waiting on a pipe, refusing what is no file.
-    const std::string file = path.toStdString();
-    const auto in = OpenRecording(file);
-    try {
-        RecordingPlot plot = PlotRecording(*in);
-        if (in->bad())
-            throw std::runtime_error("cannot read the recording " + QuotedFileName(file));
-        return plot;
-    } catch (const RecordingFormatError& e) {
-        throw std::runtime_error(QuotedFileName(file) + " is not a recording: " + e.what());
-    }
+    return PlotRecordingFile(path.toStdString());
 }
 
 FocusChartView::FocusChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
@@ -739,7 +731,7 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
     if (*seconds >= 60)
         text += QStringLiteral(" (%1)").arg(
             QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms)))));
-    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(Plot_->StateAt(ms)));
+    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(StateText(*Plot_, ms)));
 }
 
 void PlotWindow::StepPointer(int frames) {

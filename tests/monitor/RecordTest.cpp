@@ -392,6 +392,74 @@ TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesO
     EXPECT_NO_THROW(RecordFile again(path));
 }
 
+// A recording refused because the disk is full leaves no empty file behind.
+TEST(RecordFile, ARecordingRefusedForAFullDiskLeavesNoFile) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, 0};  // no room for a byte
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        std::string said = "written";
+        try {
+            RecordFile file(path);
+            file.Append("header\r\n");
+        } catch (const std::exception& e) {
+            said = e.what();
+        }
+        (void)!::write(fds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "cannot create the recording '" + path + "': File too large");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+// The recorder stops where the reader stops reading: at the most rows or bytes a recording may
+// hold, saying so, with every row before kept.
+TEST(RecordFile, StopsAtTheMostARecordingMayHoldAndSaysSo) {
+    QTemporaryDir dir;
+    const std::string header = "header\r\n";
+    const std::string row = "0.040,c,1,1234,128,0,1,12,38.57,\r\n";
+    const std::string path = dir.filePath(QStringLiteral("rows.csv")).toStdString();
+    {
+        RecordFile file(path, {3, std::int64_t{1} << 20});
+        file.Append(header);
+        for (int i = 0; i < 3; ++i) file.Append(row);
+        try {
+            file.Append(row);
+            ADD_FAILURE() << "a fourth row taken";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "the recording to '" + path +
+                                                 "' has stopped: it holds 3 rows, the most a "
+                                                 "recording may hold");
+        }
+    }
+    EXPECT_EQ(Contents(QString::fromStdString(path)), header + row + row + row);
+    // A row that would pass the bytes is not written either.
+    const std::string small = dir.filePath(QStringLiteral("bytes.csv")).toStdString();
+    {
+        const auto bytes = static_cast<std::int64_t>(header.size() + 2 * row.size());
+        RecordFile file(small, {100, bytes});
+        file.Append(header);
+        file.Append(row);
+        file.Append(row);
+        EXPECT_THROW(file.Append(row), std::runtime_error);
+    }
+    EXPECT_EQ(Contents(QString::fromStdString(small)), header + row + row);
+}
+
 // A disk that fills up in the middle of a row: the system takes part of the row, then refuses
 // the rest. The reason is the system's, not "Unknown error". The room left is made small by the
 // limit on a file's size, in a child process (the limit is the process's).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RecordingPlot.h"
+#include "RecordingPlotText.h"
 
 namespace pace {
 namespace {
@@ -79,8 +80,15 @@ TEST(PlotSummary, SaysWhatTheSessionWas) {
         const char* Summary;
     } cases[] = {
         {"a session", Session,
-         "3.0 s · 5 frames · car 7 · PIN 2468 · version 12 · 2 lane-change presses · 1.0 s "
+         "3.0 s · 5 frames · car 7 · PIN 2468 · version 12 · 2 lane-change presses · 2.8 s "
          "without signal · battery 33.75 V first, 38.57 V last"},
+        // The window writes "no signal" 40 ticks after the last frame: the silence counts from
+        // that frame.
+        {"a 13 s gap",
+         {Event("0.000", "start"), Frame("1.000", 0), Event("9.000", "no signal"),
+          Frame("14.000", 0), Event("14.040", "stop")},
+         "14.0 s · 2 frames · car 7 · PIN 2468 · version 12 · 0 lane-change presses · 13.0 s "
+         "without signal · battery 8.44 V first, 8.44 V last"},
         // 270 / 48 is 5.625 V: the half is rounded up, as the recording writes it.
         {"the battery on a half hundredth of a volt",
          {Frame("0.000", 0, 0, 0, "5.63"), Frame("0.040", 0, 0, 0, "3.38")},
@@ -89,21 +97,32 @@ TEST(PlotSummary, SaysWhatTheSessionWas) {
         {"no frames",
          {Event("0.000", "start"), Event("1.500", "no signal"), Event("61.500", "stop")},
          "1 min 01.5 s · 0 frames · car 7 · no PIN · no version · 0 lane-change presses · "
-         "1 min 00.0 s without signal · no battery reading"},
+         "1 min 01.5 s without signal · no battery reading"},
         {"a silence to the end, the button held through it, other cars, PINs and versions",
          {Frame("0.000", 0, 0, 1, "", 3, 1), Frame("0.040", 0, 0, 1, "", 4, 2, 13),
           Event("1.000", "no signal"), Frame("1.200", 0, 0, 1, "", 3, 1),
           Event("2.000", "no signal"), Event("2.500", "lost")},
          "2.5 s · 3 frames · car 3 and others · PIN 1 and others · version 12 and others · 1 "
-         "lane-change press · 0.7 s without signal · no battery reading"},
+         "lane-change press · 2.5 s without signal · no battery reading"},
         {"no car ID, a silence open at the end",
          {"0.000,C,,,,,,,,start", "0.010,C,,1000,0,0,0,9,,", "0.900,C,,,,,,,,no signal",
           "5.000,C,,1000,0,0,0,9,,", "6.000,C,,,,,,,,no signal"},
-         "6.0 s · 2 frames · no car ID · PIN 1000 · version 9 · 0 lane-change presses · 4.1 s "
+         "6.0 s · 2 frames · no car ID · PIN 1000 · version 9 · 0 lane-change presses · 6.0 s "
          "without signal · no battery reading"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SummaryText(Plot(Recording(c.Lines)).Summary()), c.Summary) << c.Name;
+    // The session's date, from the first row's clock, and the battery's lowest reading (the
+    // highest byte) when it was not the first or the last.
+    const RecordingPlot dated =
+        Plot(Recording({"0.000,2026-06-01T23:59:59.960+02:00,7,,,,,,,start",
+                        "0.040,2026-06-02T00:00:00.000+02:00,7,2468,0,0,0,12,33.75,",
+                        "0.080,2026-06-02T00:00:00.040+02:00,7,2468,0,0,0,12,16.88,",
+                        "0.120,2026-06-02T00:00:00.080+02:00,7,2468,0,0,0,12,38.57,"}));
+    EXPECT_EQ(SummaryText(dated.Summary()),
+              "2026-06-01 · 0.1 s · 3 frames · car 7 · PIN 2468 · version 12 · 0 lane-change "
+              "presses · 0.0 s without signal · battery 33.75 V first, 38.57 V last, 16.88 V "
+              "lowest");
 }
 
 TEST(PlotTime, EachFrameHoldsItsPositionUntilTheNextRowForAtMostTheLongestHold) {
@@ -116,7 +135,7 @@ TEST(PlotTime, EachFrameHoldsItsPositionUntilTheNextRowForAtMostTheLongestHold) 
     EXPECT_NEAR(shares[0] + shares[5] + shares[10], 100.0, 1e-9);
 
     ASSERT_EQ(plot.NoSignal().size(), 1U);
-    EXPECT_EQ(plot.NoSignal()[0].FromMs, 2000);
+    EXPECT_EQ(plot.NoSignal()[0].FromMs, 160);  // the last frame before the "no signal" row
     EXPECT_EQ(plot.NoSignal()[0].ToMs, 3000);
     EXPECT_EQ(plot.LaneChangePresses(), (std::vector<std::int64_t>{80, 3000}));
     EXPECT_EQ(plot.EventTimes(RecordEvent::Stop), (std::vector<std::int64_t>{3040}));
@@ -151,10 +170,10 @@ TEST(PlotTime, ThePointerSaysTheFrameShownOrWhyThereIsNone) {
         {100, "throttle 255 (100 %), brake 0 (0 %), lane change pressed, battery 33.75 V"},
         {130, "throttle 255 (100 %), brake 0 (0 %), lane change pressed"},
         {170, "throttle 128 (50 %), brake 10 (4 %), lane change released, battery 38.57 V"},
-        {1000, "no frame"},
+        {1000, "no signal"},
         {2500, "no signal"},
     };
-    for (const auto& c : cases) EXPECT_EQ(plot.StateAt(c.Ms), c.State) << c.Ms << " ms";
+    for (const auto& c : cases) EXPECT_EQ(StateText(plot, c.Ms), c.State) << c.Ms << " ms";
 }
 
 // The values of a frame row, whichever type the row holds them in.
@@ -271,16 +290,17 @@ TEST(PlotDecimation, FewerFramesThanPointsAreDrawnAsTheyAre) {
 TEST(PlotDecimation, MarksAndSilencesStayVisibleAtAnyZoom) {
     // Two short silences close together, one long one.
     const RecordingPlot plot =
-        Plot(Recording({Event("0.000", "start"), Event("10.000", "no signal"), Frame("10.001", 100),
-                        Event("10.050", "no signal"), Frame("10.051", 100),
-                        Event("500.000", "no signal"), Frame("900.000", 100)}));
+        Plot(Recording({Event("0.000", "start"), Frame("9.990", 100), Event("10.000", "no signal"),
+                        Frame("10.001", 100), Frame("10.040", 100), Event("10.050", "no signal"),
+                        Frame("10.051", 100), Frame("100.000", 100), Event("500.000", "no signal"),
+                        Frame("900.000", 100)}));
     ASSERT_EQ(plot.NoSignal().size(), 3U);
     // 1,000 s over 100 columns: 10 s a column. The two short ones are one stretch, a column wide.
     const auto spans = plot.DecimateSpans(0, 1000000, 100);
     ASSERT_EQ(spans.size(), 2U);
-    EXPECT_EQ(spans[0].FromMs, 10000);
-    EXPECT_EQ(spans[0].ToMs, 20050);
-    EXPECT_EQ(spans[1].FromMs, 500000);
+    EXPECT_EQ(spans[0].FromMs, 9990);
+    EXPECT_EQ(spans[0].ToMs, 20040);
+    EXPECT_EQ(spans[1].FromMs, 100000);
     EXPECT_EQ(spans[1].ToMs, 900000);
     // Zoomed in on them, each is its own.
     EXPECT_EQ(plot.DecimateSpans(9990, 10100, 110).size(), 2U);
@@ -375,7 +395,7 @@ TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
         std::string Text;
     } cases[] = {
         {"cut inside a field", whole + "0.120,C,7,24"},
-        {"without its line end", whole + Frame("0.120", 30)},
+        {"cut inside its last field", whole + Frame("0.120", 30).substr(0, 27)},
         {"a blank last line", whole + "\r\n"},
     };
     for (const auto& c : cases) {
@@ -386,6 +406,11 @@ TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
             << c.Name << ": " << plot.LeftOut();
     }
     EXPECT_TRUE(Plot(whole).LeftOut().empty());
+    // A whole last row without its line end is drawn.
+    const RecordingPlot kept = Plot(whole + Frame("0.120", 30));
+    EXPECT_EQ(kept.Summary().Frames, 3u);
+    EXPECT_EQ(kept.Times().back(), 120);
+    EXPECT_TRUE(kept.LeftOut().empty()) << kept.LeftOut();
 }
 
 TEST(PlotReading, ReadsEveryRowOfALongRecording) {

@@ -253,26 +253,31 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
     } cases[] = {
         {"empty file", "", 1, "empty"},
         {"another CSV file", "a,b,c\r\n1,2,3\r\n", 1,
-         "not a recording: the header has no columns time_s, clock, car, pin, throttle, brake, "
-         "lane_change, version, battery_v and event"},
+         "the header has no columns time_s, clock, car, pin, throttle, brake, lane_change, "
+         "version, battery_v and event"},
+        {"tabs as separators",
+         "time_s\tclock\tcar\tpin\tthrottle\tbrake\tlane_change\tversion\tbattery_v\tevent\r\n", 1,
+         "the fields are separated by tabs, which are not a separator of recordings (commas or "
+         "semicolons are)"},
         {"header in other case",
          "TIME_S,clock,car,pin,throttle,brake,lane_change,version,"
          "battery_v,event\r\n",
-         1, "not a recording: the header has no column time_s"},
+         1, "the header has no column time_s"},
         {"a column missing", "time_s,clock,car,pin,throttle,brake,lane_change,version,event\r\n", 1,
-         "not a recording: the header has no column battery_v"},
+         "the header has no column battery_v"},
         {"a column twice", std::string(RecordHeader) + ",car\r\n", 1,
-         "not a recording: the header has the column car twice"},
+         "the header has the column car twice"},
+        {"a newer format", "time_s,format=2,clock\r\n0.000,,c\r\n", 1,
+         "it is a recording of format 2, and this program reads recordings of format 1"},
+        {"a format that is no number", std::string(RecordHeader) + ",format=x\r\n", 1,
+         "the header names the format 'x', which is not a format number"},
         {"a malformed row before a cut one", header + start + "0.1,c,1,1,2,3,0,4,\r\n0.2,c,1", 3,
          "9 fields, 10 expected"},
-        {"a blank line before a cut row", header + start + "\r\n0.2,c,1", 3,
-         "1 field, 10 expected"},
         {"semicolons, a row with commas",
          "time_s;clock;car;pin;throttle;brake;lane_change;version;battery_v;event\r\n"
          "0,000,c,1,,,,,,,start\r\n",
          2, "1 field, 10 expected"},
         {"a field missing", header + start + "0.1,c,1,1,2,3,0,4,\r\n", 3, "9 fields, 10 expected"},
-        {"an empty line", header + "\r\n" + start, 2, "1 field, 10 expected"},
         {"time not a number", header + "soon,c,1,,,,,,,start\r\n", 2, "time_s 'soon'"},
         {"decimal comma", header + "0,5,c,1,,,,,,,start\r\n", 2, "11 fields"},
         {"negative time", header + "-1.000,c,1,,,,,,,start\r\n", 2, "time_s '-1.000'"},
@@ -315,6 +320,8 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
             EXPECT_NE(std::string(e.what()).find(c.What), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.Line) + ": ", 0), 0u)
                 << e.what();
+            // The file's name comes before it with "is not a recording", said once there.
+            EXPECT_EQ(std::string(e.what()).find("not a recording"), std::string::npos) << e.what();
         }
     }
 }
@@ -326,42 +333,92 @@ TEST(ReadRecording, PlaysEveryWholeRowBeforeACutOrBlankEndAndSaysWhatWasLeftOut)
                               "\r\n"
                               "0.000,c,1,,,,,,,start\r\n"
                               "0.100,c,1,1,2,3,0,4,38.57,\r\n";
+    const TelemetryFields first{1, 2, 3, false, 4, 7};
+    const TelemetryFields last{5, 6, 7, true, 8, 7};
     const struct {
         const char* Name;
         std::string End;
+        std::vector<TelemetryFields> Frames;
         const char* LeftOut;
     } cases[] = {
-        {"nothing", "", ""},
-        {"cut inside a field", "0.200,c,1,5,6",
+        {"nothing", "", {first}, ""},
+        {"cut inside a field",
+         "0.200,c,1,5,6",
+         {first},
          "line 4 is cut off (it has no line end) and was left out"},
-        {"cut inside a number", "0.200,c,1,5,6,7,1,8,38.5",
+        {"cut inside a number",
+         "0.200,c,1,5,6,7,1,8,38.5",
+         {first},
          "line 4 is cut off (it has no line end) and was left out"},
-        {"cut before its line end", "0.200,c,1,5,6,7,1,8,38.57,",
+        {"cut inside the event",
+         "0.200,c,1,,,,,,,sto",
+         {first},
          "line 4 is cut off (it has no line end) and was left out"},
-        {"cut between CR and LF", "0.200,c,1,5,6,7,1,8,38.57,\r",
+        {"cut inside a quoted field",
+         "0.200,\"2026-06",
+         {first},
          "line 4 is cut off (it has no line end) and was left out"},
-        {"cut inside a quoted field", "0.200,\"2026-06",
+        {"cut after a line break in a quoted field",
+         "0.200,\"two\r\nlin",
+         {first},
          "line 4 is cut off (it has no line end) and was left out"},
-        {"cut after a line break in a quoted field", "0.200,\"two\r\nlin",
-         "line 4 is cut off (it has no line end) and was left out"},
-        {"a blank last line", "\r\n", "line 4 is blank and was left out"},
-        {"blank last lines", "\r\n\n\r\n", "lines 4 to 6 are blank and were left out"},
+        {"whole but for its line end", "0.200,c,1,5,6,7,1,8,38.57,", {first, last}, ""},
+        {"whole, ended by CR alone", "0.200,c,1,5,6,7,1,8,38.57,\r", {first, last}, ""},
+        {"a blank last line", "\r\n", {first}, "line 4 is blank and was left out"},
+        {"blank last lines", "\r\n\n\r\n", {first}, "lines 4 to 6 are blank and were left out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         std::istringstream in(whole + c.End);
         RecordingReader reader(in);
-        int rows = 0;
+        std::size_t rows = 0;
         while (reader.Next()) ++rows;
-        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(rows, 1 + c.Frames.size());
         EXPECT_EQ(reader.LeftOut(), c.LeftOut);
         EXPECT_FALSE(reader.Next());
         RecordingSource source(std::make_unique<std::istringstream>(whole + c.End));
         EXPECT_EQ(source.LeftOut(), c.LeftOut);
-        const auto frame = source.Next();
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->Fields, (TelemetryFields{1, 2, 3, false, 4, 7}));
+        for (const auto& fields : c.Frames) {
+            const auto frame = source.Next();
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->Fields, fields);
+        }
         EXPECT_FALSE(source.Next());
+    }
+}
+
+// Blank lines inside a recording (an editor's, a merge's) are passed over as blank last lines
+// are; lines may end with CR LF, LF or CR alone (as older editors save them).
+TEST(ReadRecording, PassesOverBlankLinesAndTakesEveryKindOfLineEnd) {
+    const std::string rows[] = {"0.000,c,1,,,,,,,start", "0.100,c,1,1,2,3,0,4,38.57,",
+                                "0.200,c,1,5,6,7,1,8,,"};
+    const struct {
+        const char* Name;
+        std::vector<std::string> Ends;  // after the header and after each row
+    } cases[] = {
+        {"CR LF", {"\r\n", "\r\n", "\r\n", "\r\n"}},
+        {"CR alone", {"\r", "\r", "\r", "\r"}},
+        {"mixed", {"\r", "\n", "\r\n", "\r"}},
+        {"blank lines inside", {"\r\n\r\n", "\n\n\n", "\r\n\r\n", "\r\n"}},
+        {"blank lines with CR alone", {"\r\r", "\r", "\r\r\r", "\r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string text = std::string(RecordHeader) + c.Ends[0];
+        for (std::size_t i = 0; i < 3; ++i) text += rows[i] + c.Ends[i + 1];
+        const auto read = ReadRecording(text);
+        ASSERT_EQ(read.size(), 3u);
+        EXPECT_EQ(read[1].Time, 100ms);
+        EXPECT_EQ(read[2].Frame, (TelemetryFields{5, 6, 7, true, 8, 0}));
+    }
+    // The line a fault is named by counts the blank lines and each CR alone.
+    const std::string text =
+        std::string(RecordHeader) + "\r\r\n" + rows[0] + "\r" + "0.100,c,1,1,2,3,0,4,x,\r";
+    try {
+        (void)ReadRecording(text);
+        ADD_FAILURE() << "taken as a recording";
+    } catch (const RecordingFormatError& e) {
+        EXPECT_EQ(e.Line(), 4u) << e.what();
     }
 }
 
@@ -384,6 +441,9 @@ TEST(ReadRecording, TakesTheColumnsByTheirNamesAndASpreadsheetsSeparators) {
         {"columns moved and added",
          "event,note,battery_v,version,lane_change,brake,throttle,pin,car,clock,time_s,lap\r\n"
          "start,\"first, fast\",,,,,,,3,c,0.000,1\r\n,,38.57,12,1,0,128,1234,3,c,1.250,\r\n"},
+        {"its format named",
+         std::string(RecordHeader) + "," + FormatColumnName(RecordFormatVersion) +
+             "\r\n0.000,c,3,,,,,,,start,\r\n1.250,c,3,1234,128,0,1,12,38.57,,\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
