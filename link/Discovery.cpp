@@ -220,12 +220,17 @@ void Discovery::ClosePort() {
 
 void Discovery::BytesArrived() {
     if (!Port_.IsOpen()) return;
-    const std::size_t count = Port_.BytesWaiting();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint8_t b = 0;
-        if (!Port_.ReadByte(b)) break;
-        auto frame = Decoder_.TakeByte(b);
+    // The bytes waiting now, in one call; each leaves the port's queue once the frame it ends
+    // is complete (or at the end, the start of a frame still open), so that whatever is not
+    // decoded stays queued.
+    const ByteString waiting = Port_.Peek();
+    std::size_t decoded = 0;
+    std::size_t taken = 0;
+    while (decoded < waiting.size()) {
+        auto frame = Decoder_.TakeByte(static_cast<std::uint8_t>(waiting[decoded++]));
         if (!frame) continue;
+        (void)Port_.Read(decoded - taken);
+        taken = decoded;
         if (*frame == HelloReply) {
             LinkFound_ = true;
             if (Settings_.Rule == ReceiveRule::ReturnAfterHello) {
@@ -235,8 +240,12 @@ void Discovery::BytesArrived() {
             }
         } else if (Hooks_.Frame) {
             Hooks_.Frame(*frame);
+            // The hook may have closed the port, emptied its queue, or read from it in a
+            // receive event of its own: the rest is then no longer what the port holds next.
+            if (!Port_.IsOpen() || Port_.BytesWaiting() < waiting.size() - taken) break;
         }
     }
+    if (taken < decoded) (void)Port_.Read(decoded - taken);
     if (Hooks_.ReceiveEnded) Hooks_.ReceiveEnded();
 }
 

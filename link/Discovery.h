@@ -132,8 +132,9 @@ private:
     // The open that the probe left to the background ended.
     void OpenedLate(const std::optional<PortError>& failure);
     // The receive handler, at each receive event: decodes the bytes waiting now by the
-    // receive rule. The hello reply sets LinkFound; every other complete frame goes to the
-    // Frame hook. Bytes of a port that is not open never reach the decoder.
+    // receive rule, fetched in one call and taken from the port frame by frame. The hello
+    // reply sets LinkFound; every other complete frame goes to the Frame hook. Bytes of a port
+    // that is not open never reach the decoder; bytes not decoded stay queued in the port.
     void BytesArrived();
     void PortLost();
     void RecordClosed();

@@ -366,12 +366,23 @@ std::size_t QtSerialPort::BytesWaiting() const {
     return static_cast<std::size_t>(Port_->bytesAvailable());
 }
 
-bool QtSerialPort::ReadByte(std::uint8_t& b) {
-    if (!IsOpen()) return false;
-    char c = 0;
-    if (Port_->read(&c, 1) != 1) return false;
-    b = static_cast<std::uint8_t>(c);
-    return true;
+ByteString QtSerialPort::Read(std::size_t max) {
+    if (!IsOpen()) return {};
+    // What QSerialPort holds already: reading it never waits for the device.
+    ByteString bytes(std::min(max, BytesWaiting()), '\0');
+    if (bytes.empty()) return bytes;
+    const qint64 got = Port_->read(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
+    return bytes;
+}
+
+ByteString QtSerialPort::Peek() const {
+    if (!IsOpen()) return {};
+    ByteString bytes(BytesWaiting(), '\0');
+    if (bytes.empty()) return bytes;
+    const qint64 got = Port_->peek(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
+    return bytes;
 }
 
 void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {

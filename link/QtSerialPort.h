@@ -46,7 +46,8 @@ public:
     bool Write(const ByteString& bytes) override;
     bool Send(const ByteString& bytes) override;
     [[nodiscard]] std::size_t BytesWaiting() const override;
-    bool ReadByte(std::uint8_t& b) override;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
+    [[nodiscard]] ByteString Peek() const override;
 
     // How long a write may wait for its bytes to go out.
     static constexpr int WriteTimeoutMs = 1000;

@@ -133,10 +133,17 @@ public:
     // that cannot queue bytes may wait as Write does; every port says which it does, and a port
     // that passes calls on to another one passes this one on too.
     virtual bool Send(const ByteString& bytes) = 0;
+    // Read hands out everything waiting when no maximum is given.
+    static constexpr std::size_t AllWaiting = static_cast<std::size_t>(-1);
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;
-    // Takes the next waiting byte; false when none is waiting.
-    virtual bool ReadByte(std::uint8_t& b) = 0;
+    // Takes the waiting bytes, at most `max` of them, in the order they came, in one call:
+    // everything waiting unless a maximum is given. Empty when none is waiting or no port is
+    // open. Each byte is handed out once; what is left waits for the next call.
+    [[nodiscard]] virtual ByteString Read(std::size_t max = AllWaiting) = 0;
+    // The bytes waiting, in the order they came, left waiting: the next Read hands them out.
+    // Empty when none is waiting or no port is open.
+    [[nodiscard]] virtual ByteString Peek() const = 0;
 
     // Hands the port's events to their one listener until the returned PortListening ends.
     // Throws std::logic_error while another one listens: nobody takes them over unnoticed.
@@ -157,12 +164,6 @@ protected:
     }
     void RaiseOpened(const std::optional<PortError>& failure) {
         if (Events_.OnOpened) Events_.OnOpened(failure);
-    }
-    // For a port that passes calls on to another one: listening to it with these passes each
-    // of its events on to this port's listener.
-    [[nodiscard]] PortEvents Relay() {
-        return {[this] { RaiseRxChar(); }, [this] { RaiseLost(); },
-                [this](const std::optional<PortError>& failure) { RaiseOpened(failure); }};
     }
 
 private:

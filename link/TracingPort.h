@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ForwardingPort.h"
 #include "FrameCodec.h"
 #include "LinkTrace.h"
 #include "PortList.h"
@@ -20,7 +21,7 @@
 
 namespace pace {
 
-class TracingPort : public SerialPort {
+class TracingPort : public ForwardingPort {
 public:
     // A partly received frame is traced once it has this many bytes, and again after as many.
     static constexpr std::size_t MaxPendingBytes = 256;
@@ -29,12 +30,10 @@ public:
 
     void Open(const std::string& deviceName) override;
     void Close() override;
-    [[nodiscard]] bool IsOpen() const override;
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
     bool Send(const ByteString& bytes) override;
-    [[nodiscard]] std::size_t BytesWaiting() const override;
-    bool ReadByte(std::uint8_t& b) override;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
 
 private:
     // Traces the bytes written, then what came of the write.
@@ -42,13 +41,12 @@ private:
     bool Traced(const ByteString& bytes, WriteCall write);
     // Traces what was read of a frame that has not ended (the port closes or is lost).
     void TracePending(const char* remark);
-    void Lost();
+    void InnerLost() override;
     // The inner port's open that was left to the background ended.
-    void Opened(const std::optional<PortError>& failure);
+    void InnerOpened(const std::optional<PortError>& failure) override;
     // Traces that an open left to the background is given up, if one is.
     void GivingUp();
 
-    SerialPort& Inner_;
     LinkTrace& Trace_;
     std::string Device_;
     // An open of Device_ was left to the background and has not ended.
@@ -56,7 +54,6 @@ private:
     // The bytes of the reply frame being read, as they came, and their decoding.
     ByteString Pending_;
     ReplyDecoder PendingDecoder_;
-    PortListening InnerEvents_;
 };
 
 class TracingPortList : public PortList {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Discovery.h"
@@ -349,6 +350,37 @@ TEST_F(DiscoveryTest, StopsReadingWhenTheQueueRunsDry) {
     W.Port.Receive("a\rIWRX\r");
     EXPECT_EQ(W.Frames, std::vector<ByteString>{"a"});
     EXPECT_FALSE(W.Link->LinkFound());
+}
+
+// A frame's handler may run a receive event of its own (the event loop of a message box):
+// the bytes still go to the decoder in the order they came, each once.
+TEST_F(DiscoveryTest, AReceiveEventInsideAFrameHandlerKeepsTheBytesInOrder) {
+    W.List.SetPorts({"COM1"});
+    W.FormCreate();
+    W.Tick();
+    bool nested = false;
+    W.OnFrame = [&] {
+        if (std::exchange(nested, true)) return;
+        W.Port.Receive("c\r");
+    };
+    W.Port.Receive("a\rb\r");
+    EXPECT_EQ(W.Frames, (std::vector<ByteString>{"a", "b", "c"}));
+    EXPECT_EQ(W.Port.BytesWaiting(), 0u);
+}
+
+// An error out of a frame's handler ends the receive event: the bytes after that frame stay
+// queued and are decoded with the next event.
+TEST_F(DiscoveryTest, AFrameHandlerThatThrowsLeavesTheRestQueued) {
+    W.List.SetPorts({"COM1"});
+    W.FormCreate();
+    W.Tick();
+    W.OnFrame = [&] {
+        if (W.Frames.size() == 1) throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(W.Port.Receive("a\rb\rc"), std::runtime_error);
+    EXPECT_EQ(W.Port.BytesWaiting(), 3u);
+    W.Port.Receive("\r");
+    EXPECT_EQ(W.Frames, (std::vector<ByteString>{"a", "b", "c"}));
 }
 
 TEST_F(DiscoveryTest, ScanClearsTheEscapeStateAndEachProbeClearsTheFrame) {

@@ -13,6 +13,7 @@
 
 #include "Discovery.h"
 #include "Fakes.h"
+#include "ForwardingPort.h"
 #include "HeldPort.h"
 #include "PatientPort.h"
 #include "QtSerialPort.h"
@@ -31,39 +32,26 @@ using testing::SimTransceiver;
 
 // The real port, with its receive events held back while the test says so, and a count of
 // the bytes read from it.
-class HoldingPort : public SerialPort {
+class HoldingPort : public ForwardingPort {
 public:
-    HoldingPort()
-        : InnerEvents_(Inner.Listen([this] {
-              PortEvents events = Relay();
-              events.OnRxChar = [this] {
-                  if (!Held) RaiseRxChar();
-              };
-              return events;
-          }())) {}
+    explicit HoldingPort(SerialPort& inner) : ForwardingPort(inner) {}
 
-    void Open(const std::string& deviceName) override { Inner.Open(deviceName); }
-    void Close() override { Inner.Close(); }
-    [[nodiscard]] bool IsOpen() const override { return Inner.IsOpen(); }
-    void DiscardQueues() override { Inner.DiscardQueues(); }
-    bool Write(const ByteString& bytes) override { return Inner.Write(bytes); }
-    bool Send(const ByteString& bytes) override { return Inner.Send(bytes); }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner.BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override {
-        if (!Inner.ReadByte(b)) return false;
-        ++BytesRead;
-        return true;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        ByteString bytes = ForwardingPort::Read(max);
+        BytesRead += bytes.size();
+        return bytes;
     }
     // A receive event that was held back comes now.
     void DeliverReceiveEvent() { RaiseRxChar(); }
 
-    testing::PatientPort Inner;
     // While set, receive events are not handled; the bytes stay queued.
     bool Held = false;
     std::size_t BytesRead = 0;
 
 private:
-    PortListening InnerEvents_;
+    void InnerRxChar() override {
+        if (!Held) RaiseRxChar();
+    }
 };
 
 // Stands in for a window: the scan is its creation handler, the loss sends it searching.
@@ -101,7 +89,8 @@ public:
         return Link->Linked();
     }
 
-    HoldingPort Port;
+    testing::PatientPort Real;
+    HoldingPort Port{Real};
     FakePortList List;
     FakeTickTimer Timer;
     FakeClock Clock;

@@ -88,12 +88,7 @@ protected:
                                   OpenWhenLost = Port.IsOpen();
                               }})) {}
 
-    ByteString ReadAll() {
-        ByteString bytes;
-        std::uint8_t b = 0;
-        while (Port.ReadByte(b)) bytes.push_back(static_cast<char>(b));
-        return bytes;
-    }
+    ByteString ReadAll() { return Port.Read(); }
 
     SimTransceiver Sim;
     PatientPort Port;
@@ -192,9 +187,14 @@ TEST_F(QtSerialPortTest, AnnouncesArrivingBytesAndHandsThemOutInOrder) {
     Sim.SendRaw(bytes);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() >= bytes.size(); }));
     EXPECT_GE(RxEvents, 1);
-    EXPECT_EQ(ReadAll(), bytes);
-    std::uint8_t b = 0;
-    EXPECT_FALSE(Port.ReadByte(b));
+    // A look leaves them waiting; reads take them in order, each once.
+    EXPECT_EQ(Port.Peek(), bytes);
+    EXPECT_EQ(Port.Read(2), bytes.substr(0, 2));
+    EXPECT_EQ(Port.Peek(), bytes.substr(2));
+    EXPECT_EQ(Port.BytesWaiting(), bytes.size() - 2);
+    EXPECT_EQ(ReadAll(), bytes.substr(2));
+    EXPECT_EQ(Port.Read(), "");
+    EXPECT_EQ(Port.Peek(), "");
 }
 
 TEST_F(QtSerialPortTest, DiscardEmptiesTheReceiveQueue) {
@@ -212,8 +212,8 @@ TEST_F(QtSerialPortTest, CloseDropsTheBytesNotYetRead) {
     Port.Close();
     EXPECT_FALSE(Port.IsOpen());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
-    std::uint8_t b = 0;
-    EXPECT_FALSE(Port.ReadByte(b));
+    EXPECT_EQ(Port.Read(), "");
+    EXPECT_EQ(Port.Peek(), "");
     Port.Open(Sim.SlavePath());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
 }
@@ -307,17 +307,17 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
     bool writing = false;
     std::atomic<std::size_t> taken{0};
     Events = PortListening();
-    const PortListening listening = Port.Listen({[&] {
-                                                     std::uint8_t b = 0;
-                                                     while (Port.ReadByte(b)) {
-                                                         ++taken;
-                                                         if (auto frame = decoder.TakeByte(b)) {
-                                                             decoded.push_back(*frame);
-                                                             if (!writing) ++decodedOutsideTheWrite;
-                                                         }
-                                                     }
-                                                 },
-                                                 nullptr});
+    const PortListening listening =
+        Port.Listen({[&] {
+                         for (const char c : Port.Read()) {
+                             ++taken;
+                             auto frame = decoder.TakeByte(static_cast<std::uint8_t>(c));
+                             if (!frame) continue;
+                             decoded.push_back(*frame);
+                             if (!writing) ++decodedOutsideTheWrite;
+                         }
+                     },
+                     nullptr});
     const ByteString sent(BlockingWriteBytes, 'x');
     ByteString arrived;
     std::atomic<bool> deviceDone{false};

@@ -169,9 +169,7 @@ TEST(LinkTrace, WriteFailuresTimeOutsAndClosingAreTraced) {
     fake.FailDiscard = true;
     EXPECT_THROW(port.DiscardQueues(), PortError);
     fake.Receive(ByteString("ab"));
-    std::uint8_t b = 0;
-    while (port.ReadByte(b)) {
-    }
+    EXPECT_EQ(port.Read(), "ab");
     port.Close();
     port.Close();  // closed already: nothing more
     fake.ThrowingDevices.insert("/dev/b");
@@ -232,9 +230,9 @@ TEST(LinkTrace, AFrameWithoutAnEndIsTracedInPiecesOfBoundedSize) {
     TracingPort port(fake, *t.Trace);
     port.Open("/dev/a");
     fake.Receive(ByteString(TracingPort::MaxPendingBytes * 2 + 5, 'x'));
-    std::uint8_t b = 0;
-    std::size_t read = 0;
-    while (port.ReadByte(b)) ++read;
+    // In pieces of any size.
+    std::size_t read = port.Read(7).size();
+    read += port.Read().size();
     EXPECT_EQ(read, TracingPort::MaxPendingBytes * 2 + 5);
     const auto lines = t.Lines();
     ASSERT_EQ(lines.size(), 3u);  // opened, and two full pieces; the rest waits for its end
