@@ -30,6 +30,7 @@ public:
     void DiscardQueues() override { Inner_.DiscardQueues(); }
     bool Write(const ByteString& bytes) override { return Inner_.Write(bytes); }
     bool Send(const ByteString& bytes) override { return Inner_.Send(bytes); }
+    [[nodiscard]] std::size_t BytesToWrite() const override { return Inner_.BytesToWrite(); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
     [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
         return Inner_.Read(max);

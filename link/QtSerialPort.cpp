@@ -18,6 +18,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -351,14 +352,35 @@ bool QtSerialPort::Write(const ByteString& bytes) {
 bool QtSerialPort::Send(const ByteString& bytes) {
     if (!IsOpen()) return false;
     if (bytes.empty()) return true;
-    // QSerialPort queues the bytes and writes them from the event loop when the device can
-    // take them; nothing here waits for the device.
+    // QSerialPort queues the bytes and would write them when the event loop next turns, which
+    // a long step of the caller can put off until the port is closed again: they are handed
+    // to the system here and now, as far as the device takes them without waiting. The rest
+    // follows from the event loop.
     if (Port_->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
         const auto text = Port_->errorString().toStdString();
         Port_->clearError();
         throw PortError(text);
     }
-    return true;
+    HandToTheSystem();
+    // A device that vanished meanwhile has been closed and reported lost.
+    return Port_->isOpen();
+}
+
+void QtSerialPort::HandToTheSystem() {
+#ifndef _WIN32
+    // Only when the device takes bytes now: a write that it refuses (EAGAIN) would leave the
+    // bytes queued with nothing to write them later.
+    pollfd ready{static_cast<int>(Port_->handle()), POLLOUT, 0};
+    if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return;
+#endif
+    // Writes what the device takes without blocking. A loss found on the way closes the port
+    // and is reported (ErrorOccurred); any other failure leaves the bytes to the event loop.
+    if (!Port_->flush() && Port_->isOpen()) Port_->clearError();
+}
+
+std::size_t QtSerialPort::BytesToWrite() const {
+    if (!IsOpen()) return 0;
+    return static_cast<std::size_t>(Port_->bytesToWrite());
 }
 
 std::size_t QtSerialPort::BytesWaiting() const {

@@ -45,6 +45,7 @@ public:
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
     bool Send(const ByteString& bytes) override;
+    [[nodiscard]] std::size_t BytesToWrite() const override;
     [[nodiscard]] std::size_t BytesWaiting() const override;
     [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
     [[nodiscard]] ByteString Peek() const override;
@@ -74,6 +75,8 @@ private:
     };
 
     void ErrorOccurred(QSerialPort::SerialPortError error);
+    // Writes what Port_ has queued, as far as the device takes it without waiting.
+    void HandToTheSystem();
     // Takes over a port opened by a worker and moved to this thread.
     void Adopt(std::unique_ptr<QSerialPort> port);
     // On a worker: opens `device` and hands the port over (see Threads above).

@@ -126,13 +126,20 @@ public:
     // write, as at any other time: the receive handler runs nested in the caller's step,
     // before Write returns, and may read them then. Each byte is handed out once, in order.
     virtual bool Write(const ByteString& bytes) = 0;
-    // Hands the bytes to the port to go out as soon as the device takes them, and returns
-    // without waiting for that: the probe's hello byte, whose outcome nobody looks at, so that
-    // a device that never takes a byte cannot hold up the user-interface thread. Returns false
-    // while no port is open. Throws PortError when the port refuses the bytes at once. A port
-    // that cannot queue bytes may wait as Write does; every port says which it does, and a port
-    // that passes calls on to another one passes this one on too.
+    // Hands the bytes to the system at once, as far as the device takes them without waiting,
+    // and queues the rest to go out as soon as the device takes it, without waiting for that:
+    // the probe's hello byte, so that a device that never takes a byte cannot hold up the
+    // user-interface thread, while a device that takes it has it before Send returns, however
+    // long the caller's step goes on. Returns false while no port is open, or when the device
+    // vanished meanwhile (reported through OnLost from inside the call, as by Write); true
+    // otherwise. BytesToWrite() tells then what is still queued. Throws PortError when the
+    // port refuses the bytes at once. A port that cannot queue bytes may wait as Write does;
+    // every port says which it does, and a port that passes calls on to another one passes
+    // this one on too.
     virtual bool Send(const ByteString& bytes) = 0;
+    // The bytes that Send queued and the system has not been handed yet; none while no port
+    // is open. A port that hands every byte over at once has none.
+    [[nodiscard]] virtual std::size_t BytesToWrite() const { return 0; }
     // Read hands out everything waiting when no maximum is given.
     static constexpr std::size_t AllWaiting = static_cast<std::size_t>(-1);
     // The number of received bytes waiting to be read.

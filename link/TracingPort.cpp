@@ -80,14 +80,14 @@ void TracingPort::DiscardQueues() {
     }
 }
 
-template <class WriteCall>
-bool TracingPort::Traced(const ByteString& bytes, WriteCall write) {
-    if (!Trace_.On()) return write();
+bool TracingPort::Write(const ByteString& bytes) {
+    if (!Trace_.On()) return Inner().Write(bytes);
     const bool open = Inner().IsOpen();
+    // Traced before the write: what is read while it waits comes after it.
     Trace_.Written(Device_, bytes);
     bool done = false;
     try {
-        done = write();
+        done = Inner().Write(bytes);
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("write failed: ") + e.what());
         throw;
@@ -100,12 +100,24 @@ bool TracingPort::Traced(const ByteString& bytes, WriteCall write) {
     return done;
 }
 
-bool TracingPort::Write(const ByteString& bytes) {
-    return Traced(bytes, [&] { return Inner().Write(bytes); });
-}
-
 bool TracingPort::Send(const ByteString& bytes) {
-    return Traced(bytes, [&] { return Inner().Send(bytes); });
+    if (!Trace_.On()) return Inner().Send(bytes);
+    const bool open = Inner().IsOpen();
+    bool sent = false;
+    try {
+        sent = Inner().Send(bytes);
+    } catch (const std::exception& e) {
+        Trace_.Step(Device_, "not written: " + HexAndText(bytes) + ": " + e.what());
+        throw;
+    }
+    // Traced as written only once the system has every byte.
+    if (!open)
+        Trace_.Step(Device_, "not written: " + HexAndText(bytes) + ": no port is open");
+    else if (sent && Inner().BytesToWrite() == 0)
+        Trace_.Written(Device_, bytes);
+    else if (sent)
+        Trace_.Step(Device_, "queued: " + HexAndText(bytes) + ": the device has not taken it yet");
+    return sent;
 }
 
 ByteString TracingPort::Read(std::size_t max) {

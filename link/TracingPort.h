@@ -36,9 +36,6 @@ public:
     [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
 
 private:
-    // Traces the bytes written, then what came of the write.
-    template <class WriteCall>
-    bool Traced(const ByteString& bytes, WriteCall write);
     // Traces what was read of a frame that has not ended (the port closes or is lost).
     void TracePending(const char* remark);
     void InnerLost() override;

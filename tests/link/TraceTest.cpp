@@ -190,6 +190,30 @@ TEST(LinkTrace, WriteFailuresTimeOutsAndClosingAreTraced) {
     EXPECT_EQ(t.Lines(), expected);
 }
 
+// The hello is traced as written only once the system has it; otherwise the trace says why
+// not.
+TEST(LinkTrace, ASentByteIsTracedAsWrittenOnlyOnceTheSystemHasIt) {
+    Traced t;
+    FakeSerialPort fake;
+    TracingPort port(fake, *t.Trace);
+    EXPECT_FALSE(port.Send(ByteString("N")));  // no port is open
+    port.Open("/dev/a");
+    fake.Unwritten = 1;  // the device does not take it yet
+    EXPECT_TRUE(port.Send(ByteString("N")));
+    fake.Unwritten = 0;
+    EXPECT_TRUE(port.Send(ByteString("N")));
+    fake.FailWrite = true;
+    EXPECT_THROW((void)port.Send(ByteString("N")), PortError);
+    const std::vector<std::string> expected = {
+        "       0 ms  -  not written: 4E  \"N\": no port is open",
+        "       0 ms  /dev/a  opened",
+        "       0 ms  /dev/a  queued: 4E  \"N\": the device has not taken it yet",
+        "       0 ms  /dev/a  write 4E  \"N\"",
+        "       0 ms  /dev/a  not written: 4E  \"N\": write failed",
+    };
+    EXPECT_EQ(t.Lines(), expected);
+}
+
 // Opens that the system finishes in the background: each end reaches the tracing port's
 // listener as it came, and the trace tells what became of each.
 TEST(LinkTrace, OpensLeftToTheBackgroundAreTracedAndTheirEndsPassedOn) {

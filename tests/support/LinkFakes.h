@@ -70,6 +70,7 @@ public:
     // In memory nothing waits: a send is recorded as a write (through Write, so that a port
     // that overrides Write sees the hello too).
     bool Send(const ByteString& bytes) override { return Write(bytes); }
+    [[nodiscard]] std::size_t BytesToWrite() const override { return IsOpen_ ? Unwritten : 0; }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Waiting.size(); }
     [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
         const auto end = Waiting.begin() + static_cast<long>(std::min(max, Waiting.size()));
@@ -145,6 +146,8 @@ public:
     std::string LateDevice;
     // Devices whose open throws an error that is not the port's own.
     std::set<std::string> ThrowingDevices;
+    // How many bytes the device has not taken yet.
+    std::size_t Unwritten = 0;
     bool FailDiscard = false;
     bool FailWrite = false;
     bool WriteTimesOut = false;
