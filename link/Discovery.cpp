@@ -103,15 +103,21 @@ void Discovery::Timer1Find() {
             --PortIndex_;
             return;
         }
-        Port_.Open(device);
+        // The thread never waits for the system to open a device.
+        Port_.StartOpen(device);
+        if (!Port_.IsOpen()) {
+            // An open that ends before the next tick is probed then, in what is left of this
+            // one (OpenedLate); otherwise the next tick gives it up, and the port is passed
+            // over for this round like one that does not answer.
+            LateOpen_ = LateOpen{name, device};
+            return;
+        }
         SayHello(device);
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
     } catch (const PortOpenPending& e) {
-        // The system is slow to open the device (or still busy with an earlier open or
-        // close). An open that ends before the next tick is probed then, in what is left of
-        // this one (OpenedLate); otherwise the next tick gives it up, and the port is passed
-        // over for this round like one that does not answer.
+        // The system is still busy with an earlier open or close of the device: passed over
+        // for this round, like a port that does not answer.
         if (e.ReportsLater()) LateOpen_ = LateOpen{name, DeviceNameFor(name)};
         return;
     } catch (const PortError& e) {

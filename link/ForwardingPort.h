@@ -25,6 +25,7 @@ public:
     ForwardingPort& operator=(const ForwardingPort&) = delete;
 
     void Open(const std::string& deviceName) override { Inner_.Open(deviceName); }
+    void StartOpen(const std::string& deviceName) override { Inner_.StartOpen(deviceName); }
     void Close() override { Inner_.Close(); }
     [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
     void DiscardQueues() override { Inner_.DiscardQueues(); }

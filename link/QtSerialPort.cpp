@@ -162,24 +162,42 @@ QtSerialPort::~QtSerialPort() {
     // Word of a late open may still be on its way; it dies with Context_.
 }
 
-void QtSerialPort::Open(const std::string& deviceName) {
+void QtSerialPort::BeforeOpen(const std::string& deviceName, const QDeadlineTimer& deadline) {
     if (IsOpen()) throw PortError("The port is already open.");
     GiveUpLateOpen();
-    // One deadline for the whole open: waiting for an earlier close of the device, which is
-    // usually done at once, and the open itself.
-    const QDeadlineTimer deadline(OpenWait_);
     if (!WaitForDevice(deviceName, deadline))
         throw PortOpenPending("The system is still opening or closing " + deviceName + ".", false);
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
-    // What waiting for the device took is taken from the open's own wait.
-    const std::chrono::milliseconds openWait(deadline.remainingTime());
+}
 
-    auto opening = std::make_shared<Opening>();
+std::unique_ptr<QThread> QtSerialPort::StartWorker(const std::shared_ptr<Opening>& opening,
+                                                   const std::string& deviceName) {
     std::unique_ptr<QThread> thread(QThread::create(
         [this, opening, device = QString::fromStdString(deviceName),
          owner = QThread::currentThread()] { OpenOnWorker(opening, device, owner); }));
     thread->start();
+    return thread;
+}
+
+void QtSerialPort::StartOpen(const std::string& deviceName) {
+    BeforeOpen(deviceName, QDeadlineTimer(0));
+    auto opening = std::make_shared<Opening>();
+    // Nobody waits for it: the worker posts word of the end from the start.
+    opening->Late = true;
+    Late_ = LateOpen{opening, deviceName, StartWorker(opening, deviceName)};
+}
+
+void QtSerialPort::Open(const std::string& deviceName) {
+    // One deadline for the whole open: waiting for an earlier close of the device, which is
+    // usually done at once, and the open itself.
+    const QDeadlineTimer deadline(OpenWait_);
+    BeforeOpen(deviceName, deadline);
+    // What waiting for the device took is taken from the open's own wait.
+    const std::chrono::milliseconds openWait(deadline.remainingTime());
+
+    auto opening = std::make_shared<Opening>();
+    std::unique_ptr<QThread> thread = StartWorker(opening, deviceName);
     {
         std::unique_lock lock(opening->Lock);
         // On a busy machine a new thread may wait to run, which is no fault of the device:

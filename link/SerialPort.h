@@ -63,10 +63,11 @@ struct PortEvents {
     // The open port vanished (device unplugged, hang-up). Raised once; the port is closed
     // already when this runs.
     std::function<void()> OnLost{};
-    // An open that Open left to the background (PortOpenPending) has ended: the port is open
-    // now when `failure` is empty; otherwise nothing is open and `failure` says why, as Open
-    // would have thrown it. Raised once for such an open, from the event loop, unless Close()
-    // or Open() gave it up before.
+    // An open that Open left to the background (PortOpenPending), or one that StartOpen began
+    // and did not finish at once, has ended: the port is open now when `failure` is empty;
+    // otherwise nothing is open and `failure` says why, as Open would have thrown it. Raised
+    // once for such an open, from the event loop, unless Close() or another open gave it up
+    // before.
     std::function<void(const std::optional<PortError>& failure)> OnOpened{};
 };
 
@@ -106,6 +107,23 @@ public:
     // device the system is still busy opening or closing, throws PortOpenPending. Gives up an
     // open that an earlier call left to the background.
     virtual void Open(const std::string& deviceName) = 0;
+    // Starts opening the device as Open does, for a caller that must never wait for the system
+    // (the probe, on the user-interface thread), and returns without waiting for it. Either
+    // the port is open when this returns (a port that never waits for a system, such as one in
+    // memory), or the open goes on in the background and its end is reported through OnOpened,
+    // from the event loop, unless Close() or another open gives it up first. Throws PortError
+    // when the open is refused at once, and then reports nothing later: PortOpenPending, with
+    // ReportsLater() false, while the system is still busy with an earlier open or close of
+    // the device. Gives up an open that an earlier call left to the background.
+    // By default the open goes through Open, and what Open leaves to the background is left
+    // there.
+    virtual void StartOpen(const std::string& deviceName) {
+        try {
+            Open(deviceName);
+        } catch (const PortOpenPending& e) {
+            if (!e.ReportsLater()) throw;
+        }
+    }
     // Closes the port if one is open, and gives up an open left to the background; never
     // throws and never blocks: the system's part of the closing may go on in the background,
     // and the device counts as busy until it is done.

@@ -24,7 +24,7 @@ const char* FaultName(PortFault fault) {
 }
 
 // How an open that the port refused is traced.
-std::string Refused(const PortError& e) {
+std::string RefusedText(const PortError& e) {
     return std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what();
 }
 
@@ -38,27 +38,57 @@ bool IsLinkUpCommand(const ByteString& bytes) {
 TracingPort::TracingPort(SerialPort& inner, LinkTrace& trace)
     : ForwardingPort(inner), Trace_(trace) {}
 
-void TracingPort::Open(const std::string& deviceName) {
+void TracingPort::BeginOpen(const std::string& deviceName) {
     GivingUp();
     Device_ = deviceName;
-    if (!Trace_.On()) return Inner().Open(deviceName);
+    Started_ = false;
     Pending_.clear();
     PendingDecoder_.ClearFrame();
     PendingDecoder_.ClearEscape();
+}
+
+void TracingPort::Refused(const std::exception_ptr& error) {
     try {
-        Inner().Open(deviceName);
+        std::rethrow_exception(error);
     } catch (const PortOpenPending& e) {
         OpenUnderWay_ = e.ReportsLater();
         Trace_.Step(Device_, std::string("open not finished: ") + e.what());
         throw;
     } catch (const PortError& e) {
-        Trace_.Step(Device_, Refused(e));
+        Trace_.Step(Device_, RefusedText(e));
         throw;
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("open failed: ") + e.what());
         throw;
     }
+}
+
+void TracingPort::Open(const std::string& deviceName) {
+    BeginOpen(deviceName);
+    if (!Trace_.On()) return Inner().Open(deviceName);
+    try {
+        Inner().Open(deviceName);
+    } catch (...) {
+        Refused(std::current_exception());
+    }
     Trace_.Step(Device_, "opened");
+}
+
+void TracingPort::StartOpen(const std::string& deviceName) {
+    BeginOpen(deviceName);
+    if (!Trace_.On()) return Inner().StartOpen(deviceName);
+    try {
+        Inner().StartOpen(deviceName);
+    } catch (...) {
+        Refused(std::current_exception());
+    }
+    if (Inner().IsOpen()) {
+        Trace_.Step(Device_, "opened");
+        return;
+    }
+    OpenUnderWay_ = true;
+    Started_ = true;
+    Trace_.Step(Device_, "opening");
 }
 
 void TracingPort::Close() {
@@ -155,9 +185,9 @@ void TracingPort::InnerOpened(const std::optional<PortError>& failure) {
     OpenUnderWay_ = false;
     if (Trace_.On()) {
         if (failure)
-            Trace_.Step(Device_, Refused(*failure));
+            Trace_.Step(Device_, RefusedText(*failure));
         else
-            Trace_.Step(Device_, "opened late");
+            Trace_.Step(Device_, Started_ ? "opened" : "opened late");
     }
     RaiseOpened(failure);
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     TracingPort(SerialPort& inner, LinkTrace& trace);
 
     void Open(const std::string& deviceName) override;
+    void StartOpen(const std::string& deviceName) override;
     void Close() override;
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
@@ -43,11 +45,17 @@ private:
     void InnerOpened(const std::optional<PortError>& failure) override;
     // Traces that an open left to the background is given up, if one is.
     void GivingUp();
+    // Before an open of `deviceName`: gives up the one under way, forgets the frame being read.
+    void BeginOpen(const std::string& deviceName);
+    // Traces an open refused at once, and passes the error on.
+    [[noreturn]] void Refused(const std::exception_ptr& error);
 
     LinkTrace& Trace_;
     std::string Device_;
     // An open of Device_ was left to the background and has not ended.
     bool OpenUnderWay_ = false;
+    // ... by StartOpen, which is no sign of a slow system.
+    bool Started_ = false;
     // The bytes of the reply frame being read, as they came, and their decoding.
     ByteString Pending_;
     ReplyDecoder PendingDecoder_;

@@ -50,6 +50,24 @@ public:
         Opens.push_back({deviceName, true, {}});
         Device = deviceName;
     }
+    void StartOpen(const std::string& deviceName) override {
+        OpenUnderWay = false;
+        try {
+            Inner_.StartOpen(deviceName);
+        } catch (const PortError& e) {
+            Opens.push_back({deviceName, false, e.what()});
+            throw;
+        }
+        if (Inner_.IsOpen()) {
+            Opens.push_back({deviceName, true, {}});
+            Device = deviceName;
+            return;
+        }
+        // Its end comes through OnOpened.
+        Opens.push_back({deviceName, false, "under way"});
+        Pending_ = deviceName;
+        OpenUnderWay = true;
+    }
     void Close() override {
         OpenUnderWay = false;
         if (Inner_.IsOpen()) ++Closes;

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,16 +43,47 @@ public:
         BytesRead += bytes.size();
         return bytes;
     }
+    // A device that the port is still closing is free again long before a real tick period
+    // has passed; the test's ticks come at once, so the open waits for it here.
+    void StartOpen(const std::string& deviceName) override {
+        std::exception_ptr failure;
+        const bool begun = QTest::qWaitFor(
+            [&] {
+                try {
+                    ForwardingPort::StartOpen(deviceName);
+                } catch (const PortOpenPending& e) {
+                    if (!e.ReportsLater()) return false;
+                    failure = std::current_exception();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                return true;
+            },
+            10'000);
+        if (!begun) ForwardingPort::StartOpen(deviceName);
+        if (failure) std::rethrow_exception(failure);
+        Opening = !IsOpen();
+    }
+    void Close() override {
+        Opening = false;
+        ForwardingPort::Close();
+    }
     // A receive event that was held back comes now.
     void DeliverReceiveEvent() { RaiseRxChar(); }
 
     // While set, receive events are not handled; the bytes stay queued.
     bool Held = false;
     std::size_t BytesRead = 0;
+    // An open started is still under way.
+    bool Opening = false;
 
 private:
     void InnerRxChar() override {
         if (!Held) RaiseRxChar();
+    }
+    void InnerOpened(const std::optional<PortError>& failure) override {
+        Opening = false;
+        RaiseOpened(failure);
     }
 };
 
@@ -75,9 +108,11 @@ public:
         Timer.OnTick = [this] { Link->Timer1Find(); };
     }
 
+    // A tick, and the end of the open it started, which a real tick period leaves time for.
     void Tick() {
         Clock.Advance(200ms);
         Timer.Tick();
+        (void)QTest::qWaitFor([this] { return !Port.Opening; }, 10'000);
     }
 
     // Steps the probe until it has linked up, giving each probed port time to answer.
