@@ -42,6 +42,10 @@ public:
         Opened.push_back(device);
         ForwardingPort::Open(device);
     }
+    void StartOpen(const std::string& device) override {
+        Opened.push_back(device);
+        ForwardingPort::StartOpen(device);
+    }
     bool Write(const ByteString& bytes) override {
         Writes.push_back(bytes);
         return ForwardingPort::Write(bytes);

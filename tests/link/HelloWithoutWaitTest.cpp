@@ -159,7 +159,7 @@ private:
 TEST(HelloAtOnce, TheHelloReachesTheDeviceWhileTheEventLoopIsHeldBusy) {
     const RawPty pty = OpenRawPty();
     {
-        PatientPort real;
+        QtSerialPort real;  // the programs' port: its open ends in the background
         BusyAfterTheHello port(real, pty.Master);
         FakePortList list;
         list.SetPorts({pty.Path});

@@ -201,40 +201,40 @@ TEST_F(QtSerialPortTest, AnnouncesArrivingBytesAndHandsThemOutInOrder) {
 // StartOpen never waits for the system, not even for a device that opens at once: every end,
 // success or failure, comes from the event loop.
 TEST_F(QtSerialPortTest, StartOpenLeavesEveryOpenToTheBackgroundAndReportsItsEnd) {
+    QtSerialPort port;  // the programs' port, not the patient one
     std::vector<std::optional<PortError>> ends;
-    Events = PortListening();
-    const auto listening = Port.Listen({.OnOpened = [&](const std::optional<PortError>& failure) {
-        EXPECT_EQ(Port.IsOpen(), !failure);
+    const auto listening = port.Listen({.OnOpened = [&](const std::optional<PortError>& failure) {
+        EXPECT_EQ(port.IsOpen(), !failure);
         ends.push_back(failure);
     }});
-    Port.StartOpen(Sim.SlavePath());
-    EXPECT_FALSE(Port.IsOpen());
+    port.StartOpen(Sim.SlavePath());
+    EXPECT_FALSE(port.IsOpen());
     EXPECT_TRUE(ends.empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10'000));
     EXPECT_FALSE(ends.front().has_value());
-    EXPECT_TRUE(Port.Write("N"));
+    EXPECT_TRUE(port.Write("N"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.HelloCount() == 1; }));
 
-    Port.Close();
-    Port.StartOpen(Sim.SlavePath() + "-gone");
-    EXPECT_FALSE(Port.IsOpen());
+    port.Close();
+    port.StartOpen(Sim.SlavePath() + "-gone");
+    EXPECT_FALSE(port.IsOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ends.size() == 2; }, 10'000));
     ASSERT_TRUE(ends.back().has_value());
     EXPECT_EQ(ends.back()->Fault(), PortFault::Missing);
-    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_FALSE(port.IsOpen());
 }
 
 // An open given up before it ends is never reported, and nothing is written to its device.
 TEST_F(QtSerialPortTest, AStartedOpenGivenUpIsNeverReported) {
+    QtSerialPort port;  // the programs' port, not the patient one
     int ends = 0;
-    Events = PortListening();
     const auto listening =
-        Port.Listen({.OnOpened = [&](const std::optional<PortError>&) { ++ends; }});
-    Port.StartOpen(Sim.SlavePath());
-    Port.Close();
+        port.Listen({.OnOpened = [&](const std::optional<PortError>&) { ++ends; }});
+    port.StartOpen(Sim.SlavePath());
+    port.Close();
     QTest::qWait(200);
     EXPECT_EQ(ends, 0);
-    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_FALSE(port.IsOpen());
     EXPECT_TRUE(Sim.Received().empty());
 }
 
