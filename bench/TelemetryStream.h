@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "Fakes.h"
+#include "ForwardingPort.h"
 #include "FrameCodec.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
@@ -106,26 +107,20 @@ public:
 };
 
 // Passes everything to the real port and notes when each telemetry frame's end byte is read.
-class FrameClockPort : public SerialPort {
+class FrameClockPort : public ForwardingPort {
 public:
-    explicit FrameClockPort(SerialPort& inner)
-        : AppliedAt(MaxFrames), Inner_(inner), InnerEvents_(Inner_.Listen(Relay())) {}
-    void Open(const std::string& device) override { Inner_.Open(device); }
-    void Close() override { Inner_.Close(); }
-    [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
-    void DiscardQueues() override { Inner_.DiscardQueues(); }
-    bool Write(const ByteString& bytes) override { return Inner_.Write(bytes); }
-    bool Send(const ByteString& bytes) override { return Inner_.Send(bytes); }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override {
-        if (!Inner_.ReadByte(b)) return false;
-        if (auto frame = Decoder_.TakeByte(b); frame && frame->size() >= 10) {
+    explicit FrameClockPort(SerialPort& inner) : ForwardingPort(inner), AppliedAt(MaxFrames) {}
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        ByteString bytes = ForwardingPort::Read(max);
+        for (const char c : bytes) {
+            auto frame = Decoder_.TakeByte(static_cast<std::uint8_t>(c));
+            if (!frame || frame->size() < 10) continue;
             const auto seq = SequenceOf(*frame);
             if (seq < AppliedAt.size()) AppliedAt[seq] = Clock::now();
             LastSequence = seq;
             ++Frames;
         }
-        return true;
+        return bytes;
     }
 
     // When each frame's end byte was read, by sequence number.
@@ -134,9 +129,7 @@ public:
     long long Frames = 0;
 
 private:
-    SerialPort& Inner_;
     ReplyDecoder Decoder_;
-    PortListening InnerEvents_;
 };
 
 // The test window, shown, on the real serial port behind the frame clock, its only listed port

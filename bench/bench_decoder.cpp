@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "Discovery.h"
 #include "FrameCodec.h"
 #include "LinkFakes.h"
+#include "LinkTrace.h"
+#include "TracingPort.h"
 
 namespace {
 
@@ -55,11 +58,15 @@ void DecoderAlone(benchmark::State& state) {
 }
 BENCHMARK(DecoderAlone);
 
-// The same bytes through the receive handler's path: a port read per byte, as the windows
-// do, in receive events of 64 bytes.
-void ReceiveHandler(benchmark::State& state) {
+// The same bytes through the receive handler's path, in receive events of 64 bytes: straight
+// from the port, and behind the tracing port with the trace off, as the programs have it.
+void ReceiveThrough(benchmark::State& state, bool traced) {
     const pace::ByteString stream = TelemetryStream();
-    pace::testing::FakeSerialPort port;
+    pace::testing::FakeSerialPort fake;
+    pace::LinkTrace trace;
+    std::optional<pace::TracingPort> tracing;
+    if (traced) tracing.emplace(fake, trace);
+    pace::SerialPort& port = traced ? static_cast<pace::SerialPort&>(*tracing) : fake;
     pace::testing::FakePortList list;
     list.SetPorts({"dev"});
     pace::testing::FakeTickTimer timer;
@@ -75,13 +82,16 @@ void ReceiveHandler(benchmark::State& state) {
     link.Timer1Find();
     for (auto _ : state) {
         for (std::size_t pos = 0; pos < stream.size(); pos += 64) {
-            port.Receive(stream.substr(pos, 64));  // one receive event
+            fake.Receive(stream.substr(pos, 64));  // one receive event
         }
         benchmark::DoNotOptimize(frames);
     }
     ReportAgainstLine(state, stream.size());
 }
+void ReceiveHandler(benchmark::State& state) { ReceiveThrough(state, false); }
 BENCHMARK(ReceiveHandler);
+void ReceiveHandlerBehindTracingPort(benchmark::State& state) { ReceiveThrough(state, true); }
+BENCHMARK(ReceiveHandlerBehindTracingPort);
 
 }  // namespace
 

@@ -104,15 +104,21 @@ void Discovery::Timer1Find() {
             --PortIndex_;
             return;
         }
-        Port_.Open(device);
+        // The thread never waits for the system to open a device.
+        Port_.StartOpen(device);
+        if (!Port_.IsOpen()) {
+            // An open that ends before the next tick is probed then, in what is left of this
+            // one (OpenedLate); otherwise the next tick gives it up, and the port is passed
+            // over for this round like one that does not answer.
+            LateOpen_ = LateOpen{name, device};
+            return;
+        }
         SayHello(device);
         // However long this tick took, the port gets a whole period to answer.
         Timer_.Restart();
     } catch (const PortOpenPending& e) {
-        // The system is slow to open the device (or still busy with an earlier open or
-        // close). An open that ends before the next tick is probed then, in what is left of
-        // this one (OpenedLate); otherwise the next tick gives it up, and the port is passed
-        // over for this round like one that does not answer.
+        // The system is still busy with an earlier open or close of the device: passed over
+        // for this round, like a port that does not answer.
         if (e.ReportsLater()) LateOpen_ = LateOpen{name, DeviceNameFor(name)};
         return;
     } catch (const PortError& e) {
@@ -221,12 +227,17 @@ void Discovery::ClosePort() {
 
 void Discovery::BytesArrived() {
     if (!Port_.IsOpen()) return;
-    const std::size_t count = Port_.BytesWaiting();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint8_t b = 0;
-        if (!Port_.ReadByte(b)) break;
-        auto frame = Decoder_.TakeByte(b);
+    // The bytes waiting now, in one call; each leaves the port's queue once the frame it ends
+    // is complete (or at the end, the start of a frame still open), so that whatever is not
+    // decoded stays queued.
+    const ByteString waiting = Port_.Peek();
+    std::size_t decoded = 0;
+    std::size_t taken = 0;
+    while (decoded < waiting.size()) {
+        auto frame = Decoder_.TakeByte(static_cast<std::uint8_t>(waiting[decoded++]));
         if (!frame) continue;
+        (void)Port_.Read(decoded - taken);
+        taken = decoded;
         if (*frame == HelloReply) {
             LinkFound_ = true;
             if (Settings_.Rule == ReceiveRule::ReturnAfterHello) {
@@ -236,8 +247,12 @@ void Discovery::BytesArrived() {
             }
         } else if (Hooks_.Frame) {
             Hooks_.Frame(*frame);
+            // The hook may have closed the port, emptied its queue, or read from it in a
+            // receive event of its own: the rest is then no longer what the port holds next.
+            if (!Port_.IsOpen() || Port_.BytesWaiting() < waiting.size() - taken) break;
         }
     }
+    if (taken < decoded) (void)Port_.Read(decoded - taken);
     if (Hooks_.ReceiveEnded) Hooks_.ReceiveEnded();
 }
 

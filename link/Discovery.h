@@ -96,10 +96,10 @@ public:
     // One probe tick: link up if LinkFound, else probe the next port, or re-scan after the
     // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
     // period to answer. A device closed less than ReopenGap ago is not opened: the same entry
-    // is tried again on a later tick. A port whose open the system has not finished at once
-    // (PortOpenPending) is probed when the open ends before the next tick, in what is left of
-    // this one; otherwise it is passed over for the round, like one that does not answer, and
-    // its open is given up.
+    // is tried again on a later tick. The open never holds up the tick (StartOpen): a port
+    // whose open the system has not finished at once is probed when the open ends before the
+    // next tick, in what is left of this one; otherwise it is passed over for the round, like
+    // one that does not answer, and its open is given up.
     // The port's own errors (PortError) pass the port over and are recorded in PassedOver().
     // Any other error of a port's probe is recorded too, and is thrown the first time that
     // port raises it, so that the window shows it once rather than at every round.
@@ -133,8 +133,9 @@ private:
     // The open that the probe left to the background ended.
     void OpenedLate(const std::optional<PortError>& failure);
     // The receive handler, at each receive event: decodes the bytes waiting now by the
-    // receive rule. The hello reply sets LinkFound; every other complete frame goes to the
-    // Frame hook. Bytes of a port that is not open never reach the decoder.
+    // receive rule, fetched in one call and taken from the port frame by frame. The hello
+    // reply sets LinkFound; every other complete frame goes to the Frame hook. Bytes of a port
+    // that is not open never reach the decoder; bytes not decoded stay queued in the port.
     void BytesArrived();
     void PortLost();
     void RecordClosed();

@@ -18,6 +18,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -161,24 +162,42 @@ QtSerialPort::~QtSerialPort() {
     // Word of a late open may still be on its way; it dies with Context_.
 }
 
-void QtSerialPort::Open(const std::string& deviceName) {
+void QtSerialPort::BeforeOpen(const std::string& deviceName, const QDeadlineTimer& deadline) {
     if (IsOpen()) throw PortError("The port is already open.");
     GiveUpLateOpen();
-    // One deadline for the whole open: waiting for an earlier close of the device, which is
-    // usually done at once, and the open itself.
-    const QDeadlineTimer deadline(OpenWait_);
     if (!WaitForDevice(deviceName, deadline))
         throw PortOpenPending("The system is still opening or closing " + deviceName + ".", false);
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
-    // What waiting for the device took is taken from the open's own wait.
-    const std::chrono::milliseconds openWait(deadline.remainingTime());
+}
 
-    auto opening = std::make_shared<Opening>();
+std::unique_ptr<QThread> QtSerialPort::StartWorker(const std::shared_ptr<Opening>& opening,
+                                                   const std::string& deviceName) {
     std::unique_ptr<QThread> thread(QThread::create(
         [this, opening, device = QString::fromStdString(deviceName),
          owner = QThread::currentThread()] { OpenOnWorker(opening, device, owner); }));
     thread->start();
+    return thread;
+}
+
+void QtSerialPort::StartOpen(const std::string& deviceName) {
+    BeforeOpen(deviceName, QDeadlineTimer(0));
+    auto opening = std::make_shared<Opening>();
+    // Nobody waits for it: the worker posts word of the end from the start.
+    opening->Late = true;
+    Late_ = LateOpen{opening, deviceName, StartWorker(opening, deviceName)};
+}
+
+void QtSerialPort::Open(const std::string& deviceName) {
+    // One deadline for the whole open: waiting for an earlier close of the device, which is
+    // usually done at once, and the open itself.
+    const QDeadlineTimer deadline(OpenWait_);
+    BeforeOpen(deviceName, deadline);
+    // What waiting for the device took is taken from the open's own wait.
+    const std::chrono::milliseconds openWait(deadline.remainingTime());
+
+    auto opening = std::make_shared<Opening>();
+    std::unique_ptr<QThread> thread = StartWorker(opening, deviceName);
     {
         std::unique_lock lock(opening->Lock);
         // On a busy machine a new thread may wait to run, which is no fault of the device:
@@ -351,14 +370,35 @@ bool QtSerialPort::Write(const ByteString& bytes) {
 bool QtSerialPort::Send(const ByteString& bytes) {
     if (!IsOpen()) return false;
     if (bytes.empty()) return true;
-    // QSerialPort queues the bytes and writes them from the event loop when the device can
-    // take them; nothing here waits for the device.
+    // QSerialPort queues the bytes and would write them when the event loop next turns, which
+    // a long step of the caller can put off until the port is closed again: they are handed
+    // to the system here and now, as far as the device takes them without waiting. The rest
+    // follows from the event loop.
     if (Port_->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
         const auto text = Port_->errorString().toStdString();
         Port_->clearError();
         throw PortError(text);
     }
-    return true;
+    HandToTheSystem();
+    // A device that vanished meanwhile has been closed and reported lost.
+    return Port_->isOpen();
+}
+
+void QtSerialPort::HandToTheSystem() {
+#ifndef _WIN32
+    // Only when the device takes bytes now: a write that it refuses (EAGAIN) would leave the
+    // bytes queued with nothing to write them later.
+    pollfd ready{static_cast<int>(Port_->handle()), POLLOUT, 0};
+    if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return;
+#endif
+    // Writes what the device takes without blocking. A loss found on the way closes the port
+    // and is reported (ErrorOccurred); any other failure leaves the bytes to the event loop.
+    if (!Port_->flush() && Port_->isOpen()) Port_->clearError();
+}
+
+std::size_t QtSerialPort::BytesToWrite() const {
+    if (!IsOpen()) return 0;
+    return static_cast<std::size_t>(Port_->bytesToWrite());
 }
 
 std::size_t QtSerialPort::BytesWaiting() const {
@@ -366,12 +406,23 @@ std::size_t QtSerialPort::BytesWaiting() const {
     return static_cast<std::size_t>(Port_->bytesAvailable());
 }
 
-bool QtSerialPort::ReadByte(std::uint8_t& b) {
-    if (!IsOpen()) return false;
-    char c = 0;
-    if (Port_->read(&c, 1) != 1) return false;
-    b = static_cast<std::uint8_t>(c);
-    return true;
+ByteString QtSerialPort::Read(std::size_t max) {
+    if (!IsOpen()) return {};
+    // What QSerialPort holds already: reading it never waits for the device.
+    ByteString bytes(std::min(max, BytesWaiting()), '\0');
+    if (bytes.empty()) return bytes;
+    const qint64 got = Port_->read(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
+    return bytes;
+}
+
+ByteString QtSerialPort::Peek() const {
+    if (!IsOpen()) return {};
+    ByteString bytes(BytesWaiting(), '\0');
+    if (bytes.empty()) return bytes;
+    const qint64 got = Port_->peek(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
+    return bytes;
 }
 
 void QtSerialPort::ErrorOccurred(QSerialPort::SerialPortError error) {

@@ -21,12 +21,13 @@ namespace pace {
 // that made the object (the user-interface thread); only that thread calls it. What the
 // system may take long over runs on worker threads that this object owns, one for each
 // open or close under way:
-// - An open makes its QSerialPort on a worker and opens it there. When that is done within
-//   OpenWait, the worker moves the port to this object's thread and ends; from then on the
-//   port is used here alone. When it is not, Open leaves it to the background: when the
-//   system is done, the worker moves the port here in the same way and posts word of it to
-//   this thread, where the port is taken over and OnOpened raised. Given up meanwhile (Close,
-//   Open), the worker closes the port as soon as the system has opened it, and deletes it.
+// - An open makes its QSerialPort on a worker and opens it there. When Open finds that done
+//   within OpenWait, the worker moves the port to this object's thread and ends; from then on
+//   the port is used here alone. When it is not, Open leaves it to the background, and
+//   StartOpen always does: when the system is done, the worker moves the port here in the
+//   same way and posts word of it to this thread, where the port is taken over and OnOpened
+//   raised. Given up meanwhile (Close, Open, StartOpen), the worker closes the port as soon
+//   as the system has opened it, and deletes it.
 // - A close moves the port to a worker, which closes and deletes it.
 // While a worker holds a device, the device is not opened again. The destructor waits for
 // every worker to end, so that no thread and no open device outlive the object.
@@ -40,19 +41,23 @@ public:
     QtSerialPort& operator=(const QtSerialPort&) = delete;
 
     void Open(const std::string& deviceName) override;
+    // Never waits: not for the worker thread to run, nor for an earlier close of the device.
+    void StartOpen(const std::string& deviceName) override;
     void Close() override;
     [[nodiscard]] bool IsOpen() const override;
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
     bool Send(const ByteString& bytes) override;
+    [[nodiscard]] std::size_t BytesToWrite() const override;
     [[nodiscard]] std::size_t BytesWaiting() const override;
-    bool ReadByte(std::uint8_t& b) override;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
+    [[nodiscard]] ByteString Peek() const override;
 
     // How long a write may wait for its bytes to go out.
     static constexpr int WriteTimeoutMs = 1000;
-    // How long an open waits for the system before it leaves the device to finish opening in
+    // How long Open waits for the system before it leaves the device to finish opening in
     // the background, counted from the moment the system is called. Far below the probe's
-    // period, and far below what a user notices as a stall.
+    // period. The probe does not wait at all (StartOpen).
     static constexpr std::chrono::milliseconds OpenWait{80};
     // How long an open waits at most for its worker thread to start running.
     static constexpr std::chrono::milliseconds StartWait{500};
@@ -73,8 +78,16 @@ private:
     };
 
     void ErrorOccurred(QSerialPort::SerialPortError error);
+    // Writes what Port_ has queued, as far as the device takes it without waiting.
+    void HandToTheSystem();
     // Takes over a port opened by a worker and moved to this thread.
     void Adopt(std::unique_ptr<QSerialPort> port);
+    // Checks that an open may begin now: no port open, none opening in the background (given
+    // up), the device not held by a worker (waited for until `deadline`).
+    void BeforeOpen(const std::string& deviceName, const QDeadlineTimer& deadline);
+    // Starts the worker of `opening`, which opens `deviceName`.
+    [[nodiscard]] std::unique_ptr<QThread> StartWorker(const std::shared_ptr<Opening>& opening,
+                                                       const std::string& deviceName);
     // On a worker: opens `device` and hands the port over (see Threads above).
     void OpenOnWorker(const std::shared_ptr<Opening>& opening, const QString& device,
                       QThread* owner);

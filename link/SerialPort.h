@@ -63,10 +63,11 @@ struct PortEvents {
     // The open port vanished (device unplugged, hang-up). Raised once; the port is closed
     // already when this runs.
     std::function<void()> OnLost{};
-    // An open that Open left to the background (PortOpenPending) has ended: the port is open
-    // now when `failure` is empty; otherwise nothing is open and `failure` says why, as Open
-    // would have thrown it. Raised once for such an open, from the event loop, unless Close()
-    // or Open() gave it up before.
+    // An open that Open left to the background (PortOpenPending), or one that StartOpen began
+    // and did not finish at once, has ended: the port is open now when `failure` is empty;
+    // otherwise nothing is open and `failure` says why, as Open would have thrown it. Raised
+    // once for such an open, from the event loop, unless Close() or another open gave it up
+    // before.
     std::function<void(const std::optional<PortError>& failure)> OnOpened{};
 };
 
@@ -106,6 +107,23 @@ public:
     // device the system is still busy opening or closing, throws PortOpenPending. Gives up an
     // open that an earlier call left to the background.
     virtual void Open(const std::string& deviceName) = 0;
+    // Starts opening the device as Open does, for a caller that must never wait for the system
+    // (the probe, on the user-interface thread), and returns without waiting for it. Either
+    // the port is open when this returns (a port that never waits for a system, such as one in
+    // memory), or the open goes on in the background and its end is reported through OnOpened,
+    // from the event loop, unless Close() or another open gives it up first. Throws PortError
+    // when the open is refused at once, and then reports nothing later: PortOpenPending, with
+    // ReportsLater() false, while the system is still busy with an earlier open or close of
+    // the device. Gives up an open that an earlier call left to the background.
+    // By default the open goes through Open, and what Open leaves to the background is left
+    // there.
+    virtual void StartOpen(const std::string& deviceName) {
+        try {
+            Open(deviceName);
+        } catch (const PortOpenPending& e) {
+            if (!e.ReportsLater()) throw;
+        }
+    }
     // Closes the port if one is open, and gives up an open left to the background; never
     // throws and never blocks: the system's part of the closing may go on in the background,
     // and the device counts as busy until it is done.
@@ -126,17 +144,31 @@ public:
     // write, as at any other time: the receive handler runs nested in the caller's step,
     // before Write returns, and may read them then. Each byte is handed out once, in order.
     virtual bool Write(const ByteString& bytes) = 0;
-    // Hands the bytes to the port to go out as soon as the device takes them, and returns
-    // without waiting for that: the probe's hello byte, whose outcome nobody looks at, so that
-    // a device that never takes a byte cannot hold up the user-interface thread. Returns false
-    // while no port is open. Throws PortError when the port refuses the bytes at once. A port
-    // that cannot queue bytes may wait as Write does; every port says which it does, and a port
-    // that passes calls on to another one passes this one on too.
+    // Hands the bytes to the system at once, as far as the device takes them without waiting,
+    // and queues the rest to go out as soon as the device takes it, without waiting for that:
+    // the probe's hello byte, so that a device that never takes a byte cannot hold up the
+    // user-interface thread, while a device that takes it has it before Send returns, however
+    // long the caller's step goes on. Returns false while no port is open, or when the device
+    // vanished meanwhile (reported through OnLost from inside the call, as by Write); true
+    // otherwise. BytesToWrite() tells then what is still queued. Throws PortError when the
+    // port refuses the bytes at once. A port that cannot queue bytes may wait as Write does;
+    // every port says which it does, and a port that passes calls on to another one passes
+    // this one on too.
     virtual bool Send(const ByteString& bytes) = 0;
+    // The bytes that Send queued and the system has not been handed yet; none while no port
+    // is open. A port that hands every byte over at once has none.
+    [[nodiscard]] virtual std::size_t BytesToWrite() const { return 0; }
+    // Read hands out everything waiting when no maximum is given.
+    static constexpr std::size_t AllWaiting = static_cast<std::size_t>(-1);
     // The number of received bytes waiting to be read.
     [[nodiscard]] virtual std::size_t BytesWaiting() const = 0;
-    // Takes the next waiting byte; false when none is waiting.
-    virtual bool ReadByte(std::uint8_t& b) = 0;
+    // Takes the waiting bytes, at most `max` of them, in the order they came, in one call:
+    // everything waiting unless a maximum is given. Empty when none is waiting or no port is
+    // open. Each byte is handed out once; what is left waits for the next call.
+    [[nodiscard]] virtual ByteString Read(std::size_t max = AllWaiting) = 0;
+    // The bytes waiting, in the order they came, left waiting: the next Read hands them out.
+    // Empty when none is waiting or no port is open.
+    [[nodiscard]] virtual ByteString Peek() const = 0;
 
     // Hands the port's events to their one listener until the returned PortListening ends.
     // Throws std::logic_error while another one listens: nobody takes them over unnoticed.
@@ -157,12 +189,6 @@ protected:
     }
     void RaiseOpened(const std::optional<PortError>& failure) {
         if (Events_.OnOpened) Events_.OnOpened(failure);
-    }
-    // For a port that passes calls on to another one: listening to it with these passes each
-    // of its events on to this port's listener.
-    [[nodiscard]] PortEvents Relay() {
-        return {[this] { RaiseRxChar(); }, [this] { RaiseLost(); },
-                [this](const std::optional<PortError>& failure) { RaiseOpened(failure); }};
     }
 
 private:

@@ -24,7 +24,7 @@ const char* FaultName(PortFault fault) {
 }
 
 // How an open that the port refused is traced.
-std::string Refused(const PortError& e) {
+std::string RefusedText(const PortError& e) {
     return std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what();
 }
 
@@ -36,100 +36,135 @@ bool IsLinkUpCommand(const ByteString& bytes) {
 }  // namespace
 
 TracingPort::TracingPort(SerialPort& inner, LinkTrace& trace)
-    : Inner_(inner), Trace_(trace), InnerEvents_(Inner_.Listen([this] {
-          PortEvents events = Relay();
-          events.OnLost = [this] { Lost(); };
-          events.OnOpened = [this](const std::optional<PortError>& failure) { Opened(failure); };
-          return events;
-      }())) {}
+    : ForwardingPort(inner), Trace_(trace) {}
 
-void TracingPort::Open(const std::string& deviceName) {
+void TracingPort::BeginOpen(const std::string& deviceName) {
     GivingUp();
     Device_ = deviceName;
-    if (!Trace_.On()) return Inner_.Open(deviceName);
+    Started_ = false;
     Pending_.clear();
     PendingDecoder_.ClearFrame();
     PendingDecoder_.ClearEscape();
+}
+
+void TracingPort::Refused(const std::exception_ptr& error) {
     try {
-        Inner_.Open(deviceName);
+        std::rethrow_exception(error);
     } catch (const PortOpenPending& e) {
         OpenUnderWay_ = e.ReportsLater();
         Trace_.Step(Device_, std::string("open not finished: ") + e.what());
         throw;
     } catch (const PortError& e) {
-        Trace_.Step(Device_, Refused(e));
+        Trace_.Step(Device_, RefusedText(e));
         throw;
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("open failed: ") + e.what());
         throw;
     }
+}
+
+void TracingPort::Open(const std::string& deviceName) {
+    BeginOpen(deviceName);
+    if (!Trace_.On()) return Inner().Open(deviceName);
+    try {
+        Inner().Open(deviceName);
+    } catch (...) {
+        Refused(std::current_exception());
+    }
     Trace_.Step(Device_, "opened");
+}
+
+void TracingPort::StartOpen(const std::string& deviceName) {
+    BeginOpen(deviceName);
+    if (!Trace_.On()) return Inner().StartOpen(deviceName);
+    try {
+        Inner().StartOpen(deviceName);
+    } catch (...) {
+        Refused(std::current_exception());
+    }
+    if (Inner().IsOpen()) {
+        Trace_.Step(Device_, "opened");
+        return;
+    }
+    OpenUnderWay_ = true;
+    Started_ = true;
+    Trace_.Step(Device_, "opening");
 }
 
 void TracingPort::Close() {
     GivingUp();
-    const bool wasOpen = Inner_.IsOpen();
-    Inner_.Close();
+    const bool wasOpen = Inner().IsOpen();
+    Inner().Close();
     if (!wasOpen || !Trace_.On()) return;
     TracePending("(unended frame dropped at closing)");
     Trace_.Step(Device_, "closed");
 }
 
-bool TracingPort::IsOpen() const { return Inner_.IsOpen(); }
-
 void TracingPort::DiscardQueues() {
-    if (!Trace_.On()) return Inner_.DiscardQueues();
+    if (!Trace_.On()) return Inner().DiscardQueues();
     try {
-        Inner_.DiscardQueues();
+        Inner().DiscardQueues();
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("discarding the queues failed: ") + e.what());
         throw;
     }
 }
 
-template <class WriteCall>
-bool TracingPort::Traced(const ByteString& bytes, WriteCall write) {
-    if (!Trace_.On()) return write();
-    const bool open = Inner_.IsOpen();
+bool TracingPort::Write(const ByteString& bytes) {
+    if (!Trace_.On()) return Inner().Write(bytes);
+    const bool open = Inner().IsOpen();
+    // Traced before the write: what is read while it waits comes after it.
     Trace_.Written(Device_, bytes);
     bool done = false;
     try {
-        done = write();
+        done = Inner().Write(bytes);
     } catch (const std::exception& e) {
         Trace_.Step(Device_, std::string("write failed: ") + e.what());
         throw;
     }
     if (!open)
         Trace_.Step(Device_, "not written: no port is open");
-    else if (!done && Inner_.IsOpen())
+    else if (!done && Inner().IsOpen())
         Trace_.Step(Device_, "write not complete within its time");
-    if (open && Inner_.IsOpen() && IsLinkUpCommand(bytes)) Trace_.Step(Device_, "linked");
+    if (open && Inner().IsOpen() && IsLinkUpCommand(bytes)) Trace_.Step(Device_, "linked");
     return done;
 }
 
-bool TracingPort::Write(const ByteString& bytes) {
-    return Traced(bytes, [&] { return Inner_.Write(bytes); });
-}
-
 bool TracingPort::Send(const ByteString& bytes) {
-    return Traced(bytes, [&] { return Inner_.Send(bytes); });
+    if (!Trace_.On()) return Inner().Send(bytes);
+    const bool open = Inner().IsOpen();
+    bool sent = false;
+    try {
+        sent = Inner().Send(bytes);
+    } catch (const std::exception& e) {
+        Trace_.Step(Device_, "not written: " + HexAndText(bytes) + ": " + e.what());
+        throw;
+    }
+    // Traced as written only once the system has every byte.
+    if (!open)
+        Trace_.Step(Device_, "not written: " + HexAndText(bytes) + ": no port is open");
+    else if (sent && Inner().BytesToWrite() == 0)
+        Trace_.Written(Device_, bytes);
+    else if (sent)
+        Trace_.Step(Device_, "queued: " + HexAndText(bytes) + ": the device has not taken it yet");
+    return sent;
 }
 
-std::size_t TracingPort::BytesWaiting() const { return Inner_.BytesWaiting(); }
-
-bool TracingPort::ReadByte(std::uint8_t& b) {
-    if (!Inner_.ReadByte(b)) return false;
-    if (!Trace_.On()) return true;
-    Pending_.push_back(static_cast<char>(b));
-    if (const auto frame = PendingDecoder_.TakeByte(b)) {
-        const bool hello = *frame == HelloReply;
-        Trace_.Read(Device_, Pending_, hello ? "hello reply" : "");
-        if (hello) Trace_.Step(Device_, "hello answered");
-        Pending_.clear();
-        return true;
+ByteString TracingPort::Read(std::size_t max) {
+    ByteString bytes = Inner().Read(max);
+    if (!Trace_.On()) return bytes;
+    for (const char c : bytes) {
+        Pending_.push_back(c);
+        if (const auto frame = PendingDecoder_.TakeByte(static_cast<std::uint8_t>(c))) {
+            const bool hello = *frame == HelloReply;
+            Trace_.Read(Device_, Pending_, hello ? "hello reply" : "");
+            if (hello) Trace_.Step(Device_, "hello answered");
+            Pending_.clear();
+        } else if (Pending_.size() >= MaxPendingBytes) {
+            TracePending("(no end byte yet)");
+        }
     }
-    if (Pending_.size() >= MaxPendingBytes) TracePending("(no end byte yet)");
-    return true;
+    return bytes;
 }
 
 void TracingPort::TracePending(const char* remark) {
@@ -146,18 +181,18 @@ void TracingPort::GivingUp() {
         Trace_.Step(Device_, "open given up: closed unwritten once the system is done");
 }
 
-void TracingPort::Opened(const std::optional<PortError>& failure) {
+void TracingPort::InnerOpened(const std::optional<PortError>& failure) {
     OpenUnderWay_ = false;
     if (Trace_.On()) {
         if (failure)
-            Trace_.Step(Device_, Refused(*failure));
+            Trace_.Step(Device_, RefusedText(*failure));
         else
-            Trace_.Step(Device_, "opened late");
+            Trace_.Step(Device_, Started_ ? "opened" : "opened late");
     }
     RaiseOpened(failure);
 }
 
-void TracingPort::Lost() {
+void TracingPort::InnerLost() {
     if (Trace_.On()) {
         TracePending("(unended frame dropped: the port was lost)");
         Trace_.Step(Device_, "lost");

@@ -7,12 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ForwardingPort.h"
 #include "FrameCodec.h"
 #include "LinkTrace.h"
 #include "PortList.h"
@@ -20,7 +22,7 @@
 
 namespace pace {
 
-class TracingPort : public SerialPort {
+class TracingPort : public ForwardingPort {
 public:
     // A partly received frame is traced once it has this many bytes, and again after as many.
     static constexpr std::size_t MaxPendingBytes = 256;
@@ -28,35 +30,35 @@ public:
     TracingPort(SerialPort& inner, LinkTrace& trace);
 
     void Open(const std::string& deviceName) override;
+    void StartOpen(const std::string& deviceName) override;
     void Close() override;
-    [[nodiscard]] bool IsOpen() const override;
     void DiscardQueues() override;
     bool Write(const ByteString& bytes) override;
     bool Send(const ByteString& bytes) override;
-    [[nodiscard]] std::size_t BytesWaiting() const override;
-    bool ReadByte(std::uint8_t& b) override;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
 
 private:
-    // Traces the bytes written, then what came of the write.
-    template <class WriteCall>
-    bool Traced(const ByteString& bytes, WriteCall write);
     // Traces what was read of a frame that has not ended (the port closes or is lost).
     void TracePending(const char* remark);
-    void Lost();
+    void InnerLost() override;
     // The inner port's open that was left to the background ended.
-    void Opened(const std::optional<PortError>& failure);
+    void InnerOpened(const std::optional<PortError>& failure) override;
     // Traces that an open left to the background is given up, if one is.
     void GivingUp();
+    // Before an open of `deviceName`: gives up the one under way, forgets the frame being read.
+    void BeginOpen(const std::string& deviceName);
+    // Traces an open refused at once, and passes the error on.
+    [[noreturn]] void Refused(const std::exception_ptr& error);
 
-    SerialPort& Inner_;
     LinkTrace& Trace_;
     std::string Device_;
     // An open of Device_ was left to the background and has not ended.
     bool OpenUnderWay_ = false;
+    // ... by StartOpen, which is no sign of a slow system.
+    bool Started_ = false;
     // The bytes of the reply frame being read, as they came, and their decoding.
     ByteString Pending_;
     ReplyDecoder PendingDecoder_;
-    PortListening InnerEvents_;
 };
 
 class TracingPortList : public PortList {

@@ -53,11 +53,11 @@ bool DemoPort::Write(const ByteString& bytes) {
     return true;
 }
 
-bool DemoPort::ReadByte(std::uint8_t& b) {
-    if (Waiting_.empty()) return false;
-    b = Waiting_.front();
-    Waiting_.pop_front();
-    return true;
+ByteString DemoPort::Read(std::size_t max) {
+    const auto end = Waiting_.begin() + static_cast<long>(std::min(max, Waiting_.size()));
+    ByteString bytes(Waiting_.begin(), end);
+    Waiting_.erase(Waiting_.begin(), end);
+    return bytes;
 }
 
 void DemoPort::Pump() {

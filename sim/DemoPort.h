@@ -50,7 +50,8 @@ public:
     // The simulated transceiver takes every byte at once: the same as Write.
     bool Send(const ByteString& bytes) override { return Write(bytes); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Waiting_.size(); }
-    bool ReadByte(std::uint8_t& b) override;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override;
+    [[nodiscard]] ByteString Peek() const override { return {Waiting_.begin(), Waiting_.end()}; }
 
     // Takes in what the transceiver has sent by the clock's time now; the stream's timer does
     // this by itself when a frame falls due.
@@ -70,7 +71,7 @@ private:
     TransceiverModel Model_;
     std::vector<std::function<void(const std::string&)>> Reports_;
     bool Open_ = false;
-    std::deque<std::uint8_t> Waiting_;
+    std::deque<char> Waiting_;
     QTimer Stream_;   // falls due with the stream's next frame
     QTimer Deliver_;  // the receive event, from the event loop
 };

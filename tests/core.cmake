@@ -20,6 +20,7 @@ add_executable(core_tests
   link/DiscoveryTest.cpp
   link/PortListTest.cpp
   link/DeviceNodeTest.cpp
+  link/ForwardingPortTest.cpp
   diagnosis/PortAdviceTest.cpp
   diagnosis/PortDiagnosisTest.cpp
   sim/TransceiverModelTest.cpp

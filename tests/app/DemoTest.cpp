@@ -21,6 +21,7 @@
 #include "DemoLap.h"
 #include "DemoPort.h"
 #include "Fakes.h"
+#include "ForwardingPort.h"
 #include "LevelBar.h"
 #include "NumEdit.h"
 #include "ProgramSeams.h"
@@ -34,33 +35,28 @@ namespace {
 using namespace std::chrono_literals;
 
 // Passes everything to the demo port and notes every write, as the window made it.
-class WriteLog : public SerialPort {
+class WriteLog : public ForwardingPort {
 public:
-    explicit WriteLog(SerialPort& inner) : Inner_(inner), InnerEvents_(Inner_.Listen(Relay())) {}
+    explicit WriteLog(SerialPort& inner) : ForwardingPort(inner) {}
     void Open(const std::string& device) override {
         Opened.push_back(device);
-        Inner_.Open(device);
+        ForwardingPort::Open(device);
     }
-    void Close() override { Inner_.Close(); }
-    [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
-    void DiscardQueues() override { Inner_.DiscardQueues(); }
+    void StartOpen(const std::string& device) override {
+        Opened.push_back(device);
+        ForwardingPort::StartOpen(device);
+    }
     bool Write(const ByteString& bytes) override {
         Writes.push_back(bytes);
-        return Inner_.Write(bytes);
+        return ForwardingPort::Write(bytes);
     }
     bool Send(const ByteString& bytes) override {
         Writes.push_back(bytes);
-        return Inner_.Send(bytes);
+        return ForwardingPort::Send(bytes);
     }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override { return Inner_.ReadByte(b); }
 
     std::vector<std::string> Opened;
     std::vector<ByteString> Writes;
-
-private:
-    SerialPort& Inner_;
-    PortListening InnerEvents_;
 };
 
 // A window on the demo seams, behind a write log.

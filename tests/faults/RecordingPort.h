@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ForwardingPort.h"
 #include "SerialPort.h"
 
 namespace pace::testing {
 
-class RecordingPort : public SerialPort {
+class RecordingPort : public ForwardingPort {
 public:
     struct OpenAttempt {
         std::string Device;
@@ -31,29 +32,7 @@ public:
         std::chrono::steady_clock::duration Took{};
     };
 
-    explicit RecordingPort(SerialPort& inner)
-        : Inner_(inner), InnerEvents_(Inner_.Listen([this] {
-              PortEvents events = Relay();
-              events.OnRxChar = [this] {
-                  RaiseRxChar();
-                  if (AfterRxChar) AfterRxChar();
-              };
-              events.OnLost = [this] {
-                  ++Losses;
-                  RaiseLost();
-              };
-              events.OnOpened = [this](const std::optional<PortError>& failure) {
-                  OpenUnderWay = false;
-                  // How the attempt that was left to the background ended.
-                  if (!Opens.empty() && Opens.back().Device == Pending_)
-                      Opens.back() = {Pending_, !failure, failure ? failure->what() : ""};
-                  if (!failure) Device = Pending_;
-                  RaiseOpened(failure);
-              };
-              return events;
-          }())) {}
-    RecordingPort(const RecordingPort&) = delete;
-    RecordingPort& operator=(const RecordingPort&) = delete;
+    explicit RecordingPort(SerialPort& inner) : ForwardingPort(inner), Inner_(inner) {}
 
     void Open(const std::string& deviceName) override {
         OpenUnderWay = false;
@@ -71,21 +50,37 @@ public:
         Opens.push_back({deviceName, true, {}});
         Device = deviceName;
     }
+    void StartOpen(const std::string& deviceName) override {
+        OpenUnderWay = false;
+        try {
+            Inner_.StartOpen(deviceName);
+        } catch (const PortError& e) {
+            Opens.push_back({deviceName, false, e.what()});
+            throw;
+        }
+        if (Inner_.IsOpen()) {
+            Opens.push_back({deviceName, true, {}});
+            Device = deviceName;
+            return;
+        }
+        // Its end comes through OnOpened.
+        Opens.push_back({deviceName, false, "under way"});
+        Pending_ = deviceName;
+        OpenUnderWay = true;
+    }
     void Close() override {
         OpenUnderWay = false;
         if (Inner_.IsOpen()) ++Closes;
         Inner_.Close();
     }
-    [[nodiscard]] bool IsOpen() const override { return Inner_.IsOpen(); }
-    void DiscardQueues() override { Inner_.DiscardQueues(); }
     bool Write(const ByteString& bytes) override { return Pass(bytes, false); }
     bool Send(const ByteString& bytes) override { return Pass(bytes, true); }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner_.BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override {
-        if (!Inner_.ReadByte(b)) return false;
-        ++BytesRead;
-        if (Writing) ++BytesReadInWrites;
-        return true;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        ByteString bytes = Inner_.Read(max);
+        const auto count = static_cast<long long>(bytes.size());
+        BytesRead += count;
+        if (Writing) BytesReadInWrites += count;
+        return bytes;
     }
 
     // The device opened last; meaningful while IsOpen().
@@ -115,6 +110,23 @@ public:
     bool OpenUnderWay = false;
 
 private:
+    void InnerRxChar() override {
+        RaiseRxChar();
+        if (AfterRxChar) AfterRxChar();
+    }
+    void InnerLost() override {
+        ++Losses;
+        RaiseLost();
+    }
+    void InnerOpened(const std::optional<PortError>& failure) override {
+        OpenUnderWay = false;
+        // How the attempt that was left to the background ended.
+        if (!Opens.empty() && Opens.back().Device == Pending_)
+            Opens.back() = {Pending_, !failure, failure ? failure->what() : ""};
+        if (!failure) Device = Pending_;
+        RaiseOpened(failure);
+    }
+
     // One write or send, passed on as it was asked for and noted.
     bool Pass(const ByteString& bytes, bool send) {
         WriteCall call{Inner_.IsOpen() ? Device : std::string(), bytes};
@@ -141,7 +153,6 @@ private:
     SerialPort& Inner_;
     // The device whose open was left to the background last.
     std::string Pending_;
-    PortListening InnerEvents_;
 };
 
 }  // namespace pace::testing

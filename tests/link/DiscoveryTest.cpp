@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Discovery.h"
@@ -349,6 +350,37 @@ TEST_F(DiscoveryTest, StopsReadingWhenTheQueueRunsDry) {
     W.Port.Receive("a\rIWRX\r");
     EXPECT_EQ(W.Frames, std::vector<ByteString>{"a"});
     EXPECT_FALSE(W.Link->LinkFound());
+}
+
+// A frame's handler may run a receive event of its own (the event loop of a message box):
+// the bytes still go to the decoder in the order they came, each once.
+TEST_F(DiscoveryTest, AReceiveEventInsideAFrameHandlerKeepsTheBytesInOrder) {
+    W.List.SetPorts({"COM1"});
+    W.FormCreate();
+    W.Tick();
+    bool nested = false;
+    W.OnFrame = [&] {
+        if (std::exchange(nested, true)) return;
+        W.Port.Receive("c\r");
+    };
+    W.Port.Receive("a\rb\r");
+    EXPECT_EQ(W.Frames, (std::vector<ByteString>{"a", "b", "c"}));
+    EXPECT_EQ(W.Port.BytesWaiting(), 0u);
+}
+
+// An error out of a frame's handler ends the receive event: the bytes after that frame stay
+// queued and are decoded with the next event.
+TEST_F(DiscoveryTest, AFrameHandlerThatThrowsLeavesTheRestQueued) {
+    W.List.SetPorts({"COM1"});
+    W.FormCreate();
+    W.Tick();
+    W.OnFrame = [&] {
+        if (W.Frames.size() == 1) throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(W.Port.Receive("a\rb\rc"), std::runtime_error);
+    EXPECT_EQ(W.Port.BytesWaiting(), 3u);
+    W.Port.Receive("\r");
+    EXPECT_EQ(W.Frames, (std::vector<ByteString>{"a", "b", "c"}));
 }
 
 TEST_F(DiscoveryTest, ScanClearsTheEscapeStateAndEachProbeClearsTheFrame) {
@@ -741,6 +773,49 @@ INSTANTIATE_TEST_SUITE_P(
         SlowOpenCase{"BehindTwoSlowPorts", {"COM1", "COM2", "COM9"}, {"COM1", "COM2"}, 4},
         SlowOpenCase{"BetweenSlowPorts", {"COM1", "COM9", "COM2"}, {"COM1", "COM2"}, 3}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A port whose every open ends in the background, as the real port's StartOpen does; its Open,
+// which waits for the system, is for other callers.
+class OpensInTheBackground : public FakeSerialPort {
+public:
+    void Open(const std::string& deviceName) override {
+        ++WaitingOpens;
+        FakeSerialPort::Open(deviceName);
+    }
+    void StartOpen(const std::string& deviceName) override {
+        PendingDevices.insert(deviceName);
+        try {
+            FakeSerialPort::Open(deviceName);
+        } catch (const PortOpenPending&) {
+        }
+    }
+    int WaitingOpens = 0;
+};
+
+// The probe never waits for an open: it starts it, and the hello goes out when the open ends
+// within the tick; the transceiver is found in the first round all the same.
+TEST(DiscoveryOpen, TheProbeStartsEachOpenAndSaysHelloWhenItEnds) {
+    for (const auto& settings : {SetupSettings, MonitorSettings}) {
+        BasicHost<OpensInTheBackground> w(settings);
+        w.List.SetPorts({"COM1", "COM9"});
+        w.FormCreate();
+        w.Tick();
+        EXPECT_FALSE(w.Port.IsOpen());
+        EXPECT_TRUE(w.Port.Writes.empty());
+        ASSERT_TRUE(w.Port.FinishLateOpen());
+        EXPECT_EQ(w.Port.WrittenTo(Dev("COM1")), Hello);
+        w.Tick();
+        ASSERT_TRUE(w.Port.FinishLateOpen());
+        w.Port.Receive(HelloReplyBytes);
+        w.Tick();
+        EXPECT_EQ(w.LinkUps, 1);
+        EXPECT_EQ(w.Port.WaitingOpens, 0);
+        EXPECT_EQ(w.Port.Log,
+                  (Strings{"open " + Dev("COM1"), "opened late " + Dev("COM1"),
+                           "discard " + Dev("COM1"), "close " + Dev("COM1"), "open " + Dev("COM9"),
+                           "opened late " + Dev("COM9"), "discard " + Dev("COM9")}));
+    }
+}
 
 // A port that stays pending is tried once a round, its open given up at the next tick, and
 // probed as any other once the system opens it at once; the port tried before it is closed

@@ -6,13 +6,16 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Discovery.h"
 #include "Fakes.h"
+#include "ForwardingPort.h"
 #include "HeldPort.h"
 #include "PatientPort.h"
 #include "QtSerialPort.h"
@@ -31,39 +34,57 @@ using testing::SimTransceiver;
 
 // The real port, with its receive events held back while the test says so, and a count of
 // the bytes read from it.
-class HoldingPort : public SerialPort {
+class HoldingPort : public ForwardingPort {
 public:
-    HoldingPort()
-        : InnerEvents_(Inner.Listen([this] {
-              PortEvents events = Relay();
-              events.OnRxChar = [this] {
-                  if (!Held) RaiseRxChar();
-              };
-              return events;
-          }())) {}
+    explicit HoldingPort(SerialPort& inner) : ForwardingPort(inner) {}
 
-    void Open(const std::string& deviceName) override { Inner.Open(deviceName); }
-    void Close() override { Inner.Close(); }
-    [[nodiscard]] bool IsOpen() const override { return Inner.IsOpen(); }
-    void DiscardQueues() override { Inner.DiscardQueues(); }
-    bool Write(const ByteString& bytes) override { return Inner.Write(bytes); }
-    bool Send(const ByteString& bytes) override { return Inner.Send(bytes); }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Inner.BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override {
-        if (!Inner.ReadByte(b)) return false;
-        ++BytesRead;
-        return true;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        ByteString bytes = ForwardingPort::Read(max);
+        BytesRead += bytes.size();
+        return bytes;
+    }
+    // A device that the port is still closing is free again long before a real tick period
+    // has passed; the test's ticks come at once, so the open waits for it here.
+    void StartOpen(const std::string& deviceName) override {
+        std::exception_ptr failure;
+        const bool begun = QTest::qWaitFor(
+            [&] {
+                try {
+                    ForwardingPort::StartOpen(deviceName);
+                } catch (const PortOpenPending& e) {
+                    if (!e.ReportsLater()) return false;
+                    failure = std::current_exception();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                return true;
+            },
+            10'000);
+        if (!begun) ForwardingPort::StartOpen(deviceName);
+        if (failure) std::rethrow_exception(failure);
+        Opening = !IsOpen();
+    }
+    void Close() override {
+        Opening = false;
+        ForwardingPort::Close();
     }
     // A receive event that was held back comes now.
     void DeliverReceiveEvent() { RaiseRxChar(); }
 
-    testing::PatientPort Inner;
     // While set, receive events are not handled; the bytes stay queued.
     bool Held = false;
     std::size_t BytesRead = 0;
+    // An open started is still under way.
+    bool Opening = false;
 
 private:
-    PortListening InnerEvents_;
+    void InnerRxChar() override {
+        if (!Held) RaiseRxChar();
+    }
+    void InnerOpened(const std::optional<PortError>& failure) override {
+        Opening = false;
+        RaiseOpened(failure);
+    }
 };
 
 // Stands in for a window: the scan is its creation handler, the loss sends it searching.
@@ -87,9 +108,11 @@ public:
         Timer.OnTick = [this] { Link->Timer1Find(); };
     }
 
+    // A tick, and the end of the open it started, which a real tick period leaves time for.
     void Tick() {
         Clock.Advance(200ms);
         Timer.Tick();
+        (void)QTest::qWaitFor([this] { return !Port.Opening; }, 10'000);
     }
 
     // Steps the probe until it has linked up, giving each probed port time to answer.
@@ -101,7 +124,8 @@ public:
         return Link->Linked();
     }
 
-    HoldingPort Port;
+    testing::PatientPort Real;
+    HoldingPort Port{Real};
     FakePortList List;
     FakeTickTimer Timer;
     FakeClock Clock;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -88,12 +89,7 @@ protected:
                                   OpenWhenLost = Port.IsOpen();
                               }})) {}
 
-    ByteString ReadAll() {
-        ByteString bytes;
-        std::uint8_t b = 0;
-        while (Port.ReadByte(b)) bytes.push_back(static_cast<char>(b));
-        return bytes;
-    }
+    ByteString ReadAll() { return Port.Read(); }
 
     SimTransceiver Sim;
     PatientPort Port;
@@ -192,9 +188,54 @@ TEST_F(QtSerialPortTest, AnnouncesArrivingBytesAndHandsThemOutInOrder) {
     Sim.SendRaw(bytes);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Port.BytesWaiting() >= bytes.size(); }));
     EXPECT_GE(RxEvents, 1);
-    EXPECT_EQ(ReadAll(), bytes);
-    std::uint8_t b = 0;
-    EXPECT_FALSE(Port.ReadByte(b));
+    // A look leaves them waiting; reads take them in order, each once.
+    EXPECT_EQ(Port.Peek(), bytes);
+    EXPECT_EQ(Port.Read(2), bytes.substr(0, 2));
+    EXPECT_EQ(Port.Peek(), bytes.substr(2));
+    EXPECT_EQ(Port.BytesWaiting(), bytes.size() - 2);
+    EXPECT_EQ(ReadAll(), bytes.substr(2));
+    EXPECT_EQ(Port.Read(), "");
+    EXPECT_EQ(Port.Peek(), "");
+}
+
+// StartOpen never waits for the system, not even for a device that opens at once: every end,
+// success or failure, comes from the event loop.
+TEST_F(QtSerialPortTest, StartOpenLeavesEveryOpenToTheBackgroundAndReportsItsEnd) {
+    QtSerialPort port;  // the programs' port, not the patient one
+    std::vector<std::optional<PortError>> ends;
+    const auto listening = port.Listen({.OnOpened = [&](const std::optional<PortError>& failure) {
+        EXPECT_EQ(port.IsOpen(), !failure);
+        ends.push_back(failure);
+    }});
+    port.StartOpen(Sim.SlavePath());
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(ends.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 10'000));
+    EXPECT_FALSE(ends.front().has_value());
+    EXPECT_TRUE(port.Write("N"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sim.HelloCount() == 1; }));
+
+    port.Close();
+    port.StartOpen(Sim.SlavePath() + "-gone");
+    EXPECT_FALSE(port.IsOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends.size() == 2; }, 10'000));
+    ASSERT_TRUE(ends.back().has_value());
+    EXPECT_EQ(ends.back()->Fault(), PortFault::Missing);
+    EXPECT_FALSE(port.IsOpen());
+}
+
+// An open given up before it ends is never reported, and nothing is written to its device.
+TEST_F(QtSerialPortTest, AStartedOpenGivenUpIsNeverReported) {
+    QtSerialPort port;  // the programs' port, not the patient one
+    int ends = 0;
+    const auto listening =
+        port.Listen({.OnOpened = [&](const std::optional<PortError>&) { ++ends; }});
+    port.StartOpen(Sim.SlavePath());
+    port.Close();
+    QTest::qWait(200);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(Sim.Received().empty());
 }
 
 TEST_F(QtSerialPortTest, DiscardEmptiesTheReceiveQueue) {
@@ -212,8 +253,8 @@ TEST_F(QtSerialPortTest, CloseDropsTheBytesNotYetRead) {
     Port.Close();
     EXPECT_FALSE(Port.IsOpen());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
-    std::uint8_t b = 0;
-    EXPECT_FALSE(Port.ReadByte(b));
+    EXPECT_EQ(Port.Read(), "");
+    EXPECT_EQ(Port.Peek(), "");
     Port.Open(Sim.SlavePath());
     EXPECT_EQ(Port.BytesWaiting(), 0u);
 }
@@ -307,17 +348,17 @@ TEST_F(QtSerialPortTest, BytesArrivingWhileAWriteWaitsAreHandedOutInsideItOnceAn
     bool writing = false;
     std::atomic<std::size_t> taken{0};
     Events = PortListening();
-    const PortListening listening = Port.Listen({[&] {
-                                                     std::uint8_t b = 0;
-                                                     while (Port.ReadByte(b)) {
-                                                         ++taken;
-                                                         if (auto frame = decoder.TakeByte(b)) {
-                                                             decoded.push_back(*frame);
-                                                             if (!writing) ++decodedOutsideTheWrite;
-                                                         }
-                                                     }
-                                                 },
-                                                 nullptr});
+    const PortListening listening =
+        Port.Listen({[&] {
+                         for (const char c : Port.Read()) {
+                             ++taken;
+                             auto frame = decoder.TakeByte(static_cast<std::uint8_t>(c));
+                             if (!frame) continue;
+                             decoded.push_back(*frame);
+                             if (!writing) ++decodedOutsideTheWrite;
+                         }
+                     },
+                     nullptr});
     const ByteString sent(BlockingWriteBytes, 'x');
     ByteString arrived;
     std::atomic<bool> deviceDone{false};

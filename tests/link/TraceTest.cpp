@@ -169,9 +169,7 @@ TEST(LinkTrace, WriteFailuresTimeOutsAndClosingAreTraced) {
     fake.FailDiscard = true;
     EXPECT_THROW(port.DiscardQueues(), PortError);
     fake.Receive(ByteString("ab"));
-    std::uint8_t b = 0;
-    while (port.ReadByte(b)) {
-    }
+    EXPECT_EQ(port.Read(), "ab");
     port.Close();
     port.Close();  // closed already: nothing more
     fake.ThrowingDevices.insert("/dev/b");
@@ -188,6 +186,30 @@ TEST(LinkTrace, WriteFailuresTimeOutsAndClosingAreTraced) {
         "       0 ms  /dev/a  read  61 62  \"ab\"  (unended frame dropped at closing)",
         "       0 ms  /dev/a  closed",
         "       0 ms  /dev/b  open failed: broken /dev/b",
+    };
+    EXPECT_EQ(t.Lines(), expected);
+}
+
+// The hello is traced as written only once the system has it; otherwise the trace says why
+// not.
+TEST(LinkTrace, ASentByteIsTracedAsWrittenOnlyOnceTheSystemHasIt) {
+    Traced t;
+    FakeSerialPort fake;
+    TracingPort port(fake, *t.Trace);
+    EXPECT_FALSE(port.Send(ByteString("N")));  // no port is open
+    port.Open("/dev/a");
+    fake.Unwritten = 1;  // the device does not take it yet
+    EXPECT_TRUE(port.Send(ByteString("N")));
+    fake.Unwritten = 0;
+    EXPECT_TRUE(port.Send(ByteString("N")));
+    fake.FailWrite = true;
+    EXPECT_THROW((void)port.Send(ByteString("N")), PortError);
+    const std::vector<std::string> expected = {
+        "       0 ms  -  not written: 4E  \"N\": no port is open",
+        "       0 ms  /dev/a  opened",
+        "       0 ms  /dev/a  queued: 4E  \"N\": the device has not taken it yet",
+        "       0 ms  /dev/a  write 4E  \"N\"",
+        "       0 ms  /dev/a  not written: 4E  \"N\": write failed",
     };
     EXPECT_EQ(t.Lines(), expected);
 }
@@ -232,9 +254,9 @@ TEST(LinkTrace, AFrameWithoutAnEndIsTracedInPiecesOfBoundedSize) {
     TracingPort port(fake, *t.Trace);
     port.Open("/dev/a");
     fake.Receive(ByteString(TracingPort::MaxPendingBytes * 2 + 5, 'x'));
-    std::uint8_t b = 0;
-    std::size_t read = 0;
-    while (port.ReadByte(b)) ++read;
+    // In pieces of any size.
+    std::size_t read = port.Read(7).size();
+    read += port.Read().size();
     EXPECT_EQ(read, TracingPort::MaxPendingBytes * 2 + 5);
     const auto lines = t.Lines();
     ASSERT_EQ(lines.size(), 3u);  // opened, and two full pieces; the rest waits for its end

@@ -2,6 +2,7 @@
 // In-memory doubles of the link's seams: serial port, port list, tick timer, clock. No Qt.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -69,18 +70,20 @@ public:
     // In memory nothing waits: a send is recorded as a write (through Write, so that a port
     // that overrides Write sees the hello too).
     bool Send(const ByteString& bytes) override { return Write(bytes); }
+    [[nodiscard]] std::size_t BytesToWrite() const override { return IsOpen_ ? Unwritten : 0; }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Waiting.size(); }
-    bool ReadByte(std::uint8_t& b) override {
-        if (Waiting.empty()) return false;
-        b = Waiting.front();
-        Waiting.pop_front();
-        return true;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        const auto end = Waiting.begin() + static_cast<long>(std::min(max, Waiting.size()));
+        ByteString bytes(Waiting.begin(), end);
+        Waiting.erase(Waiting.begin(), end);
+        return bytes;
     }
+    [[nodiscard]] ByteString Peek() const override { return {Waiting.begin(), Waiting.end()}; }
 
     // Bytes arriving from the device: queued and announced as one receive event.
     void Receive(const ByteString& bytes) {
         if (!IsOpen_) return;
-        for (char c : bytes) Waiting.push_back(static_cast<std::uint8_t>(c));
+        Waiting.insert(Waiting.end(), bytes.begin(), bytes.end());
         if (!Waiting.empty()) RaiseRxChar();
     }
     // A receive event for whatever is waiting now, also while the port is closed (one that
@@ -120,7 +123,7 @@ public:
 
     bool IsOpen_ = false;
     std::string Device;
-    std::deque<std::uint8_t> Waiting;
+    std::deque<char> Waiting;
     std::vector<struct Write> Writes;  // "struct": the member function Write hides the type
     std::vector<std::string> Log;
 
@@ -143,6 +146,8 @@ public:
     std::string LateDevice;
     // Devices whose open throws an error that is not the port's own.
     std::set<std::string> ThrowingDevices;
+    // How many bytes the device has not taken yet.
+    std::size_t Unwritten = 0;
     bool FailDiscard = false;
     bool FailWrite = false;
     bool WriteTimesOut = false;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the port wrappers: every call reaches the inner port, and every event of the
+// inner port reaches the wrapper's listener, unless the wrapper does more.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ForwardingPort.h"
+#include "LinkFakes.h"
+
+namespace pace::testing {
+namespace {
+
+// A wrapper that adds to one call and one event only.
+class CountingReads : public ForwardingPort {
+public:
+    using ForwardingPort::ForwardingPort;
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        ++Reads;
+        return ForwardingPort::Read(max);
+    }
+    int Reads = 0;
+    int Events = 0;
+
+private:
+    void InnerRxChar() override {
+        ++Events;
+        RaiseRxChar();
+    }
+};
+
+class Forwarding : public ::testing::Test {
+protected:
+    Forwarding()
+        : Listening(Port.Listen({[this] { Heard.push_back("bytes"); },
+                                 [this] { Heard.push_back("lost"); },
+                                 [this](const std::optional<PortError>& failure) {
+                                     Heard.push_back(failure ? "refused" : "opened");
+                                 }})) {}
+
+    FakeSerialPort Inner;
+    CountingReads Port{Inner};
+    PortListening Listening;
+    std::vector<std::string> Heard;
+};
+
+TEST_F(Forwarding, EveryCallReachesTheInnerPort) {
+    Port.Open("/dev/a");
+    EXPECT_TRUE(Port.IsOpen());
+    EXPECT_TRUE(Port.Write("Z"));
+    EXPECT_TRUE(Port.Send("N"));
+    EXPECT_EQ(Inner.WrittenTo("/dev/a"), "ZN");
+    Inner.Receive("abc");
+    EXPECT_EQ(Port.BytesWaiting(), 3u);
+    EXPECT_EQ(Port.Peek(), "abc");
+    EXPECT_EQ(Port.Read(1), "a");
+    EXPECT_EQ(Port.Read(), "bc");
+    EXPECT_EQ(Port.Reads, 2);
+    Inner.Receive("d");
+    Port.DiscardQueues();
+    EXPECT_EQ(Inner.BytesWaiting(), 0u);
+    Inner.FailWrite = true;
+    EXPECT_THROW((void)Port.Write("E"), PortError);
+    Port.Close();
+    EXPECT_FALSE(Inner.IsOpen());
+    EXPECT_EQ(Inner.Log,
+              (std::vector<std::string>{"open /dev/a", "discard /dev/a", "close /dev/a"}));
+}
+
+TEST_F(Forwarding, EveryEventOfTheInnerPortReachesTheListener) {
+    Inner.PendingDevices = {"/dev/a", "/dev/b"};
+    EXPECT_THROW(Port.Open("/dev/a"), PortOpenPending);
+    ASSERT_TRUE(Inner.FinishLateOpen());
+    Inner.Receive("x");
+    Inner.Lose();
+    EXPECT_THROW(Port.Open("/dev/b"), PortOpenPending);
+    ASSERT_TRUE(Inner.FinishLateOpen(PortError("denied", PortFault::Permission)));
+    EXPECT_EQ(Heard, (std::vector<std::string>{"opened", "bytes", "lost", "refused"}));
+    EXPECT_EQ(Port.Events, 1);
+}
+
+}  // namespace
+}  // namespace pace::testing
