@@ -36,15 +36,25 @@ public:
     [[nodiscard]] bool DemoInUse() const { return DemoInUse_; }
 
     void Open(const std::string& deviceName) override { Current().Open(deviceName); }
+    void StartOpen(const std::string& deviceName) override { Current().StartOpen(deviceName); }
     void Close() override { Current().Close(); }
     [[nodiscard]] bool IsOpen() const override { return Current().IsOpen(); }
     void DiscardQueues() override { Current().DiscardQueues(); }
     bool Write(const ByteString& bytes) override { return Current().Write(bytes); }
     bool Send(const ByteString& bytes) override { return Current().Send(bytes); }
+    [[nodiscard]] std::size_t BytesToWrite() const override { return Current().BytesToWrite(); }
     [[nodiscard]] std::size_t BytesWaiting() const override { return Current().BytesWaiting(); }
-    bool ReadByte(std::uint8_t& b) override { return Current().ReadByte(b); }
+    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
+        return Current().Read(max);
+    }
+    [[nodiscard]] ByteString Peek() const override { return Current().Peek(); }
 
 private:
+    // The events of either port, passed on to this port's listener.
+    [[nodiscard]] PortEvents Relay() {
+        return {[this] { RaiseRxChar(); }, [this] { RaiseLost(); },
+                [this](const std::optional<PortError>& failure) { RaiseOpened(failure); }};
+    }
     [[nodiscard]] SerialPort& Current() const { return DemoInUse_ ? *Demo_ : *Serial_; }
 
     std::unique_ptr<SerialPort> Serial_;
