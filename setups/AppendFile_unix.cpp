@@ -2,6 +2,7 @@
 #include "AppendFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,11 @@ std::string AppendLine(const std::string& path, std::string_view line) {
     const Descriptor file(
         ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (file.Get() < 0) return Reason(errno);
+    // Another writer's append may be under way, its size grown only partly: the look at the
+    // last byte and the write that follows it are one step among writers. Each holds the lock
+    // for one write only, so the wait is short.
+    while (::flock(file.Get(), LOCK_EX) != 0)
+        if (errno != EINTR) return Reason(errno);
     struct stat before {};
     if (::fstat(file.Get(), &before) != 0) return Reason(errno);
     std::string out;
