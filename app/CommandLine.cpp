@@ -3,15 +3,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <system_error>
+#include <utility>
 
-#include "CurveSelfTest.h"
+#include "FileName.h"
 #include "PortReport.h"
 #include "RunningSystem.h"
 #include "SystemPortList.h"
@@ -29,12 +29,27 @@ namespace pace {
 
 namespace {
 
-// The parser with every option of the programs.
+QCommandLineOption HiddenOption(const QString& name, const QString& valueName = {}) {
+    QCommandLineOption option(name, QString(), valueName);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// The parser with every option of the program.
 class Parser {
 public:
     explicit Parser(const ProgramInfo& info)
-        : Help_(Parser_.addHelpOption()),
-          Version_(Parser_.addVersionOption()),
+        : Help_(
+              QStringList{
+#ifdef _WIN32
+                  QStringLiteral("?"),
+#endif
+                  QStringLiteral("h"), QStringLiteral("help")},
+              QStringLiteral("Displays help on commandline options.")),
+          // The window system's options are not listed: this is the same help.
+          HelpAll_(HiddenOption(QStringLiteral("help-all"))),
+          Version_(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                   QStringLiteral("Displays version information.")),
           Port_(QStringLiteral("port"),
                 QStringLiteral("Probe only the serial port <name> instead of every port the "
                                "system lists. Repeat it for more ports; they are probed in the "
@@ -73,33 +88,34 @@ public:
                                  "SVG, by its name's ending) instead of showing it, and exit. "
                                  "Needs no display."),
                   QStringLiteral("file")),
-          SelfTest_(QStringLiteral("self-test"),
-                    QStringLiteral("Check the curve maths at full precision on this thread and "
-                                   "a second one; write the report to <file> (- for the "
-                                   "standard output)."),
-                    QStringLiteral("file")) {
+          TakesRecording_(info.TakesRecording) {
         // Qt's own options are single-dash words (-platform, -style).
         Parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser_.setApplicationDescription(QString::fromUtf8(info.Identity.Description));
+        Parser_.addOption(Help_);
+        Parser_.addOption(HelpAll_);
+        Parser_.addOption(Version_);
         Parser_.addOption(Port_);
         Parser_.addOption(ListPorts_);
         Parser_.addOption(Demo_);
         Parser_.addOption(Trace_);
-        TakesRecording_ = info.TakesRecording;
         if (TakesRecording_) {
             Parser_.addOption(Record_);
             Parser_.addOption(Replay_);
             Parser_.addOption(Plot_);
             Parser_.addOption(Export_);
         }
-        // For the checks of the Windows package, not for users.
-        SelfTest_.setFlags(QCommandLineOption::HiddenFromHelp);
-        Parser_.addOption(SelfTest_);
+        for (const ProgramAction& action : info.Actions) {
+            QCommandLineOption option(action.Name, action.Description, action.ValueName);
+            if (action.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser_.addOption(option);
+            Actions_.push_back(option);
+        }
         AddWindowSystemOptions();
     }
 
     QCommandLineParser& Get() { return Parser_; }
-    [[nodiscard]] bool HelpSet() const { return Parser_.isSet(Help_); }
+    [[nodiscard]] bool HelpSet() const { return Parser_.isSet(Help_) || Parser_.isSet(HelpAll_); }
     [[nodiscard]] bool VersionSet() const { return Parser_.isSet(Version_); }
     [[nodiscard]] bool ListPortsSet() const { return Parser_.isSet(ListPorts_); }
     [[nodiscard]] std::vector<std::string> Ports() const {
@@ -108,6 +124,7 @@ public:
         return names;
     }
     [[nodiscard]] bool DemoSet() const { return Parser_.isSet(Demo_); }
+    [[nodiscard]] bool TraceSet() const { return Parser_.isSet(Trace_); }
     [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
     // The recording's options (--record, --replay, --plot, --export): never set, and empty, for
     // a program that does not take them.
@@ -118,8 +135,25 @@ public:
     [[nodiscard]] std::string Value(FileOption option) const {
         return TakesRecording_ ? Parser_.value(Of(option)).toStdString() : std::string();
     }
-    [[nodiscard]] bool SelfTestSet() const { return Parser_.isSet(SelfTest_); }
-    [[nodiscard]] std::string SelfTest() const { return Parser_.value(SelfTest_).toStdString(); }
+    // The first of the program's own actions that is given, with its value, by its index.
+    [[nodiscard]] std::optional<std::size_t> ActionSet() const {
+        for (std::size_t i = 0; i < Actions_.size(); ++i)
+            if (Parser_.isSet(Actions_[i])) return i;
+        return std::nullopt;
+    }
+    [[nodiscard]] std::string ActionValue(std::size_t i) const {
+        return Parser_.value(Actions_[i]).toStdString();
+    }
+    // The first option that takes one value and was given more than once, as "--name".
+    [[nodiscard]] QString GivenTwice() const {
+        std::vector<const QCommandLineOption*> single{&Trace_};
+        if (TakesRecording_) single.insert(single.end(), {&Record_, &Replay_, &Plot_, &Export_});
+        for (const auto& action : Actions_) single.push_back(&action);
+        for (const QCommandLineOption* option : single)
+            if (Parser_.values(*option).size() > 1)
+                return QStringLiteral("--") + option->names().constFirst();
+        return {};
+    }
 
 private:
     // The options QGuiApplication and QApplication take out of the command line themselves:
@@ -135,17 +169,9 @@ private:
                                                 "visual",        "style",
                                                 "stylesheet"};
         static const char* const alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-        for (const char* name : withValue) {
-            QCommandLineOption option(QString::fromLatin1(name), QString(),
-                                      QStringLiteral("value"));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            Parser_.addOption(option);
-        }
-        for (const char* name : alone) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            Parser_.addOption(option);
-        }
+        for (const char* name : withValue)
+            Parser_.addOption(HiddenOption(QString::fromLatin1(name), QStringLiteral("value")));
+        for (const char* name : alone) Parser_.addOption(HiddenOption(QString::fromLatin1(name)));
     }
 
     [[nodiscard]] const QCommandLineOption& Of(FileOption option) const {
@@ -164,6 +190,7 @@ private:
 
     QCommandLineParser Parser_;
     QCommandLineOption Help_;
+    QCommandLineOption HelpAll_;
     QCommandLineOption Version_;
     QCommandLineOption Port_;
     QCommandLineOption ListPorts_;
@@ -173,7 +200,7 @@ private:
     QCommandLineOption Replay_;
     QCommandLineOption Plot_;
     QCommandLineOption Export_;
-    QCommandLineOption SelfTest_;
+    std::vector<QCommandLineOption> Actions_;
     bool TakesRecording_ = false;
 };
 
@@ -195,12 +222,6 @@ private:
 #else
 [[nodiscard]] std::FILE* ReachParentConsole(std::FILE* stream) { return stream; }
 #endif
-
-[[noreturn]] void PrintAndExit(const QString& text, int code) {
-    std::fputs(qPrintable(text), ReachParentConsole(code == EXIT_SUCCESS ? stdout : stderr));
-    std::fflush(nullptr);
-    std::exit(code);
-}
 
 // Whether two names stand for one file: where both are there, the same file (also through a
 // link or another path to it: the same device and file number); else, and on Windows, the same
@@ -234,10 +255,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 #endif
 }
 
-QStringList ArgumentsOf(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+// --list-ports: the ports the search would walk, the same function for both.
+Exit ListPorts(const CommandLineOptions& options) {
+    // Opening a port to see whether it can be opened wants the core application; a program that
+    // has one already (a test) lends it.
+    int argc = 1;
+    char name[] = "list-ports";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> application;
+    if (QCoreApplication::instance() == nullptr) application.emplace(argc, argv);
+    QString text;
+    for (const auto& line : PortReportLines(*PortListFor(options)))
+        text += QString::fromStdString(line) + QLatin1Char('\n');
+    if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
+    return {ExitStatus::Success, text};
 }
 
 }  // namespace
@@ -248,75 +279,118 @@ QString VersionText(const ProgramInfo& info) {
              QString::fromUtf8(info.Identity.WindowVersion));
 }
 
-CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& info) {
-    const QString name = QString::fromUtf8(info.Identity.Name);
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+ProgramAction SelfTestAction(std::function<int(const std::string& file)> write) {
+    return {QStringLiteral("self-test"), QStringLiteral("file"),
+            QStringLiteral("Check the curve maths at full precision on this thread and a second "
+                           "one; write the report to <file> (- for the standard output)."),
+            true, [write = std::move(write)](const std::string& file) {
+                switch (write(file)) {
+                    case 0:
+                        return Exit{ExitStatus::Success, {}};
+                    case 1:
+                        return Exit{ExitStatus::Failure, {}};
+                    default:
+                        return Exit{ExitStatus::Refused, {}};
+                }
+            }};
+}
+
+Exit Refusal(const ProgramInfo& info, const QString& message) {
+    return {ExitStatus::Refused,
+            QStringLiteral("%1: %2\n").arg(QString::fromUtf8(info.Identity.Name), message)};
+}
+
+int Finish(const Exit& exit) {
+    if (!exit.Text.isEmpty())
+        std::fputs(exit.Text.toLocal8Bit().constData(),
+                   ReachParentConsole(exit.Status == ExitStatus::Success ? stdout : stderr));
+    std::fflush(nullptr);
+    return Code(exit.Status);
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& info) {
+    const auto refuse = [&](const QString& message) { return Refusal(info, message); };
     Parser parser(info);
     QCommandLineParser& p = parser.Get();
-    if (!p.parse(ArgumentsOf(argc, argv)))
-        PrintAndExit(QStringLiteral("%1: %2\n").arg(name, p.errorText()), RefusedExitStatus);
+    if (!p.parse(arguments)) return refuse(p.errorText());
     if (parser.HelpSet()) {
-        // Without an application object the parser cannot know the program's name.
+        // The parser names the program after the application object's file, or without one
+        // "<executable_name>": the program's own name stands there.
         QString help = p.helpText();
-        help.replace(QStringLiteral("<executable_name>"), name);
-        PrintAndExit(help, EXIT_SUCCESS);
+        const QString usage = QStringLiteral("Usage: ");
+        const qsizetype named = help.indexOf(QLatin1Char(' '), usage.size());
+        if (help.startsWith(usage) && named > usage.size())
+            help.replace(usage.size(), named - usage.size(), QString::fromUtf8(info.Identity.Name));
+        help += QStringLiteral(
+                    "\nExit status:\n"
+                    "  %1  The window was closed, or the text asked for was printed.\n"
+                    "  %2  The window cannot be shown here: no display is named, or its X server\n"
+                    "     does not answer.\n"
+                    "  %3  The command line, or a file it names, is refused.\n")
+                    .arg(Code(ExitStatus::Success))
+                    .arg(Code(ExitStatus::Failure))
+                    .arg(Code(ExitStatus::Refused));
+        return Exit{ExitStatus::Success, help};
     }
-    if (parser.VersionSet()) PrintAndExit(VersionText(info), EXIT_SUCCESS);
-    if (parser.SelfTestSet()) {
-        std::fflush(nullptr);
-        std::exit(WriteCurveSelfTestReport(parser.SelfTest(), info.Identity.Name));
-    }
+    if (parser.VersionSet()) return Exit{ExitStatus::Success, VersionText(info)};
+    if (const QString twice = parser.GivenTwice(); !twice.isEmpty())
+        return refuse(QStringLiteral("%1 is given more than once; give it once").arg(twice));
+    if (const auto action = parser.ActionSet())
+        return info.Actions[*action].Run(parser.ActionValue(*action));
     if (!p.positionalArguments().isEmpty())
-        PrintAndExit(QStringLiteral("%1: unexpected argument '%2'\n")
-                         .arg(name, p.positionalArguments().constFirst()),
-                     RefusedExitStatus);
+        return refuse(
+            QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().constFirst()));
     using enum Parser::FileOption;
     CommandLineOptions options{parser.Ports(),       parser.DemoSet(),     parser.Trace(),
                                parser.Value(Record), parser.Value(Replay), parser.Value(Plot),
                                parser.Value(Export)};
     // An option given with an empty name.
-    const auto refuseEmpty = [&](bool set, const std::string& value, const char* needs) {
-        if (set && value.empty())
-            PrintAndExit(QStringLiteral("%1: %2\n").arg(name, QLatin1String(needs)),
-                         RefusedExitStatus);
-    };
+    const auto empty = [](bool set, const std::string& value) { return set && value.empty(); };
     for (const auto& port : options.Ports)
-        refuseEmpty(true, port, "--port needs the name of a port");
+        if (port.empty()) return refuse(QStringLiteral("--port needs the name of a port"));
+    const bool probesNoPort = options.Demo || !options.ReplayFile.empty();
     if (parser.ListPortsSet()) {
-        // Opening a port to see whether it can be opened wants the core application.
-        int coreArgc = 1;
-        QCoreApplication application(coreArgc, argv);
-        QString text;
-        // The list the search would walk, the same function for both.
-        for (const auto& line : PortReportLines(*PortListFor(options)))
-            text += QString::fromStdString(line) + QLatin1Char('\n');
-        if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
-        PrintAndExit(text, EXIT_SUCCESS);
+        if (probesNoPort)
+            return refuse(
+                QStringLiteral("--list-ports lists the serial ports that would be "
+                               "probed; --demo and --replay probe none, so they cannot "
+                               "be given with it"));
+        return ListPorts(options);
     }
-    if ((options.Demo || !options.ReplayFile.empty()) && !options.Ports.empty())
-        PrintAndExit(QStringLiteral("%1: --demo and --replay probe no serial port; they cannot "
-                                    "be given with --port\n")
-                         .arg(name),
-                     RefusedExitStatus);
+    if (probesNoPort && !options.Ports.empty())
+        return refuse(
+            QStringLiteral("--demo and --replay probe no serial port; they cannot be "
+                           "given with --port"));
     if (options.Demo && !options.ReplayFile.empty())
-        PrintAndExit(QStringLiteral("%1: --demo and --replay cannot be given together\n").arg(name),
-                     RefusedExitStatus);
-    refuseEmpty(parser.Set(Plot), options.PlotFile, "--plot needs the name of a recording");
-    refuseEmpty(parser.Set(Export), options.ExportPicture,
-                "--export needs the name of a picture file");
+        return refuse(QStringLiteral("--demo and --replay cannot be given together"));
+    if (empty(parser.Set(Plot), options.PlotFile))
+        return refuse(QStringLiteral("--plot needs the name of a recording"));
+    if (empty(parser.Set(Export), options.ExportPicture))
+        return refuse(QStringLiteral("--export needs the name of a picture file"));
     if (parser.Set(Export) && !parser.Set(Plot))
-        PrintAndExit(QStringLiteral("%1: --export needs --plot FILE\n").arg(name),
-                     RefusedExitStatus);
+        return refuse(QStringLiteral("--export needs --plot FILE"));
     if (parser.Set(Plot) && (options.Demo || !options.ReplayFile.empty() ||
                              !options.RecordFile.empty() || !options.Ports.empty()))
-        PrintAndExit(QStringLiteral("%1: --plot draws a recording without a transceiver; it "
-                                    "cannot be given with --port, --demo, --replay or --record\n")
-                         .arg(name),
-                     RefusedExitStatus);
-    refuseEmpty(p.isSet(QStringLiteral("trace")), options.TraceFile,
-                "--trace needs a file name, or - for standard error");
-    refuseEmpty(parser.Set(Record), options.RecordFile,
-                "--record needs a file name, or - for standard output");
-    refuseEmpty(parser.Set(Replay), options.ReplayFile, "--replay needs the name of a recording");
+        return refuse(
+            QStringLiteral("--plot draws a recording without a transceiver; it cannot "
+                           "be given with --port, --demo, --replay or --record"));
+    // Drawing a recording opens no link: there would be nothing to trace.
+    if (parser.Set(Plot) && parser.TraceSet())
+        return refuse(
+            QStringLiteral("--plot draws a recording without a transceiver, so there "
+                           "is no link to trace; --trace cannot be given with it"));
+    if (empty(parser.TraceSet(), options.TraceFile))
+        return refuse(QStringLiteral("--trace needs a file name, or - for standard error"));
+    if (empty(parser.Set(Record), options.RecordFile))
+        return refuse(QStringLiteral("--record needs a file name, or - for standard output"));
+    if (empty(parser.Set(Replay), options.ReplayFile))
+        return refuse(QStringLiteral("--replay needs the name of a recording"));
     // One file in two roles would be emptied or overwritten by the other (a picture written
     // over the recording it draws, too).
     const struct {
@@ -331,18 +405,15 @@ CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& in
         for (std::size_t j = i + 1; j < std::size(files); ++j)
             if (!files[i].File.empty() && !files[j].File.empty() && files[i].File != "-" &&
                 files[j].File != "-" && SameFile(files[i].File, files[j].File))
-                PrintAndExit(
-                    QStringLiteral("%1: %2 and %3 name the same file '%4'; give each "
-                                   "its own\n")
-                        .arg(name, QString::fromLatin1(files[i].Option),
-                             QString::fromLatin1(files[j].Option),
-                             QDir::toNativeSeparators(QString::fromStdString(files[j].File))),
-                    RefusedExitStatus);
+                return refuse(QStringLiteral("%1 and %2 name the same file %3; give each its own")
+                                  .arg(QString::fromLatin1(files[i].Option),
+                                       QString::fromLatin1(files[j].Option),
+                                       QString::fromStdString(QuotedFileName(files[j].File))));
     return options;
 }
 
 std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
-    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes);
+    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes, MarkPortsInUse);
     return std::make_unique<NamedPortList>(options.Ports, SystemNotes);
 }
 

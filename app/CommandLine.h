@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line both programs take (QCommandLineParser), parsed once before the
-// application object exists.
+// application object exists. Parsing returns what the program is to do; it never ends the
+// process itself.
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Identity.h"
@@ -13,13 +17,46 @@
 
 namespace pace {
 
-// The exit status of a program that refuses to start: a command line that is not understood or
-// contradicts itself, or a file it names that cannot be had.
-inline constexpr int RefusedExitStatus = 2;
+// How a program ends.
+enum class ExitStatus : int {
+    // The window was closed, or the text asked for (--help, --version, --list-ports) printed.
+    Success = 0,
+    // The program could not run here: no display to show the window on, or the processor's
+    // precision could not be set.
+    Failure = 1,
+    // The program refused to start: a command line that is not understood or contradicts
+    // itself, or a file it names that cannot be had.
+    Refused = 2,
+};
+
+[[nodiscard]] constexpr int Code(ExitStatus status) { return static_cast<int>(status); }
+
+// The end of a program that stops before any window: `Text` (each line ended) goes to standard
+// output for Success, to standard error otherwise, and the program ends with `Status`.
+struct Exit {
+    ExitStatus Status = ExitStatus::Success;
+    QString Text;
+};
+
+// An option that only one program has and that ends it: `Run` does the work with the option's
+// value and says how the program ends.
+struct ProgramAction {
+    QString Name;       // without the dashes
+    QString ValueName;  // shown in the help as <ValueName>
+    QString Description;
+    bool Hidden = false;  // left out of the help
+    std::function<Exit(const std::string& value)> Run;
+};
+
+// The hidden --self-test FILE, for the checks of the Windows package: `write` runs the check,
+// writes its report to FILE ("-" for standard output) and gives 0 when it passed, 1 when it
+// failed, 2 when the report could not be written.
+[[nodiscard]] ProgramAction SelfTestAction(std::function<int(const std::string& file)> write);
 
 struct ProgramInfo {
     ProgramIdentity Identity;
     bool TakesRecording = false;  // --record, --replay, --plot, --export (the test program)
+    std::vector<ProgramAction> Actions;
 };
 
 // What the command line asks of a program that goes on to show its window.
@@ -44,17 +81,31 @@ struct CommandLineOptions {
     std::string ExportPicture;
 };
 
+// Either the options of a program that goes on, or how it ends at once.
+using CommandLine = std::variant<CommandLineOptions, Exit>;
+
 // The text --version prints: "pacecfg 1.0.0 (window V4.1)".
 [[nodiscard]] QString VersionText(const ProgramInfo& info);
 
-// Parses the whole command line, before the application object exists, so that nothing here
-// needs a window system. The options that print something and end the program (--help,
-// --version, --list-ports, and the hidden --self-test FILE) print and exit the process. A
-// command line that is not understood or contradicts itself (an empty file or port name, one
-// file named by two of --trace, --record and --replay) ends the program with a message and
-// RefusedExitStatus. Otherwise returns the options; the window
-// system's own options (-platform, -style...) are accepted and left to the application object.
-[[nodiscard]] CommandLineOptions ParseCommandLine(int argc, char** argv, const ProgramInfo& info);
+// The command line as the program was given it (the program's own name first).
+[[nodiscard]] QStringList ArgumentsOf(int argc, char** argv);
+
+// Parses the whole command line (`arguments` begins with the program's name), before the
+// application object exists, so that nothing here needs a window system. The options that
+// print something and end the program (--help, --help-all, --version, --list-ports, and the
+// program's own actions) give an Exit with that text. A command line that is not understood or
+// contradicts itself (an empty file or port name, an option that takes one file given twice,
+// one file named by two of --trace, --record and --replay) gives an Exit with a message and
+// ExitStatus::Refused. Otherwise the options; the window system's own options (-platform,
+// -style...) are accepted and left to the application object.
+[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& info);
+
+// Prints the exit's text where it belongs (on Windows also where a program started from a
+// console has no standard output of its own) and gives the status to end with.
+[[nodiscard]] int Finish(const Exit& exit);
+
+// "<program>: <message>\n" refusing the start.
+[[nodiscard]] Exit Refusal(const ProgramInfo& info, const QString& message);
 
 // The port list that the options ask for: the named ports, or the system's list.
 [[nodiscard]] std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options);

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#if !defined(_WIN32) && !defined(__APPLE__)
+#include <xcb/xcb.h>
+#endif
 
 namespace pace {
 
 std::string MissingDisplay(std::string_view platforms, std::string_view display,
-                           std::string_view waylandDisplay) {
+                           std::string_view waylandDisplay, const XServerCheck& reach) {
     bool x11 = platforms.empty();
     bool wayland = platforms.empty();
     while (!platforms.empty()) {
@@ -24,18 +26,36 @@ std::string MissingDisplay(std::string_view platforms, std::string_view display,
         else
             return {};  // offscreen, vnc, a framebuffer...: no display server to name
     }
-    if ((x11 && !display.empty()) || (wayland && !waylandDisplay.empty())) return {};
+    const bool viaWayland = wayland && !waylandDisplay.empty();
+    if (x11 && !display.empty() && !viaWayland && reach) return reach(display);
+    if ((x11 && !display.empty()) || viaWayland) return {};
     if (x11 && wayland) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     if (x11) return "DISPLAY is not set";
     if (wayland) return "WAYLAND_DISPLAY is not set";
     return {};
 }
 
-void RefuseWithoutDisplay(const ProgramInfo& info, int argc, char** argv) {
+std::string ReachXServer(std::string_view display) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)display;
+    return {};
+#else
+    const std::string name(display);
+    // Never null: a connection that failed is an object that says so.
+    xcb_connection_t* const connection = xcb_connect(name.c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (!failed) return {};
+    return "the X display '" + name + "' cannot be reached";
+#endif
+}
+
+std::optional<Exit> DisplayRefusal(const ProgramInfo& info, int argc, char** argv) {
 #if defined(_WIN32) || defined(__APPLE__)
     (void)info;
     (void)argc;
     (void)argv;
+    return std::nullopt;
 #else
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);
@@ -51,14 +71,13 @@ void RefuseWithoutDisplay(const ProgramInfo& info, int argc, char** argv) {
         if (option == "-platform") platforms = argv[i + 1];
         if (option == "-display") display = argv[i + 1];
     }
-    const std::string missing = MissingDisplay(platforms, display, variable("WAYLAND_DISPLAY"));
-    if (missing.empty()) return;
-    std::fprintf(stderr,
-                 "%s: no display was found to show the window on: %s. (--help, --version and "
-                 "--list-ports need no display.)\n",
-                 info.Identity.Name, missing.c_str());
-    std::fflush(nullptr);
-    std::exit(1);
+    const std::string missing =
+        MissingDisplay(platforms, display, variable("WAYLAND_DISPLAY"), ReachXServer);
+    if (missing.empty()) return std::nullopt;
+    return Exit{ExitStatus::Failure,
+                QStringLiteral("%1: no display was found to show the window on: %2. (--help, "
+                               "--version and --list-ports need no display.)\n")
+                    .arg(QString::fromUtf8(info.Identity.Name), QString::fromStdString(missing))};
 #endif
 }
 

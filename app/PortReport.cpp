@@ -1,14 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortReport.h"
 
+#include <QEventLoop>
 #include <QList>
 #include <QSerialPortInfo>
+#include <QTimer>
+#include <chrono>
+#include <optional>
 
 #include "PortAdvice.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
 
 namespace pace {
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Opens ports to see whether they can be, and closes them again. Unlike the search, which must
+// not stall the window, the report waits for the system: a slow machine may take long to start
+// the thread that opens, a slow driver long to open, and the user waits for the listing anyway.
+// An open that the port leaves to the background is waited for in an event loop.
+class OpenTrier {
+public:
+    OpenTrier()
+        : Listening_(Port_.Listen({{}, {}, [this](const std::optional<PortError>& failure) {
+                                       Ended_ = true;
+                                       Failure_ = failure;
+                                       Loop_.quit();
+                                   }})) {}
+
+    [[nodiscard]] OpenTrial Try(const std::string& name) {
+        const auto start = steady_clock::now();
+        const auto took = [start] {
+            return duration_cast<milliseconds>(steady_clock::now() - start);
+        };
+        try {
+            Port_.Open(DeviceNameFor(name));
+        } catch (const PortOpenPending& e) {
+            if (!e.ReportsLater() || !WaitForLateOpen(start + PortReportOpenWait)) {
+                Port_.Close();
+                return {
+                    PortRefusal{PortFault::Other, "the system has not finished opening it in time"},
+                    took()};
+            }
+            if (Failure_) return {PortRefusal{Failure_->Fault(), Failure_->what()}, took()};
+        } catch (const PortError& e) {
+            return {PortRefusal{e.Fault(), e.what()}, took()};
+        }
+        const milliseconds opened = took();
+        Port_.Close();
+        return {std::nullopt, opened};
+    }
+
+private:
+    // Runs the event loop until the open left to the background ends, at most until
+    // `deadline`; true when it ended.
+    [[nodiscard]] bool WaitForLateOpen(steady_clock::time_point deadline) {
+        Ended_ = false;
+        Failure_.reset();
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+        if (left.count() > 0) {
+            QTimer limit;
+            limit.setSingleShot(true);
+            QObject::connect(&limit, &QTimer::timeout, &Loop_, &QEventLoop::quit);
+            limit.start(left);
+            Loop_.exec();
+        }
+        return Ended_;
+    }
+
+    QtSerialPort Port_{PortReportOpenWait};
+    QEventLoop Loop_;
+    bool Ended_ = false;
+    std::optional<PortError> Failure_;
+    // The port's events; the first member to go.
+    PortListening Listening_;
+};
+
+}  // namespace
 
 std::vector<std::string> PortReportLines(PortList& list) {
     const auto known = QSerialPortInfo::availablePorts();
@@ -27,17 +100,10 @@ std::vector<std::string> PortReportLines(PortList& list) {
         }
         return port;
     };
-    QtSerialPort serial;
-    const auto tryOpen = [&serial](const std::string& name) -> std::optional<PortRefusal> {
-        try {
-            serial.Open(DeviceNameFor(name));
-            serial.Close();
-        } catch (const PortError& e) {
-            return PortRefusal{e.Fault(), e.what()};
-        }
-        return std::nullopt;
-    };
-    return PortListingLines(list, describe, tryOpen, PortPermission);
+    OpenTrier trier;
+    return PortListingLines(
+        list, describe, [&trier](const std::string& name) { return trier.Try(name); },
+        PortPermission);
 }
 
 }  // namespace pace

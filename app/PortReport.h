@@ -3,6 +3,7 @@
 // port and whether it can be opened now, then what the system tells about its serial devices.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 
 namespace pace {
 
+// How long the report waits for the system to open a port, at most.
+inline constexpr std::chrono::milliseconds PortReportOpenWait{4000};
+
 // The lines for the ports of `list` (the one the search reads), in its order, then its notes.
-// Each port but a Bluetooth link is opened and closed again to see whether it can be; nothing
-// is written to any.
+// Each port but one the search leaves alone is opened and closed again to see whether it can
+// be, waiting for the system up to PortReportOpenWait; nothing is written to any.
 [[nodiscard]] std::vector<std::string> PortReportLines(PortList& list);
 
 }  // namespace pace

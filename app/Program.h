@@ -10,6 +10,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,7 +35,8 @@ public:
     // is appended to captions); the application title is the caption of the standard error box.
     // `traceFile`, when given, gets the link's trace.
     explicit Program(const ProgramIdentity& identity,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes),
+                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes,
+                                                                             MarkPortsInUse),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}
@@ -45,8 +47,18 @@ public:
           Trace_(std::move(traceFile)),
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
-          PortList_(std::move(seams.Ports), Trace_),
-          Window_(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_) {
+          PortList_(std::move(seams.Ports), Trace_) {
+        // A trace that can no longer be written is said once, as a recording's failure is;
+        // the program goes on. Heard from before the window is made, whose creation writes the
+        // first lines; said once the program runs its events: not inside the handler that
+        // wrote, where a box would run events in the middle of it.
+        Trace_.OnFailed = [this](const std::string& why) {
+            QMetaObject::invokeMethod(
+                &Events_,
+                [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+                Qt::QueuedConnection);
+        };
+        Window_.emplace(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now, Dialogs_);
         // Before the window is shown: the window system takes the window's class from it.
         QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         // What the demo throttle takes goes to the trace too.
@@ -54,39 +66,40 @@ public:
             seams.Demo->AddReport([this](const std::string& line) {
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
-        Dialogs_.SetOwner(&Window_);
-        // A trace that can no longer be written is said once, as a recording's failure is;
-        // the program goes on. Not inside the handler that wrote: its box would run events in
-        // the middle of it.
-        Trace_.OnFailed = [this](const std::string& why) {
-            QMetaObject::invokeMethod(
-                &Window_,
-                [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
-                Qt::QueuedConnection);
-        };
+        Dialogs_.SetOwner(&*Window_);
+        // An event loop that ends while the window is open (a signal, the end of the session)
+        // closes it as its close button does: the port is closed, a recording and the trace
+        // get their last lines.
+        if (auto* application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, &*Window_, [this] {
+                if (Window_->isVisible()) Window_->close();
+            });
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    [[nodiscard]] Window& Form() { return Window_; }
+    [[nodiscard]] Window& Form() { return *Window_; }
     // The link's trace, for what the program has to say besides the link.
     [[nodiscard]] LinkTrace& Trace() { return Trace_; }
 
     // Shows the window. It takes the keyboard focus at start-up, also where no window manager
     // hands it over.
     void Show() {
-        Window_.show();
-        Window_.activateWindow();
+        Window_->show();
+        Window_->activateWindow();
     }
 
 private:
     QtDialogs Dialogs_;
+    // What the program says later, in the order of its events; dropped with the program.
+    QObject Events_;
     LinkTrace Trace_;
     std::unique_ptr<SerialPort> Port_;
     TracingPort TracedPort_;
     TracingPortList PortList_;
     QtTickTimer Timer_;
-    Window Window_;
+    // Made once the trace's failure is heard.
+    std::optional<Window> Window_;
 };
 
 }  // namespace pace

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraceFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <stdexcept>
+
+#include "FileName.h"
 
 namespace pace {
 
-void RefuseToStart(const ProgramInfo& info, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", info.Identity.Name, message.c_str());
-    std::fflush(nullptr);
-    std::exit(RefusedExitStatus);
+int RefuseToStart(const ProgramInfo& info, const std::string& message) {
+    return Finish(Refusal(info, QString::fromStdString(message)));
 }
 
 std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
@@ -29,20 +25,9 @@ std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
     }
     file->setFileName(QString::fromStdString(name));
     if (!file->open(mode | QIODevice::Truncate))
-        throw std::runtime_error(
-            "cannot create the trace file '" +
-            QDir::toNativeSeparators(QString::fromStdString(name)).toStdString() +
-            "': " + file->errorString().toStdString());
+        throw std::runtime_error("cannot create the trace file " + QuotedFileName(name) + ": " +
+                                 file->errorString().toStdString());
     return file;
-}
-
-std::unique_ptr<QIODevice> TraceFileFor(const ProgramInfo& info,
-                                        const CommandLineOptions& options) {
-    try {
-        return OpenTraceFile(options.TraceFile);
-    } catch (const std::exception& e) {
-        RefuseToStart(info, e.what());
-    }
 }
 
 }  // namespace pace

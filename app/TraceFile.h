@@ -10,16 +10,12 @@
 
 namespace pace {
 
-// Prints "<program>: <message>" on standard error and ends the program with RefusedExitStatus,
-// before any window opens.
-[[noreturn]] void RefuseToStart(const ProgramInfo& info, const std::string& message);
+// Prints "<program>: <message>" on standard error and gives ExitStatus::Refused's code, for a
+// main that refuses to start before any window opens.
+[[nodiscard]] int RefuseToStart(const ProgramInfo& info, const std::string& message);
 
 // The file that --trace names, created (an existing one is replaced), or standard error for
 // "-"; none without --trace. Throws std::runtime_error naming the file and the system's reason.
 [[nodiscard]] std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name);
-
-// OpenTraceFile for the options; a file that cannot be created refuses the start.
-[[nodiscard]] std::unique_ptr<QIODevice> TraceFileFor(const ProgramInfo& info,
-                                                      const CommandLineOptions& options);
 
 }  // namespace pace

@@ -2,6 +2,7 @@
 #include "PortAdvice.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace pace {
 
@@ -53,14 +54,32 @@ std::string BluetoothLinkText(const std::string& portName) {
            portName;
 }
 
+std::string LeftAloneText(const PortLeftAlone& leftAlone, const std::string& portName) {
+    switch (leftAlone.Why) {
+        case PortLeftAlone::Reason::BluetoothLink:
+            break;
+        case PortLeftAlone::Reason::SystemConsole:
+            return "the system console, left alone by the search";
+        case PortLeftAlone::Reason::InUse: {
+            std::string text = "in use by ";
+            text += leftAlone.Program.empty() ? std::string("another program") : leftAlone.Program;
+            if (leftAlone.ProcessId > 0)
+                text += " (pid " + std::to_string(leftAlone.ProcessId) + ")";
+            return text;
+        }
+    }
+    return BluetoothLinkText(portName);
+}
+
 std::string PassedOverText(const std::vector<PassedOverPort>& ports,
                            const PermissionOfPort& permissionOf,
                            const std::vector<std::string>& notes) {
     std::string refused;
-    std::string bluetooth;
+    std::string leftAlone;
     for (const auto& port : ports) {
-        if (port.BluetoothLink) {
-            bluetooth += "\n" + port.PortName + ": " + BluetoothLinkText(port.PortName);
+        if (port.LeftAlone) {
+            leftAlone +=
+                "\n" + port.PortName + ": " + LeftAloneText(*port.LeftAlone, port.PortName);
             continue;
         }
         const PermissionFacts permission =
@@ -76,7 +95,7 @@ std::string PassedOverText(const std::vector<PassedOverPort>& ports,
         text += part;
     };
     if (!refused.empty()) add("Ports that could not be opened:" + refused);
-    if (!bluetooth.empty()) add("Ports not probed:" + bluetooth);
+    if (!leftAlone.empty()) add("Ports not probed:" + leftAlone);
     for (const auto& note : notes) add(note);
     return text;
 }
@@ -87,9 +106,17 @@ std::string PortListingLine(const PortListing& port, const PermissionFacts& perm
     if (!port.Manufacturer.empty()) line += " (" + port.Manufacturer + ")";
     if (port.VendorId || port.ProductId)
         line += " USB " + Hex4(port.VendorId) + ":" + Hex4(port.ProductId);
-    if (port.BluetoothLink) return line + ": " + BluetoothLinkText(port.PortName);
-    if (!port.Refusal) return line + ": can be opened";
-    return line + ": cannot be opened, " + RefusalText(*port.Refusal, permission);
+    if (port.LeftAlone) return line + ": " + LeftAloneText(*port.LeftAlone, port.PortName);
+    line += port.Refusal ? ": cannot be opened" : ": can be opened";
+    if (port.OpenTook >= SlowOpen) {
+        char took[48];
+        std::snprintf(took, sizeof took,
+                      port.Refusal ? " (after %.1f s)" : " (opening took %.1f s)",
+                      static_cast<double>(port.OpenTook.count()) / 1000.0);
+        line += took;
+    }
+    if (!port.Refusal) return line;
+    return line + ", " + RefusalText(*port.Refusal, permission);
 }
 
 std::vector<std::string> PortListingLines(PortList& list, const DescribePort& describe,
@@ -98,12 +125,16 @@ std::vector<std::string> PortListingLines(PortList& list, const DescribePort& de
     const std::vector<PortEntry> entries = list.Read();
     std::vector<std::string> lines;
     for (const auto& entry : entries) {
-        PortListing port;
-        if (describe) port = describe(entry.PortName);
+        PortListing port = describe ? describe(entry.PortName) : PortListing{};
         port.PortName = entry.PortName;
-        port.BluetoothLink = entry.Bluetooth;
-        // Opening a Bluetooth link would call the remote device.
-        if (!port.BluetoothLink && tryOpen) port.Refusal = tryOpen(entry.PortName);
+        if (entry.LeftAlone) port.LeftAlone.emplace(*entry.LeftAlone);
+        // Opening a Bluetooth link would call the remote device; the console and a port that
+        // another program has open are not to be disturbed either.
+        if (!port.LeftAlone && tryOpen) {
+            OpenTrial trial = tryOpen(entry.PortName);
+            port.Refusal = std::move(trial.Refusal);
+            port.OpenTook = trial.Took;
+        }
         const bool refusedUser = port.Refusal && port.Refusal->Fault == PortFault::Permission;
         lines.push_back(PortListingLine(
             port, refusedUser && permissionOf ? permissionOf(entry.PortName) : PermissionFacts{}));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a port that the search passes over is put to the user: the same words in the port
 // listing of the command line and in the windows' hint on the port name, with what to do
-// about a refused permission.
+// about a refused permission, and why a port is left alone.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +37,10 @@ struct PermissionFacts {
 
 // What is said of a Bluetooth link that the search leaves alone, and how to probe it anyway.
 [[nodiscard]] std::string BluetoothLinkText(const std::string& portName);
+// What is said of a port that the search leaves alone, and why: BluetoothLinkText, "the system
+// console, left alone by the search", "in use by agetty (pid 812)".
+[[nodiscard]] std::string LeftAloneText(const PortLeftAlone& leftAlone,
+                                        const std::string& portName);
 
 // The permission facts of a port, by port name.
 using PermissionOfPort = std::function<PermissionFacts(const std::string& portName)>;
@@ -52,23 +57,34 @@ struct PortListing {
     std::string Description;  // "" when unknown
     std::optional<std::uint16_t> VendorId;
     std::optional<std::uint16_t> ProductId;
-    std::optional<PortRefusal> Refusal;  // none when the port could be opened
-    std::string Manufacturer{};          // "" when unknown
-    bool BluetoothLink = false;          // not opened: the search leaves it alone
+    std::optional<PortRefusal> Refusal;        // none when the port could be opened
+    std::string Manufacturer{};                // "" when unknown
+    std::optional<PortLeftAlone> LeftAlone{};  // not opened: the search leaves it alone
+    std::chrono::milliseconds OpenTook{};      // how long trying to open it took
 };
 
+// From this long on, the line says how long trying to open the port took.
+inline constexpr std::chrono::milliseconds SlowOpen{1000};
+
 // The port's line: `ttyUSB0 "FT232R USB UART" (FTDI) USB 0403:6001: can be opened`, or
-// `ttyS0: cannot be opened, permission denied. To use it, ...`.
+// `ttyS0: cannot be opened, permission denied. To use it, ...`, with `(opening took 2.4 s)`
+// or `(after 4.0 s)` after the verdict when trying took SlowOpen or more.
 [[nodiscard]] std::string PortListingLine(const PortListing& port,
                                           const PermissionFacts& permission = {});
 
 // What the system's port information knows of a port: PortName set, the rest filled in.
 using DescribePort = std::function<PortListing(const std::string& portName)>;
-// Opens the port and closes it again: why it cannot be opened, or none when it can.
-using TryOpenPort = std::function<std::optional<PortRefusal>(const std::string& portName)>;
+// How trying to open a port ended: why it cannot be opened, or none when it can; and how long
+// that took.
+struct OpenTrial {
+    std::optional<PortRefusal> Refusal;
+    std::chrono::milliseconds Took{};
+};
+// Opens the port and closes it again.
+using TryOpenPort = std::function<OpenTrial(const std::string& portName)>;
 
 // The port listing: a line for each port of `list` in the list's order, the order the search
-// probes them in, then the list's notes. Every port but a Bluetooth link is tried with
+// probes them in, then the list's notes. Every port but one left alone is tried with
 // `tryOpen`; the permission facts are asked for a port refused for lack of permission.
 [[nodiscard]] std::vector<std::string> PortListingLines(PortList& list,
                                                         const DescribePort& describe,

@@ -55,6 +55,10 @@ std::string HexShort(std::uint16_t id) {
     return text;
 }
 
+bool IsBluetoothLink(const PortEntry& entry) {
+    return entry.LeftAlone && entry.LeftAlone->Why == PortLeftAlone::Reason::BluetoothLink;
+}
+
 std::string BaseName(const std::string& portName) {
     return portName.substr(portName.rfind('/') + 1);
 }
@@ -236,7 +240,7 @@ std::vector<std::string> LinuxNotes(const LinuxSystem& system,
     std::optional<bool> modemManager;  // asked once, and only when a ttyACM port is listed
     for (const auto& entry : listed) {
         const std::string tty = BaseName(entry.PortName);
-        if (entry.Bluetooth || tty.rfind("ttyACM", 0) != 0) continue;
+        if (IsBluetoothLink(entry) || tty.rfind("ttyACM", 0) != 0) continue;
         if (!modemManager) modemManager = runs("ModemManager");
         if (!*modemManager) break;
         if (HiddenFromModemManager(system.Root, tty)) continue;

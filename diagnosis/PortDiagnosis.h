@@ -27,11 +27,27 @@ namespace pace {
 //   run/udev/data/cMAJOR:MINOR       udev's properties of that device (E:KEY=VALUE lines)
 //   {etc,run,usr/lib,lib}/udev/rules.d/*.rules   udev's rules; a name in an earlier folder
 //                                    replaces (an empty file or /dev/null disables) it later
+//   sys/class/tty/console/active     the kernel's consoles, "tty0 ttyS0"
+//   {run,var}/lock/LCK..NAME         a lock file of the device /dev/NAME ('/' in NAME as '_'),
+//                                    naming the process ID of the program that holds it
+//   proc/PID/comm, proc/PID/fd/N     a process's name, and links to the files it has open
 struct LinuxSystem {
     std::filesystem::path Root = "/";
     // Whether a program of this name runs now ("ModemManager", "brltty").
     std::function<bool(const std::string& program)> Runs;
+    // This program's own process ID: its own lock files and open devices hold nothing up.
+    long long Self = 0;
 };
+
+// At most this many links to open files are read in one look for programs that have a port
+// open; the search looks once a second.
+inline constexpr int MaxOpenFilesLookedAt = 100000;
+
+// Marks the ports of `listed` that the search leaves alone on a Linux system: a kernel console,
+// and a device that another program has open, by a lock file of a process that runs or by
+// a link among a process's open files (where the system lets this user see them). A port
+// marked already stays as it is.
+void MarkLinuxPortsInUse(const LinuxSystem& system, std::vector<PortEntry>& listed);
 
 // A USB device that is a serial converter (by its maker) or a CDC ACM modem, as sysfs
 // shows it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the running system says about its serial devices: the group of a port's device node,
-// the user's groups, the programs that run, and the diagnosis's notes read from it. Windows
+// the user's groups, the programs that run, the diagnosis's notes read from it, and the ports
+// it keeps to itself. Windows
 // has no device nodes: a node's group is "", and the permission facts are empty.
 #pragma once
 
@@ -19,5 +20,9 @@ namespace pace {
 [[nodiscard]] PermissionFacts PortPermission(const std::string& portName);
 // The notes of the running system, for the platform built for.
 [[nodiscard]] std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed);
+// Marks the listed ports that the running system's own use keeps the search away from: on
+// Linux the kernel's console and a device another program has open. Windows refuses to open a
+// port that another program has, which says so already.
+void MarkPortsInUse(std::vector<PortEntry>& listed);
 
 }  // namespace pace

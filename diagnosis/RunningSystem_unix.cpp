@@ -98,4 +98,8 @@ std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
     return LinuxNotes(LinuxSystem{"/", Runs}, listed);
 }
 
+void MarkPortsInUse(std::vector<PortEntry>& listed) {
+    MarkLinuxPortsInUse(LinuxSystem{"/", Runs, static_cast<long long>(::getpid())}, listed);
+}
+
 }  // namespace pace

@@ -10,5 +10,6 @@ PermissionFacts PortPermission(const std::string&) { return {}; }
 std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
     return WindowsNotes(listed);
 }
+void MarkPortsInUse(std::vector<PortEntry>&) {}
 
 }  // namespace pace

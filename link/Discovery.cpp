@@ -34,16 +34,17 @@ Discovery::~Discovery() = default;
 void Discovery::Scan() {
     std::vector<PortEntry> entries = PortList_.Read();
     std::vector<std::string> notes = PortList_.Notes(entries);
-    const std::set<std::string> bluetoothBefore = std::move(BluetoothLinks_);
+    const std::map<std::string, PortLeftAlone> leftAloneBefore = std::move(LeftAlone_);
     PortValueNames_.clear();
     PortNames_.clear();
     ListedNames_.clear();
-    BluetoothLinks_.clear();
+    LeftAlone_.clear();
     for (auto& entry : entries) {
         ListedNames_.push_back(entry.PortName);
-        // Opening a Bluetooth link calls the remote device, and a probe would write to it.
-        if (entry.Bluetooth) {
-            BluetoothLinks_.insert(std::move(entry.PortName));
+        // Opening a Bluetooth link calls the remote device, and a probe would write to it, to
+        // the console's screen or to another program's device.
+        if (entry.LeftAlone) {
+            LeftAlone_.emplace(std::move(entry.PortName), std::move(*entry.LeftAlone));
             continue;
         }
         PortValueNames_.push_back(std::move(entry.ValueName));
@@ -61,7 +62,7 @@ void Discovery::Scan() {
     else
         Timer_.SwitchOn();
     Decoder_.ClearEscape();
-    const bool changed = unlisted > 0 || BluetoothLinks_ != bluetoothBefore || notes != Notes_;
+    const bool changed = unlisted > 0 || LeftAlone_ != leftAloneBefore || notes != Notes_;
     Notes_ = std::move(notes);
     if (changed) ShowPassedOver();
 }
@@ -176,8 +177,8 @@ std::vector<PassedOverPort> Discovery::PassedOver() const {
         if (std::any_of(ports.begin(), ports.end(),
                         [&](const PassedOverPort& p) { return p.PortName == name; }))
             continue;
-        if (BluetoothLinks_.contains(name)) {
-            ports.push_back({name, {}, true});
+        if (const auto alone = LeftAlone_.find(name); alone != LeftAlone_.end()) {
+            ports.push_back({name, {}, alone->second});
             continue;
         }
         const auto it = Refused_.find(name);

@@ -28,12 +28,12 @@ struct PortRefusal {
     friend bool operator==(const PortRefusal&, const PortRefusal&) = default;
 };
 
-// A port the search passed over, and why: its open was refused, or it is a Bluetooth link,
-// which the search never opens.
+// A port the search passed over, and why: its open was refused, or the search leaves it alone
+// (a Bluetooth link, the system console, a port another program has open) and never opens it.
 struct PassedOverPort {
     std::string PortName;
-    PortRefusal Refusal;  // for a refused port
-    bool BluetoothLink = false;
+    PortRefusal Refusal;                       // for a refused port
+    std::optional<PortLeftAlone> LeftAlone{};  // for a port left alone
     friend bool operator==(const PassedOverPort&, const PassedOverPort&) = default;
 };
 
@@ -89,8 +89,9 @@ public:
     Discovery& operator=(const Discovery&) = delete;
 
     // The scan, the core of FormCreate: read the port list, PortIndex := -1,
-    // LinkFound := false, switch the timer on, clear the decoder's escape state. Bluetooth
-    // links stay out of the list the probe walks: the search never opens them.
+    // LinkFound := false, switch the timer on, clear the decoder's escape state. The ports the
+    // list marks as left alone stay out of the list the probe walks: the search never opens
+    // them.
     void Scan();
     // One probe tick: link up if LinkFound, else probe the next port, or re-scan after the
     // last one. A probe that wrote its hello byte restarts the timer, so the port has a whole
@@ -116,7 +117,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& PortValueNames() const { return PortValueNames_; }
     // The port names, in the list's order: the list the probe walks.
     [[nodiscard]] const std::vector<std::string>& PortNames() const { return PortNames_; }
-    // The listed ports whose last probe failed, and the listed Bluetooth links, in the list's
+    // The listed ports whose last probe failed, and the listed ports left alone, in the list's
     // order, with why. A port leaves it when it opens at a later try, or when a scan no longer
     // lists it.
     [[nodiscard]] std::vector<PassedOverPort> PassedOver() const;
@@ -154,9 +155,10 @@ private:
     bool Linked_ = false;
     std::vector<std::string> PortValueNames_;
     std::vector<std::string> PortNames_;
-    // Every port name of the last scan, Bluetooth links too, in the list's order.
+    // Every port name of the last scan, those left alone too, in the list's order.
     std::vector<std::string> ListedNames_;
-    std::set<std::string> BluetoothLinks_;
+    // The ports of the last scan that the search leaves alone, and why.
+    std::map<std::string, PortLeftAlone> LeftAlone_;
     std::vector<std::string> Notes_;
     ReplyDecoder Decoder_;
     // Why each listed port was passed over at its last probe, by port name.

@@ -4,22 +4,46 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace pace {
 
+// Why the search leaves a listed port alone: it never opens it, so nothing is written to it.
+struct PortLeftAlone {
+    enum class Reason {
+        // A Bluetooth serial link (a paired phone or module, not a USB device): opening it calls
+        // the remote device, and a probe would write to it.
+        BluetoothLink,
+        // The kernel's console: a probe's bytes would land on its screen or in a login prompt.
+        SystemConsole,
+        // Another program has the device open (a login prompt, a terminal program).
+        InUse,
+    };
+    Reason Why = Reason::BluetoothLink;
+    std::string Program{};    // InUse: the name of the program that has it, "" when unknown
+    long long ProcessId = 0;  // InUse: that program's process ID, 0 when unknown
+    friend bool operator==(const PortLeftAlone&, const PortLeftAlone&) = default;
+};
+
+[[nodiscard]] inline PortLeftAlone BluetoothLinkLeftAlone() {
+    return {PortLeftAlone::Reason::BluetoothLink};
+}
+
 struct PortEntry {
     std::string ValueName;  // registry value name on Windows; the system location elsewhere
     std::string PortName;   // the name shown to the user and opened (COM3, ttyUSB0, /dev/pts/4)
-    // A Bluetooth serial link (a paired phone or module, not a USB device): the search leaves
-    // it alone, since opening it calls the remote device and a probe would write to it.
-    bool Bluetooth = false;
+    // Why the search leaves the port alone; none for a port it probes.
+    std::optional<PortLeftAlone> LeftAlone{};
 };
 
 // What is noted about the ports of a list just read (PortList::Notes); none when empty.
 using PortNotes = std::function<std::vector<std::string>(const std::vector<PortEntry>& listed)>;
+// Marks the ports of a list just read that the system's own use of them keeps the search away
+// from (the console, a port another program has open); a port marked already stays as it is.
+using PortUse = std::function<void(std::vector<PortEntry>& listed)>;
 
 class PortList {
 public:
@@ -42,7 +66,7 @@ private:
 
 // The ports the user named, in the order given, in place of the system's list, with `notes`
 // about them. A name the system does not know is listed all the same; opening it tells. None
-// is marked as a Bluetooth link: naming one is the way to probe it.
+// is left alone: naming a port is the way to probe it anyway.
 class NamedPortList : public PortList {
 public:
     NamedPortList(std::vector<std::string> names, PortNotes notes);

@@ -10,7 +10,8 @@
 
 namespace pace {
 
-// The system's list, with `notes` about the ports it reads.
-[[nodiscard]] std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes);
+// The system's list, with `notes` about the ports it reads; `use`, when given, marks the ports
+// that the system's own use keeps the search away from at each reading.
+[[nodiscard]] std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes, PortUse use = {});
 
 }  // namespace pace

@@ -4,6 +4,7 @@
 #include "SystemPortList.h"
 
 #include <QSerialPortInfo>
+#include <optional>
 #include <utility>
 
 namespace pace {
@@ -14,24 +15,29 @@ namespace {
 // devices are Bluetooth links.
 class QtPortList : public PortList {
 public:
-    using PortList::PortList;
+    QtPortList(PortNotes notes, PortUse use) : PortList(std::move(notes)), Use_(std::move(use)) {}
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
         const auto ports = QSerialPortInfo::availablePorts();
         entries.reserve(static_cast<std::size_t>(ports.size()));
         for (const auto& info : ports) {
             std::string name = info.portName().toStdString();
-            const bool bluetooth = IsBluetoothPortName(name);
-            entries.push_back({info.systemLocation().toStdString(), std::move(name), bluetooth});
+            std::optional<PortLeftAlone> leftAlone;
+            if (IsBluetoothPortName(name)) leftAlone = BluetoothLinkLeftAlone();
+            entries.push_back({info.systemLocation().toStdString(), std::move(name), leftAlone});
         }
+        if (Use_) Use_(entries);
         return entries;
     }
+
+private:
+    PortUse Use_;
 };
 
 }  // namespace
 
-std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes) {
-    return std::make_unique<QtPortList>(std::move(notes));
+std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes, PortUse use) {
+    return std::make_unique<QtPortList>(std::move(notes), std::move(use));
 }
 
 }  // namespace pace

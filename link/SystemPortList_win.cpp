@@ -88,7 +88,8 @@ std::optional<std::string> StringValue(HKEY key, const std::wstring& name) {
 
 class RegistryPortList : public PortList {
 public:
-    using PortList::PortList;
+    RegistryPortList(PortNotes notes, PortUse use)
+        : PortList(std::move(notes)), Use_(std::move(use)) {}
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
         HKEY handle = nullptr;
@@ -102,17 +103,22 @@ public:
             std::optional<std::string> port = StringValue(key.Get(), name);
             if (!port) continue;  // not a string: passed over, nothing to open
             std::string valueName = ToUtf8(name.data(), static_cast<int>(name.size()));
-            const bool bluetooth = IsBluetoothValueName(valueName);
-            entries.push_back({std::move(valueName), *port, bluetooth});
+            std::optional<PortLeftAlone> leftAlone;
+            if (IsBluetoothValueName(valueName)) leftAlone = BluetoothLinkLeftAlone();
+            entries.push_back({std::move(valueName), *port, leftAlone});
         }
+        if (Use_) Use_(entries);
         return entries;
     }
+
+private:
+    PortUse Use_;
 };
 
 }  // namespace
 
-std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes) {
-    return std::make_unique<RegistryPortList>(std::move(notes));
+std::unique_ptr<PortList> MakeSystemPortList(PortNotes notes, PortUse use) {
+    return std::make_unique<RegistryPortList>(std::move(notes), std::move(use));
 }
 
 }  // namespace pace

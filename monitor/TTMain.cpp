@@ -83,28 +83,29 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
 }
 
 void TForm1::BuildControls() {
+    QWidget* const area = DesignedArea();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(pace::MonitorIdentity.Caption));
-    resize(Layout::ClientArea);
+    SetDesignedSize(Layout::ClientArea, Sizing::Resizable);
 
     pace::SetDesignLook(this);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("ID"), Layout::Label1);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Throttle"), Layout::Label2);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Brake"), Layout::Label3);
-    NoSignal = MakeLabel(this, "NoSignal", QStringLiteral("No Signal"), Layout::NoSignal);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Version"), Layout::Label6);
+    Label1 = MakeLabel(area, "Label1", QStringLiteral("ID"), Layout::Label1);
+    Label2 = MakeLabel(area, "Label2", QStringLiteral("Throttle"), Layout::Label2);
+    Label3 = MakeLabel(area, "Label3", QStringLiteral("Brake"), Layout::Label3);
+    NoSignal = MakeLabel(area, "NoSignal", QStringLiteral("No Signal"), Layout::NoSignal);
+    Label6 = MakeLabel(area, "Label6", QStringLiteral("Version"), Layout::Label6);
 
-    Start = new QPushButton(QStringLiteral("Start"), this);
+    Start = new QPushButton(QStringLiteral("Start"), area);
     Start->setObjectName(QStringLiteral("Start"));
     Start->setGeometry(Layout::Start);
     Start->setFocusPolicy(Qt::NoFocus);
     Start->setAutoDefault(false);
     connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("PIN"), Layout::Label7);
+    Label7 = MakeLabel(area, "Label7", QStringLiteral("PIN"), Layout::Label7);
 
-    ID = new QComboBox(this);
+    ID = new QComboBox(area);
     ID->setObjectName(QStringLiteral("ID"));
     ID->setGeometry(Layout::ID);
     ID->setEditable(true);
@@ -117,7 +118,7 @@ void TForm1::BuildControls() {
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label1->setBuddy(ID);
 
-    LC = new QLabel(QStringLiteral("Lane Change"), this);
+    LC = new QLabel(QStringLiteral("Lane Change"), area);
     LC->setObjectName(QStringLiteral("LC"));
     LC->setGeometry(Layout::LC);
     LC->setAlignment(Qt::AlignCenter);
@@ -127,26 +128,26 @@ void TForm1::BuildControls() {
     LC->setAccessibleName(QStringLiteral("Lane Change"));
     ShowLaneChange(false);
 
-    Version = new QLineEdit(this);
+    Version = new QLineEdit(area);
     MakeDisplayBox(Version, "Version", Layout::Version);
     Version->setAccessibleName(QStringLiteral("Version"));
 
-    Brake = new LevelBar(Red, this);
+    Brake = new LevelBar(Red, area);
     Brake->setObjectName(QStringLiteral("Brake"));
     Brake->setGeometry(Layout::Brake);
     Brake->setAccessibleName(QStringLiteral("Brake"));
 
-    Throttle = new LevelBar(Green, this);
+    Throttle = new LevelBar(Green, area);
     Throttle->setObjectName(QStringLiteral("Throttle"));
     Throttle->setGeometry(Layout::Throttle);
     Throttle->setAccessibleName(QStringLiteral("Throttle"));
 
-    PIN = new TNumEdit(this);
+    PIN = new TNumEdit(area);
     MakeDisplayBox(PIN, "PIN", Layout::PIN);
     PIN->SetDecimals(0);
     PIN->setAccessibleName(QStringLiteral("PIN"));
 
-    CName = new QLineEdit(this);
+    CName = new QLineEdit(area);
     MakeDisplayBox(CName, "CName", Layout::CName);
     CName->setAccessibleName(QStringLiteral("Port"));
 

@@ -9,9 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "CommandLine.h"
+#include "CurveSelfTest.h"
 #include "Display.h"
+#include "EndRequests.h"
 #include "NumberText.h"
 #include "PlotWindow.h"
 #include "Program.h"
@@ -32,7 +35,7 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
         if (!picture.isEmpty()) pace::CheckPictureName(picture);
         plot = pace::ReadPlot(file);
     } catch (const std::exception& e) {
-        pace::RefuseToStart(info, e.what());
+        return pace::RefuseToStart(info, e.what());
     }
     // A picture is drawn off the screen, also where there is a display.
     if (!picture.isEmpty()) {
@@ -44,8 +47,8 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
                                           .filePath(QStringLiteral("Fonts"))
                                           .toLocal8Bit());
 #endif
-    } else {
-        pace::RefuseWithoutDisplay(info, argc, argv);
+    } else if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) {
+        return pace::Finish(*refusal);
     }
     QApplication application(argc, argv);
     pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
@@ -53,9 +56,9 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
         try {
             pace::ExportPicture(window, picture);
         } catch (const std::exception& e) {
-            pace::RefuseToStart(info, e.what());
+            return pace::RefuseToStart(info, e.what());
         }
-        return 0;
+        return pace::Code(pace::ExitStatus::Success);
     }
     window.show();
     return QApplication::exec();
@@ -64,12 +67,22 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const pace::ProgramInfo info{pace::MonitorIdentity, true};
-    const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
+    const pace::ProgramInfo info{
+        pace::MonitorIdentity, true, {pace::SelfTestAction([](const std::string& file) {
+            return pace::WriteCurveSelfTestReport(file, pace::MonitorIdentity.Name);
+        })}};
+    const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
+    if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
+    const auto& options = std::get<pace::CommandLineOptions>(command);
     if (!options.PlotFile.empty()) return PlotRecording(argc, argv, info, options);
     // The files the options name, before anything else: one that cannot be had refuses the
     // start, also where no display is to be had.
-    auto traceFile = pace::TraceFileFor(info, options);
+    std::unique_ptr<QIODevice> traceFile;
+    try {
+        traceFile = pace::OpenTraceFile(options.TraceFile);
+    } catch (const std::exception& e) {
+        return pace::RefuseToStart(info, e.what());
+    }
 #ifndef _WIN32
     // A recording piped to a program that ends is a failed write, said once, not the end of
     // this program.
@@ -83,12 +96,15 @@ int main(int argc, char** argv) {
             recording = std::make_unique<pace::SessionRecording>(
                 QString::fromStdString(options.RecordFile));
     } catch (const std::exception& e) {
-        pace::RefuseToStart(info, e.what());
+        return pace::RefuseToStart(info, e.what());
     }
     const pace::RecordingSource* const replayed = replay.get();
-    pace::RefuseWithoutDisplay(info, argc, argv);
+    if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
-    if (!pace::UseFullExtendedPrecision()) return 1;
+    if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
+    // Before the window: a signal or the console's end closes it as its close button does, and
+    // the recording gets its last row.
+    const pace::EndRequests ending;
     // A replay is played by the simulated transceiver, in place of the demo lap.
     pace::Program<TTMain::TForm1> program(info.Identity, pace::SeamsFor(options, std::move(replay)),
                                           std::move(traceFile));

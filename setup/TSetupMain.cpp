@@ -110,7 +110,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromLatin1(WindowCaption));
-    setFixedSize(Layout::ClientArea);
+    SetDesignedSize(Layout::ClientArea, Sizing::Fixed);
     pace::SetDesignLook(this);
 
     BuildControls();
@@ -124,16 +124,17 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
 }
 
 void TForm1::BuildControls() {
-    CName = new QLineEdit(this);
+    QWidget* const area = DesignedArea();
+    CName = new QLineEdit(area);
     Place(CName, Layout::CName);
     CName->setReadOnly(true);
     CName->setFocusPolicy(Qt::ClickFocus);
     CName->setAccessibleName(QStringLiteral("Port"));
 
-    Label3 = new QLabel(QStringLiteral("ID"), this);
+    Label3 = new QLabel(QStringLiteral("ID"), area);
     pace::PlaceLabel(*Label3, Layout::Label3);
 
-    CarId = new QComboBox(this);
+    CarId = new QComboBox(area);
     CarId->setEditable(true);
     for (int id = 1; id <= 24; ++id) CarId->addItem(QString::number(id));
     CarId->setCurrentIndex(0);
@@ -145,37 +146,37 @@ void TForm1::BuildControls() {
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label3->setBuddy(CarId);
 
-    Label9 = new QLabel(QStringLiteral("Driver:"), this);
+    Label9 = new QLabel(QStringLiteral("Driver:"), area);
     pace::PlaceLabel(*Label9, Layout::Label9);
 
-    OwnerName = new QLineEdit(QStringLiteral("Valdrena"), this);
+    OwnerName = new QLineEdit(QStringLiteral("Valdrena"), area);
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
     Place(OwnerName, Layout::OwnerName);
     OwnerName->setAccessibleName(QStringLiteral("Driver"));
 
-    Label1 = new QLabel(QStringLiteral("PIN"), this);
+    Label1 = new QLabel(QStringLiteral("PIN"), area);
     pace::PlaceLabel(*Label1, Layout::Label1);
 
-    PIN = new TNumEdit(this);
+    PIN = new TNumEdit(area);
     PIN->SetValue(7149);
     PIN->SetDecimals(0);
     Place(PIN, Layout::PIN);
     PIN->setAccessibleName(QStringLiteral("PIN"));
 
-    SendDriver = new QPushButton(QStringLiteral("Send Driver"), this);
+    SendDriver = new QPushButton(QStringLiteral("Send Driver"), area);
     Place(SendDriver, Layout::SendDriver);
     SendDriver->setEnabled(false);
     connect(SendDriver, &QPushButton::clicked, this, &TForm1::SendDriverClick);
 
-    SetId = new QPushButton(QStringLiteral("Send ID && PIN"), this);
+    SetId = new QPushButton(QStringLiteral("Send ID && PIN"), area);
     Place(SetId, Layout::SetId);
     SetId->setEnabled(false);
     connect(SetId, &QPushButton::clicked, this, &TForm1::SetIdClick);
 
-    Label2 = new QLabel(QStringLiteral("Throttle Curve %"), this);
+    Label2 = new QLabel(QStringLiteral("Throttle Curve %"), area);
     pace::PlaceLabel(*Label2, Layout::Label2);
 
-    CurveSelect = new QComboBox(this);
+    CurveSelect = new QComboBox(area);
     for (int n = 0; n <= 9; ++n) CurveSelect->addItem(QString::number(n));
     CurveSelect->setMaxVisibleItems(10);
     CurveSelect->setCurrentIndex(0);
@@ -184,7 +185,7 @@ void TForm1::BuildControls() {
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label2->setBuddy(CurveSelect);
 
-    Curve = new CurveGrid(pace::CurveColumns, Layout::CurveCellWidth, this);
+    Curve = new CurveGrid(pace::CurveColumns, Layout::CurveCellWidth, area);
     Place(Curve, Layout::Curve);
     Curve->FitRowHeight();
     Curve->setFocusPolicy(Qt::ClickFocus);
@@ -194,24 +195,24 @@ void TForm1::BuildControls() {
 
     BuildChart();
 
-    Label7 = new QLabel(QStringLiteral("Min:"), this);
+    Label7 = new QLabel(QStringLiteral("Min:"), area);
     pace::PlaceLabel(*Label7, Layout::Label7);
-    Min = new TNumEdit(this);
+    Min = new TNumEdit(area);
     Min->SetDecimals(1);
     Place(Min, Layout::Min);
     Min->setAccessibleName(QStringLiteral("Min"));
 
-    Label5 = new QLabel(QStringLiteral("Max:"), this);
+    Label5 = new QLabel(QStringLiteral("Max:"), area);
     pace::PlaceLabel(*Label5, Layout::Label5);
-    Max = new TNumEdit(this);
+    Max = new TNumEdit(area);
     Max->SetValue(100);
     Max->SetDecimals(1);
     Place(Max, Layout::Max);
     Max->setAccessibleName(QStringLiteral("Max"));
 
-    Label6 = new QLabel(QStringLiteral("Shape:"), this);
+    Label6 = new QLabel(QStringLiteral("Shape:"), area);
     pace::PlaceLabel(*Label6, Layout::Label6);
-    Shape = new TNumEdit(this);
+    Shape = new TNumEdit(area);
     Shape->SetValue(1);
     Shape->SetDecimals(1);
     Place(Shape, Layout::Shape);
@@ -219,11 +220,11 @@ void TForm1::BuildControls() {
 
     for (TNumEdit* box : {Min, Max, Shape}) box->installEventFilter(this);
 
-    SetCurve = new QPushButton(QStringLiteral("Set Curve"), this);
+    SetCurve = new QPushButton(QStringLiteral("Set Curve"), area);
     Place(SetCurve, Layout::SetCurve);
     connect(SetCurve, &QPushButton::clicked, this, &TForm1::SetCurveClick);
 
-    SendCurve = new QPushButton(QStringLiteral("Send Throttle Curve"), this);
+    SendCurve = new QPushButton(QStringLiteral("Send Throttle Curve"), area);
     Place(SendCurve, Layout::SendCurve);
     SendCurve->setEnabled(false);
     connect(SendCurve, &QPushButton::clicked, this, &TForm1::SendCurveClick);
@@ -235,6 +236,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildChart() {
+    QWidget* const area = DesignedArea();
     auto* chart = new QChart();
     chart->legend()->hide();
     chart->setTitle(QString());
@@ -272,7 +274,7 @@ void TForm1::BuildChart() {
     makeAxis("Motor Drive", Qt::AlignLeft);
     new EdgeMarkers(chart, CurvePoints);
 
-    Chart1 = new QChartView(chart, this);
+    Chart1 = new QChartView(chart, area);
     Chart1->setFrameShape(QFrame::NoFrame);
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setRubberBand(QChartView::NoRubberBand);

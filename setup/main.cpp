@@ -1,23 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacecfg, the setup program: one window, nothing stored.
 #include <QApplication>
+#include <exception>
+#include <memory>
+#include <string>
 #include <utility>
+#include <variant>
 
 #include "CommandLine.h"
+#include "CurveSelfTest.h"
 #include "Display.h"
+#include "EndRequests.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
 #include "TraceFile.h"
 
 int main(int argc, char** argv) {
-    const pace::ProgramInfo info{pace::SetupIdentity};
-    const pace::CommandLineOptions options = pace::ParseCommandLine(argc, argv, info);
+    const pace::ProgramInfo info{
+        pace::SetupIdentity, false, {pace::SelfTestAction([](const std::string& file) {
+            return pace::WriteCurveSelfTestReport(file, pace::SetupIdentity.Name);
+        })}};
+    const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
+    if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
+    const auto& options = std::get<pace::CommandLineOptions>(command);
     // A trace file that cannot be had refuses the start, also where no display is to be had.
-    auto traceFile = pace::TraceFileFor(info, options);
-    pace::RefuseWithoutDisplay(info, argc, argv);
+    std::unique_ptr<QIODevice> traceFile;
+    try {
+        traceFile = pace::OpenTraceFile(options.TraceFile);
+    } catch (const std::exception& e) {
+        return pace::RefuseToStart(info, e.what());
+    }
+    if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
-    if (!pace::UseFullExtendedPrecision()) return 1;
+    if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
+    // Before the window: a signal or the console's end closes it as its close button does.
+    const pace::EndRequests ending;
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
                                               std::move(traceFile));
     program.Show();

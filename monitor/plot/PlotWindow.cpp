@@ -1,38 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlotWindow.h"
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScatterSeries>
 #ifdef PACE_HAVE_SVG
 #include <QSvgGenerator>
 #endif
+#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <variant>
 
 #include "RecordFile.h"
+#include "TimeText.h"
 
 namespace pace {
 
@@ -53,8 +65,11 @@ const QColor SilenceColour(150, 150, 150, 90);
 QString Hint() {
     return QStringLiteral(
         "Wheel or + and -: zoom · drag across: zoom to that span · arrows, Shift+drag or middle "
-        "drag: move · Home: the whole recording");
+        "drag: move · Ctrl+arrows: frame by frame · Home: the whole recording");
 }
+
+// The faint line of a recording compared with the one shown.
+const QColor ComparedColour(0, 128, 0, 80);
 
 // A tick step of 1, 2 or 5 times a power of ten giving some `ticks` ticks over `span`.
 double TickStep(double span, double ticks = 10) {
@@ -108,24 +123,53 @@ RecordingPlot ReadPlot(const QString& path) {
     }
 }
 
-TimeChartView::TimeChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
-    setRubberBand(QChartView::HorizontalRubberBand);
+FocusChartView::FocusChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing);
+}
+
+void FocusChartView::paintEvent(QPaintEvent* event) {
+    QChartView::paintEvent(event);
+    if (!hasFocus() || !FocusShown_) return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void FocusChartView::ShowFocus(bool shown) {
+    FocusShown_ = shown;
+    viewport()->update();
+}
+
+void FocusChartView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FocusChartView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+TimeChartView::TimeChartView(QChart* chart, QWidget* parent) : FocusChartView(chart, parent) {
+    setRubberBand(QChartView::HorizontalRubberBand);
+    setMouseTracking(true);
     Cursor_ = new QGraphicsLineItem(chart);
     Cursor_->setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DashLine));
     Cursor_->setZValue(100);
     Cursor_->hide();
 }
 
-void TimeChartView::ShowCursor(std::optional<double> x) {
-    if (!x) {
+void TimeChartView::ShowCursorAt(std::optional<double> seconds) {
+    auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
+    if (!seconds || *seconds < axis->min() || *seconds > axis->max()) {
         Cursor_->hide();
         return;
     }
     const QRectF area = chart()->plotArea();
-    Cursor_->setLine(*x, area.top(), *x, area.bottom());
+    const double x = chart()->mapToPosition({*seconds, 0}, chart()->series().constFirst()).x();
+    Cursor_->setLine(x, area.top(), x, area.bottom());
     Cursor_->show();
 }
 
@@ -165,11 +209,15 @@ void TimeChartView::keyPressEvent(QKeyEvent* event) {
             ZoomAround(middle, 2.0);
             break;
         case Qt::Key_Left:
-            Pan(-0.2);
+        case Qt::Key_Right: {
+            const int direction = event->key() == Qt::Key_Left ? -1 : 1;
+            if (event->modifiers() & Qt::ControlModifier) {
+                if (OnStep) OnStep(direction);
+            } else {
+                Pan(0.2 * direction);
+            }
             break;
-        case Qt::Key_Right:
-            Pan(0.2);
-            break;
+        }
         case Qt::Key_Home:
         case Qt::Key_0:
             if (OnReset) OnReset();
@@ -207,13 +255,10 @@ void TimeChartView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (OnPointer) {
         const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-        if (chart()->plotArea().contains(inChart)) {
-            ShowCursor(inChart.x());
+        if (chart()->plotArea().contains(inChart))
             OnPointer(chart()->mapToValue(inChart).x());
-        } else {
-            ShowCursor(std::nullopt);
+        else
             OnPointer(std::nullopt);
-        }
     }
     QChartView::mouseMoveEvent(event);
 }
@@ -228,21 +273,51 @@ void TimeChartView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TimeChartView::leaveEvent(QEvent* event) {
-    ShowCursor(std::nullopt);
     if (OnPointer) OnPointer(std::nullopt);
     QChartView::leaveEvent(event);
 }
 
 PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
-    : QWidget(parent), Plot_(std::move(plot)) {
+    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, nullptr, nullptr,
+                 parent) {}
+
+PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, PlotFileDialogs& files,
+                       Dialogs& boxes, QWidget* parent)
+    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, &files, &boxes,
+                 parent) {}
+
+PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
+                       PlotFileDialogs& files, Dialogs& boxes, QWidget* parent)
+    : PlotWindow(std::move(plot), name, &files, &boxes, parent) {}
+
+PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
+                       PlotFileDialogs* files, Dialogs* boxes, QWidget* parent)
+    : QWidget(parent),
+      OwnFiles_(files != nullptr ? nullptr : std::make_unique<QtPlotFileDialogs>()),
+      OwnBoxes_(boxes != nullptr
+                    ? nullptr
+                    : std::make_unique<QtDialogs>(QGuiApplication::applicationDisplayName())),
+      Files_(files != nullptr ? *files : *OwnFiles_),
+      Boxes_(boxes != nullptr ? *boxes : *OwnBoxes_),
+      Plot_(std::move(plot)),
+      Name_(name) {
+    if (OwnBoxes_) OwnBoxes_->SetOwner(this);
     setWindowTitle(name);
-    const PlotSummary& s = Plot_.Summary();
+    const PlotSummary& s = Plot_->Summary();
     First_ = static_cast<double>(s.FirstMs) / MsPerSecond;
     Last_ = std::max(static_cast<double>(s.LastMs) / MsPerSecond, First_ + 1);
     QString summary = QString::fromStdString(SummaryText(s));
-    if (!Plot_.LeftOut().empty())
+    if (!Plot_->LeftOut().empty())
         summary +=
-            QStringLiteral(" · left out at the end: ") + QString::fromStdString(Plot_.LeftOut());
+            QStringLiteral(" · left out at the end: ") + QString::fromStdString(Plot_->LeftOut());
+
+    Title = new QLabel(name, this);
+    Title->setObjectName(QStringLiteral("Title"));
+    QFont large = Title->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.3);
+    Title->setFont(large);
+    Title->hide();
 
     Summary = new QLabel(summary, this);
     Summary->setObjectName(QStringLiteral("Summary"));
@@ -253,14 +328,26 @@ PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
     bold.setBold(true);
     Summary->setFont(bold);
 
+    CompareSummary = new QLabel(this);
+    CompareSummary->setObjectName(QStringLiteral("CompareSummary"));
+    CompareSummary->setWordWrap(true);
+    CompareSummary->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    CompareSummary->setAccessibleName(QStringLiteral("Summary of the recording compared"));
+    CompareSummary->hide();
+
     MakeTimeChart();
     Pointer = new QLabel(Hint(), this);
     Pointer->setObjectName(QStringLiteral("Pointer"));
     Pointer->setAccessibleName(QStringLiteral("Value under the pointer"));
     MakeBandsChart();
+    MakeMenus();
 
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(Title);
     layout->addWidget(Summary);
+    layout->addWidget(CompareSummary);
     layout->addWidget(Time, 3);
     layout->addWidget(Pointer);
     layout->addWidget(Bands, 2);
@@ -271,6 +358,132 @@ PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
     Time->setFocus();
     resize(1200, 800);
     ResetRange();
+}
+
+PlotWindow::~PlotWindow() {
+    // A recording still being read for a comparison: its thread ends with the reading.
+    if (Reading_) Reading_->wait();
+}
+
+void PlotWindow::MakeMenus() {
+    MenuBar = new QMenuBar(this);
+    MenuBar->setAccessibleName(QStringLiteral("Menu bar"));
+    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
+    file->setAccessibleName(QStringLiteral("File"));
+    ExportAction = file->addAction(QStringLiteral("&Export Picture…"));
+    ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(ExportAction, &QAction::triggered, this, &PlotWindow::ExportPictureClick);
+    CompareAction = file->addAction(QStringLiteral("&Compare With…"));
+    connect(CompareAction, &QAction::triggered, this, &PlotWindow::CompareClick);
+    file->addSeparator();
+    CloseAction = file->addAction(QStringLiteral("&Close"));
+    CloseAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    connect(CloseAction, &QAction::triggered, this, &QWidget::close);
+    QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
+    view->setAccessibleName(QStringLiteral("View"));
+    ResetZoomAction = view->addAction(QStringLiteral("&Reset Zoom"));
+    ResetZoomAction->setShortcut(QKeySequence(Qt::Key_Home));
+    connect(ResetZoomAction, &QAction::triggered, this, &PlotWindow::ResetRange);
+    // The shortcuts work wherever the focus is in the window.
+    addActions({ExportAction, CompareAction, CloseAction, ResetZoomAction});
+}
+
+void PlotWindow::ShowAsPicture(bool picture) {
+    AsPicture_ = picture;
+    MenuBar->setVisible(!picture);
+    Title->setVisible(picture);
+    Pointer->setVisible(!picture);
+    Time->ShowFocus(!picture);
+    Bands->ShowFocus(!picture);
+    Time->ShowCursorAt(picture ? std::nullopt : PointerSeconds_);
+}
+
+void PlotWindow::ExportPictureClick() {
+    const QString path =
+        Files_.PictureName(this, QFileInfo(Name_).completeBaseName() + QStringLiteral(".png"));
+    if (path.isEmpty()) return;
+    Guarded(Boxes_, [&] {
+        // Drawn at the picture's size in a window of its own, so that this one keeps its size.
+        PlotWindow picture(Plot_, Name_, Files_, Boxes_);
+        if (Compared_) picture.Compare(Compared_, ComparedName_);
+        picture.ShowRange(RangeFrom(), RangeTo());
+        ExportPicture(picture, path);
+    });
+}
+
+void PlotWindow::CompareClick() {
+    if (Reading_) return;
+    const QString path = Files_.RecordingToCompare(this, QString());
+    if (path.isEmpty()) return;
+    // Read off the user-interface thread: a long recording takes seconds.
+    auto result = std::make_shared<std::variant<std::string, RecordingPlot>>();
+    Reading_.reset(QThread::create([path, result] {
+        try {
+            *result = ReadPlot(path);
+        } catch (const std::exception& e) {
+            *result = std::string(e.what());
+        }
+    }));
+    CompareAction->setEnabled(false);
+    CompareSummary->setText(QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()));
+    CompareSummary->show();
+    connect(Reading_.get(), &QThread::finished, this, [this, path, result] {
+        Reading_->wait();  // it has finished its work, and ends
+        Reading_.reset();
+        CompareAction->setEnabled(true);
+        if (auto* plot = std::get_if<RecordingPlot>(result.get())) {
+            Compare(std::make_shared<const RecordingPlot>(std::move(*plot)),
+                    QFileInfo(path).fileName());
+        } else {
+            CompareSummary->setVisible(Compared_ != nullptr);
+            if (Compared_) ShowComparedSummary();
+            Boxes_.StandardError(QString::fromStdString(std::get<std::string>(*result)));
+        }
+        emit CompareRead();
+    });
+    Reading_->start();
+}
+
+void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QString& name) {
+    Compared_ = std::move(other);
+    ComparedName_ = name;
+    const PlotSummary& theirs = Compared_->Summary();
+    ComparedShiftMs_ = First_ * MsPerSecond - static_cast<double>(theirs.FirstMs);
+    Last_ =
+        std::max(static_cast<double>(Plot_->Summary().LastMs) / MsPerSecond,
+                 First_ + std::max(static_cast<double>(theirs.DurationMs()) / MsPerSecond, 1.0));
+    ShowComparedSummary();
+    CompareSummary->show();
+
+    if (ComparedThrottle_.empty()) {
+        auto* line = Line(QStringLiteral("Throttle of %1").arg(name), ComparedColour, 1.5);
+        Time->chart()->addSeries(line);
+        for (QAbstractAxis* axis : Throttle_.front()->attachedAxes()) line->attachAxis(axis);
+        ComparedThrottle_.push_back(line);
+    } else {
+        ComparedThrottle_.front()->setName(QStringLiteral("Throttle of %1").arg(name));
+    }
+    if (ComparedBands_ == nullptr) {
+        ComparedBands_ = new QBarSet(name);
+        ComparedBands_->setColor(ComparedColour);
+        ComparedBands_->setBorderColor(ThrottleColour);
+        ComparedBands_->setLabelColor(Qt::black);
+        BandSeries_->append(ComparedBands_);
+    }
+    ComparedBands_->setLabel(name);
+    ComparedBands_->remove(0, ComparedBands_->count());
+    for (const double share : Compared_->BandShares())
+        ComparedBands_->append(std::round(share * 10) / 10);
+    BandSeries_->barSets().constFirst()->setLabel(Name_);
+    ScaleBands();
+    Bands->chart()->legend()->show();
+    ShowBandsDescription();
+    ResetRange();
+}
+
+void PlotWindow::ShowComparedSummary() {
+    CompareSummary->setText(ComparedName_ + QStringLiteral(": ") +
+                            QString::fromStdString(SummaryText(Compared_->Summary())));
 }
 
 void PlotWindow::MakeTimeChart() {
@@ -298,10 +511,9 @@ void PlotWindow::MakeTimeChart() {
              Silence_, Battery_[0], Brake_[0], Throttle_[0], Presses_, Starts_, Stops_, Losses_})
         chart->addSeries(series);
 
-    TimeAxis_ = new QValueAxis;
-    TimeAxis_->setTitleText(QStringLiteral("Time since the start (s)"));
-    TimeAxis_->setTickType(QValueAxis::TicksDynamic);
-    TimeAxis_->setTickAnchor(0);
+    // Labelled by the window (ShowRange): in seconds, or as a clock for a long recording.
+    TimeAxis_ = new QCategoryAxis;
+    TimeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     auto* positions = new QValueAxis;
     positions->setRange(0, Full);
     positions->setTickCount(6);  // every 20 %: 0, 51, 102 ... 255
@@ -322,7 +534,7 @@ void PlotWindow::MakeTimeChart() {
     }
     // The battery's scale: its lowest and highest reading, a little apart.
     std::uint8_t low = 255, high = 0;
-    for (const auto& v : Plot_.Values())
+    for (const auto& v : Plot_->Values())
         if (v.BatteryByte != 0) {
             low = std::min(low, v.BatteryByte);
             high = std::max(high, v.BatteryByte);
@@ -342,6 +554,7 @@ void PlotWindow::MakeTimeChart() {
     Time->OnRange = [this](double from, double to) { ShowRange(from, to); };
     Time->OnReset = [this] { ResetRange(); };
     Time->OnPointer = [this](std::optional<double> seconds) { PointAt(seconds); };
+    Time->OnStep = [this](int frames) { StepPointer(frames); };
     connect(TimeAxis_, &QValueAxis::rangeChanged, this, [this](qreal from, qreal to) {
         // A span dragged across: the chart zoomed itself.
         if (!Redrawing_) ShowRange(from, to);
@@ -350,30 +563,25 @@ void PlotWindow::MakeTimeChart() {
 }
 
 void PlotWindow::MakeBandsChart() {
-    const auto shares = Plot_.BandShares();
+    const auto shares = Plot_->BandShares();
     auto* set = new QBarSet(QStringLiteral("Share of the time"));
     set->setColor(ThrottleColour);
     set->setLabelColor(Qt::black);
     QStringList bands;
-    QString description;
-    double highest = 0;
     for (int band = 0; band < ThrottleBands; ++band) {
-        const double share = shares[static_cast<std::size_t>(band)];
-        set->append(std::round(share * 10) / 10);
-        highest = std::max(highest, share);
+        set->append(std::round(shares[static_cast<std::size_t>(band)] * 10) / 10);
         bands << QStringLiteral("%1 %").arg(band * 10);
-        description +=
-            QStringLiteral("%1 %: %2 % of the time. ").arg(band * 10).arg(share, 0, 'f', 1);
     }
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value %"));
-    series->setLabelsPrecision(4);
+    BandSeries_ = new QBarSeries;
+    BandSeries_->append(set);
+    BandSeries_->setLabelsVisible(true);
+    BandSeries_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    BandSeries_->setLabelsFormat(QStringLiteral("@value %"));
+    BandSeries_->setLabelsPrecision(4);
     auto* chart = new QChart;
-    chart->addSeries(series);
+    chart->addSeries(BandSeries_);
     chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->setTitle(QStringLiteral("Where the throttle spends its time (each frame until the next, "
                                    "at most %1 ms)")
                         .arg(LongestHold.count()));
@@ -381,22 +589,44 @@ void PlotWindow::MakeBandsChart() {
     auto* axisX = new QBarCategoryAxis;
     axisX->append(bands);
     axisX->setTitleText(QStringLiteral("Throttle position (nearest point of the throttle curve)"));
-    auto* axisY = new QValueAxis;
-    axisY->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
+    BandsAxis_ = new QValueAxis;
+    auto* axisY = BandsAxis_;
     axisY->setTickType(QValueAxis::TicksDynamic);
     axisY->setTickAnchor(0);
-    axisY->setTickInterval(TickStep(axisY->max(), 7));
     axisY->setLabelFormat(QStringLiteral("%d %"));
     axisY->setTitleText(QStringLiteral("Share of the time"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    Bands = new QChartView(chart, this);
+    BandSeries_->attachAxis(axisX);
+    BandSeries_->attachAxis(axisY);
+    Bands = new FocusChartView(chart, this);
     Bands->setObjectName(QStringLiteral("Bands"));
-    Bands->setRenderHint(QPainter::Antialiasing);
-    Bands->setFocusPolicy(Qt::StrongFocus);
     Bands->setAccessibleName(QStringLiteral("Share of the time at each throttle position"));
+    ScaleBands();
+    ShowBandsDescription();
+}
+
+void PlotWindow::ScaleBands() {
+    double highest = 0;
+    for (const QBarSet* set : BandSeries_->barSets())
+        for (int band = 0; band < set->count(); ++band) highest = std::max(highest, set->at(band));
+    BandsAxis_->setRange(0, std::max(10.0, std::ceil(highest * 1.15 / 10) * 10));
+    BandsAxis_->setTickInterval(TickStep(BandsAxis_->max(), 7));
+}
+
+void PlotWindow::ShowBandsDescription() {
+    const auto shares = Plot_->BandShares();
+    std::array<double, ThrottleBands> compared{};
+    if (Compared_) compared = Compared_->BandShares();
+    QString description;
+    for (std::size_t band = 0; band < shares.size(); ++band) {
+        description +=
+            QStringLiteral("%1 %: %2 % of the time").arg(band * 10).arg(shares[band], 0, 'f', 1);
+        if (Compared_)
+            description +=
+                QStringLiteral(", %1 % in %2").arg(compared[band], 0, 'f', 1).arg(ComparedName_);
+        description += QStringLiteral(". ");
+    }
     Bands->setAccessibleDescription(description.trimmed());
 }
 
@@ -404,12 +634,23 @@ void PlotWindow::ShowRange(double fromSeconds, double toSeconds) {
     const double whole = Last_ - First_;
     double span = std::clamp(toSeconds - fromSeconds, 0.01, whole);
     double from = std::clamp(fromSeconds, First_, Last_ - span);
-    const double step = TickStep(span);
-    Redrawing_ = true;
-    TimeAxis_->setRange(from, from + span);
-    TimeAxis_->setTickInterval(step);
+    const bool clock = Last_ - First_ > ClockAxisFromSeconds;
+    TimeAxis_->setTitleText(clock ? QStringLiteral("Time since the start (h:mm:ss)")
+                                  : QStringLiteral("Time since the start (s)"));
+    const double step = clock ? ClockTickStep(span) : TickStep(span);
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
-    TimeAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    Redrawing_ = true;
+    for (const QString& label : TimeAxis_->categoriesLabels()) TimeAxis_->remove(label);
+    TimeAxis_->setRange(from, from + span);
+    // A label at each multiple of the step within the range; the first category begins a step
+    // before the first label, outside the range.
+    const double first = std::ceil(from / step - 1e-9) * step;
+    TimeAxis_->setStartValue(first - step);
+    for (double t = first; t <= from + span + step * 1e-9; t += step) {
+        const QString label = clock ? QString::fromStdString(ClockText(t, decimals))
+                                    : QString::number(t, 'f', decimals);
+        TimeAxis_->append(label, t);
+    }
     Redrawing_ = false;
     Redraw();
 }
@@ -425,7 +666,7 @@ void PlotWindow::Redraw() {
     const double from = TimeAxis_->min() * MsPerSecond;
     const double to = TimeAxis_->max() * MsPerSecond;
     const int columns = std::max(100, static_cast<int>(Time->chart()->plotArea().width()));
-    const DecimatedLines lines = Plot_.Decimate(from, to, columns);
+    const DecimatedLines lines = Plot_->Decimate(from, to, columns);
     // A gap of two columns or more without frames, longer than a frame holds, breaks a line.
     const double gap =
         std::max(static_cast<double>(LongestHold.count()), 2 * (to - from) / columns);
@@ -435,27 +676,33 @@ void PlotWindow::Redraw() {
     ShowLine(Battery_, lines.Battery, gap,
              [](int byte) { return BatteryVoltsOf(static_cast<std::uint8_t>(byte)); });
     QList<QPointF> edge;
-    for (const auto& s : Plot_.DecimateSpans(from, to, columns)) {
+    for (const auto& s : Plot_->DecimateSpans(from, to, columns)) {
         const double f = static_cast<double>(s.FromMs) / MsPerSecond;
         const double t = static_cast<double>(s.ToMs) / MsPerSecond;
         edge << QPointF(f, 0) << QPointF(f, Full) << QPointF(t, Full) << QPointF(t, 0);
     }
     SilenceEdge_->replace(edge);
     Presses_->replace(MarkPoints(
-        RecordingPlot::DecimateMarks(Plot_.LaneChangePresses(), from, to, columns), PressHeight));
+        RecordingPlot::DecimateMarks(Plot_->LaneChangePresses(), from, to, columns), PressHeight));
     const auto events = [&](RecordEvent kind) {
-        return MarkPoints(RecordingPlot::DecimateMarks(Plot_.EventTimes(kind), from, to, columns),
+        return MarkPoints(RecordingPlot::DecimateMarks(Plot_->EventTimes(kind), from, to, columns),
                           EventHeight);
     };
     Starts_->replace(events(RecordEvent::Start));
     Stops_->replace(events(RecordEvent::Stop));
     Losses_->replace(events(RecordEvent::Lost));
+    if (Compared_) {
+        const DecimatedLines theirs =
+            Compared_->Decimate(from - ComparedShiftMs_, to - ComparedShiftMs_, columns);
+        ShowLine(ComparedThrottle_, theirs.Throttle, gap, asIs, ComparedShiftMs_);
+    }
+    Time->ShowCursorAt(AsPicture_ ? std::nullopt : PointerSeconds_);
     Redrawing_ = false;
 }
 
 template <class Scale>
 void PlotWindow::ShowLine(std::vector<QLineSeries*>& parts, const std::vector<PlotPoint>& points,
-                          double gapMs, Scale scale) {
+                          double gapMs, Scale scale, double shiftMs) {
     const auto breaks = LineBreaks(points, gapMs, MostLineParts - 1);
     QChart* chart = Time->chart();
     while (parts.size() < breaks.size() + 1) {
@@ -474,13 +721,15 @@ void PlotWindow::ShowLine(std::vector<QLineSeries*>& parts, const std::vector<Pl
         QList<QPointF> line;
         line.reserve(static_cast<qsizetype>(end - begin));
         for (std::size_t i = begin; i < end; ++i)
-            line.append({points[i].TimeMs / MsPerSecond, scale(points[i].Value)});
+            line.append({(points[i].TimeMs + shiftMs) / MsPerSecond, scale(points[i].Value)});
         parts[part]->replace(line);
         begin = end;
     }
 }
 
 void PlotWindow::PointAt(std::optional<double> seconds) {
+    PointerSeconds_ = seconds;
+    Time->ShowCursorAt(seconds);
     if (!seconds) {
         Pointer->setText(Hint());
         return;
@@ -490,7 +739,35 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
     if (*seconds >= 60)
         text += QStringLiteral(" (%1)").arg(
             QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms)))));
-    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(Plot_.StateAt(ms)));
+    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(Plot_->StateAt(ms)));
+}
+
+void PlotWindow::StepPointer(int frames) {
+    const std::vector<std::int64_t>& times = Plot_->Times();
+    if (times.empty() || frames == 0) return;
+    const auto last = static_cast<std::ptrdiff_t>(times.size()) - 1;
+    std::ptrdiff_t index = 0;
+    if (!PointerSeconds_) {
+        // From the first frame of the range forwards, or its last backwards.
+        const double edge = (frames > 0 ? RangeFrom() : RangeTo()) * MsPerSecond;
+        index = frames > 0 ? std::lower_bound(times.begin(), times.end(), edge) - times.begin()
+                           : std::upper_bound(times.begin(), times.end(), edge) - times.begin() - 1;
+    } else {
+        // From the frame the pointer shows: the last at or before it.
+        const double at = *PointerSeconds_ * MsPerSecond;
+        const std::ptrdiff_t shown =
+            std::upper_bound(times.begin(), times.end(), at) - times.begin() - 1;
+        const bool between = shown < 0 || static_cast<double>(times[shown]) < at;
+        index = shown + frames + (frames < 0 && between ? 1 : 0);
+    }
+    index = std::clamp<std::ptrdiff_t>(index, 0, last);
+    const double seconds =
+        static_cast<double>(times[static_cast<std::size_t>(index)]) / MsPerSecond;
+    if (seconds < RangeFrom() || seconds > RangeTo()) {
+        const double span = RangeTo() - RangeFrom();
+        ShowRange(seconds - span / 2, seconds + span / 2);
+    }
+    PointAt(seconds);
 }
 
 void CheckPictureName(const QString& path) {
@@ -509,40 +786,55 @@ void CheckPictureName(const QString& path) {
 void ExportPicture(PlotWindow& window, const QString& path) {
     CheckPictureName(path);
     const std::string name = QuotedFileName(path.toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("cannot write the picture " + name + ": " +
-                                 file.errorString().toStdString());
+    const auto refuse = [&name](const QString& reason) {
+        throw std::runtime_error("cannot write the picture " + name + ": " + reason.toStdString());
+    };
+    // Written beside the picture and put in its place only when whole: a picture that was
+    // there stays as it was when anything fails, and the part written goes with the file object.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) refuse(file.errorString());
+    // The window as its picture shows it, until the picture is made.
+    struct AsPicture {
+        PlotWindow& Window;
+        explicit AsPicture(PlotWindow& window) : Window(window) { Window.ShowAsPicture(true); }
+        ~AsPicture() { Window.ShowAsPicture(false); }
+        AsPicture(const AsPicture&) = delete;
+        AsPicture& operator=(const AsPicture&) = delete;
+    } asPicture(window);
     // Laid out at the picture's size without being shown: the first rendering delivers the
     // resizes that a hidden window holds back, and the charts lay themselves out after them.
     window.resize(PictureSize);
     (void)window.grab();
     QCoreApplication::processEvents();
     window.Redraw();
-    bool written = false;
+    // Made in memory first: a write to the file that falls short is then written on, so
+    // that the write that fails outright tells the system's reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("png")) {
-        written = window.grab().toImage().save(&file, "PNG");
+        made = window.grab().toImage().save(&buffer, "PNG");
     } else {
 #ifdef PACE_HAVE_SVG
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(PictureSize);
         svg.setViewBox(QRect(QPoint(0, 0), PictureSize));
         svg.setTitle(window.windowTitle());
         svg.setDescription(window.accessibleDescription());
         QPainter painter(&svg);
         window.render(&painter);
-        written = painter.end();
+        made = painter.end();
 #endif
     }
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        const std::string reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString().toStdString()
-                                       : std::string("the picture could not be made");
-        file.remove();
-        throw std::runtime_error("cannot write the picture " + name + ": " + reason);
+    if (!made) refuse(QStringLiteral("the picture could not be made"));
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0) refuse(file.errorString());
+        written += part;
     }
+    if (!file.commit()) refuse(file.errorString());
 }
 
 }  // namespace pace

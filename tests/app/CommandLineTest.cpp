@@ -15,10 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "CommandLine.h"
 #include "FrameCodec.h"
 #include "HeldPort.h"
+#include "Identity.h"
 #include "PortList.h"
 #include "ProgramRun.h"
 #include "RunningSystem.h"
@@ -71,21 +74,211 @@ TEST(PortOption, ProbesOnlyTheNamedPortsInTheOrderGiven) {
     }
 }
 
-TEST(PortOption, WithoutANameEndsTheProgramWithAMessage) {
-    for (const auto& program : Programs) {
-        SCOPED_TRACE(program.Name);
-        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--port", ""}, Offscreen());
-        EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_NE(
-            run.Errors.find(std::string(program.Name) + ": --port needs the name of a port\n"),
-            std::string::npos)
-            << run.Errors;
+// The programs' command lines, as each main describes its program; the self-test stands for the
+// actions only one program registers, and notes the value it was given.
+struct ProgramLine {
+    const char* Name;
+    ProgramInfo Info;
+};
+
+std::vector<ProgramLine> DescribedPrograms(std::vector<std::string>* actionValues = nullptr) {
+    const auto action = [actionValues](const char* name) {
+        return ProgramAction{QStringLiteral("self-test"), QStringLiteral("file"),
+                             QStringLiteral("Check."), true,
+                             [actionValues, name](const std::string& value) {
+                                 if (actionValues != nullptr)
+                                     actionValues->push_back(std::string(name) + " " + value);
+                                 return Exit{ExitStatus::Failure, QStringLiteral("checked\n")};
+                             }};
+    };
+    return {{"pacecfg", {SetupIdentity, false, {action("pacecfg")}}},
+            {"pacemon", {MonitorIdentity, true, {action("pacemon")}}}};
+}
+
+CommandLine Parse(const ProgramInfo& info, const std::vector<std::string>& args) {
+    return ParseCommandLine(QStringList{QString::fromUtf8(info.Identity.Name)} + Arguments(args),
+                            info);
+}
+
+// The exit a command line gives, or a failure naming the options it gave instead.
+::testing::AssertionResult Exits(const CommandLine& parsed, ExitStatus status,
+                                 const std::string& text) {
+    const auto* exit = std::get_if<Exit>(&parsed);
+    if (exit == nullptr) return ::testing::AssertionFailure() << "the program goes on";
+    if (exit->Status != status || exit->Text.toStdString() != text)
+        return ::testing::AssertionFailure()
+               << "status " << Code(exit->Status) << ", text '" << exit->Text.toStdString() << "'";
+    return ::testing::AssertionSuccess();
+}
+
+// A command line that is not understood or contradicts itself is refused with a message after
+// the program's name and ExitStatus::Refused; for both programs alike.
+TEST(CommandLine, RefusesWhatItDoesNotUnderstandOrWhatContradictsItself) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Message;
+    } cases[] = {
+        {"unknown_option", {"--no-such-option"}, "Unknown option 'no-such-option'."},
+        {"unexpected_argument", {"stray"}, "unexpected argument 'stray'"},
+        {"port_without_name", {"--port", ""}, "--port needs the name of a port"},
+        {"demo_with_port",
+         {"--demo", "--port", "x"},
+         "--demo and --replay probe no serial port; they cannot be given with --port"},
+        {"trace_without_file",
+         {"--trace", ""},
+         "--trace needs a file name, or - for standard error"},
+        {"trace_twice",
+         {"--trace", "a", "--trace", "b"},
+         "--trace is given more than once; give it once"},
+        {"trace_twice_alike",
+         {"--trace", "a", "--trace", "a"},
+         "--trace is given more than once; give it once"},
+        {"list_ports_of_the_demo",
+         {"--list-ports", "--demo"},
+         "--list-ports lists the serial ports that would be probed; --demo and --replay probe "
+         "none, so they cannot be given with it"},
+    };
+    for (const auto& program : DescribedPrograms()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program.Name) + " " + c.Name);
+            EXPECT_TRUE(Exits(Parse(program.Info, c.Args), ExitStatus::Refused,
+                              std::string(program.Name) + ": " + c.Message + "\n"));
+        }
     }
 }
 
-// A command line that is not understood or contradicts itself ends the program with a message
-// and exit status 2, and one that asks for a text prints it; both before any window system is
-// needed (there is no display here).
+// The test program's files: each of its options takes one file, and a recording drawn opens no
+// link, so there is nothing to trace.
+TEST(CommandLine, RefusesAFileOptionGivenTwiceAndWhatTheTestProgramCannotHonour) {
+    const struct {
+        std::vector<std::string> Args;
+        const char* Message;
+    } cases[] = {
+        {{"--record", "a", "--record", "b"}, "--record is given more than once; give it once"},
+        {{"--replay", "a", "--replay", "b"}, "--replay is given more than once; give it once"},
+        {{"--plot", "x", "--plot", "y"}, "--plot is given more than once; give it once"},
+        {{"--plot", "x", "--export", "a", "--export", "b"},
+         "--export is given more than once; give it once"},
+        {{"--list-ports", "--replay", "a"},
+         "--list-ports lists the serial ports that would be probed; --demo and --replay probe "
+         "none, so they cannot be given with it"},
+        {{"--plot", "x", "--export", "p.png", "--trace", "t"},
+         "--plot draws a recording without a transceiver, so there is no link to trace; --trace "
+         "cannot be given with it"},
+        {{"--plot", "x", "--trace", "-"},
+         "--plot draws a recording without a transceiver, so there is no link to trace; --trace "
+         "cannot be given with it"},
+        {{"--export", "p.png"}, "--export needs --plot FILE"},
+        {{"--plot", "x", "--replay", "y"},
+         "--plot draws a recording without a transceiver; it cannot be given with --port, --demo, "
+         "--replay or --record"},
+        {{"--demo", "--replay", "y"}, "--demo and --replay cannot be given together"},
+        {{"--plot", ""}, "--plot needs the name of a recording"},
+        {{"--plot", "x", "--export", ""}, "--export needs the name of a picture file"},
+    };
+    const ProgramInfo monitor = DescribedPrograms()[1].Info;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        EXPECT_TRUE(Exits(Parse(monitor, c.Args), ExitStatus::Refused,
+                          std::string("pacemon: ") + c.Message + "\n"));
+    }
+    // The setup program has no such options.
+    EXPECT_TRUE(Exits(Parse(DescribedPrograms()[0].Info, {"--record", "a"}), ExitStatus::Refused,
+                      "pacecfg: Unknown option 'record'.\n"));
+}
+
+// What goes on to the window: the ports in their order, and each file in its role.
+TEST(CommandLine, GivesTheOptionsOfAProgramThatGoesOn) {
+    const ProgramInfo monitor = DescribedPrograms()[1].Info;
+    const auto parsed = Parse(monitor, {"--port", "b", "--trace", "t.txt", "--port", "a",
+                                        "--record", "r.csv", "-platform", "offscreen"});
+    const auto* options = std::get_if<CommandLineOptions>(&parsed);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->Ports, (std::vector<std::string>{"b", "a"}));
+    EXPECT_FALSE(options->Demo);
+    EXPECT_EQ(options->TraceFile, "t.txt");
+    EXPECT_EQ(options->RecordFile, "r.csv");
+    EXPECT_EQ(options->ReplayFile, "");
+    const auto plotted = Parse(monitor, {"--plot", "s.csv", "--export", "s.png"});
+    const auto* plot = std::get_if<CommandLineOptions>(&plotted);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->PlotFile, "s.csv");
+    EXPECT_EQ(plot->ExportPicture, "s.png");
+}
+
+// --help, --help-all and --version answer with their text and success; the help names the
+// program and its options, and hides the program's hidden actions and the window system's
+// options.
+TEST(CommandLine, AnswersTheHelpAndTheVersion) {
+    for (const auto& program : DescribedPrograms()) {
+        SCOPED_TRACE(program.Name);
+        const auto parsed = Parse(program.Info, {"--help"});
+        const auto* help = std::get_if<Exit>(&parsed);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->Status, ExitStatus::Success);
+        const std::string all = help->Text.toStdString();
+        EXPECT_EQ(all.rfind(std::string("Usage: ") + program.Name + " [options]\n", 0), 0u) << all;
+        EXPECT_NE(all.find("--list-ports"), std::string::npos) << all;
+        EXPECT_EQ(all.find("self-test"), std::string::npos) << all;
+        EXPECT_EQ(all.find("platform"), std::string::npos) << all;
+        EXPECT_EQ(all.find("help-all"), std::string::npos) << all;
+        // Last, what each exit status means.
+        const auto statuses = all.find("\nExit status:\n  0  ");
+        ASSERT_NE(statuses, std::string::npos) << all;
+        EXPECT_NE(all.find("\n  1  The window cannot be shown here", statuses), std::string::npos);
+        EXPECT_NE(all.find("\n  2  The command line", statuses), std::string::npos);
+        for (const char* same : {"--help-all", "-h"}) {
+            SCOPED_TRACE(same);
+            EXPECT_TRUE(Exits(Parse(program.Info, {same}), ExitStatus::Success, all));
+        }
+        // Before anything else on the line.
+        EXPECT_TRUE(
+            Exits(Parse(program.Info, {"--port", "", "--help-all"}), ExitStatus::Success, all));
+        EXPECT_TRUE(Exits(Parse(program.Info, {"--version"}), ExitStatus::Success,
+                          VersionText(program.Info).toStdString()));
+        EXPECT_EQ(VersionText(program.Info).toStdString().rfind(std::string(program.Name) + " ", 0),
+                  0u);
+    }
+}
+
+// An action that only one program has runs with its value and ends the program as it says.
+TEST(CommandLine, RunsTheActionAProgramRegistered) {
+    std::vector<std::string> ran;
+    for (const auto& program : DescribedPrograms(&ran)) {
+        SCOPED_TRACE(program.Name);
+        EXPECT_TRUE(Exits(Parse(program.Info, {"--self-test", "report.txt"}), ExitStatus::Failure,
+                          "checked\n"));
+        EXPECT_TRUE(Exits(
+            Parse(program.Info, {"--self-test", "a", "--self-test", "b"}), ExitStatus::Refused,
+            std::string(program.Name) + ": --self-test is given more than once; give it once\n"));
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"pacecfg report.txt", "pacemon report.txt"}));
+    // Without it registered, the option is unknown.
+    const ProgramInfo bare{SetupIdentity, false, {}};
+    EXPECT_TRUE(Exits(Parse(bare, {"--self-test", "-"}), ExitStatus::Refused,
+                      "pacecfg: Unknown option 'self-test'.\n"));
+}
+
+// --list-ports answers in the program itself too: the named ports in their order.
+TEST(CommandLine, ListsTheNamedPortsAndEnds) {
+    SimTransceiver free;
+    const auto parsed = Parse(DescribedPrograms()[0].Info, {"--list-ports", "--port", MissingDevice,
+                                                            "--port", free.SlavePath()});
+    const auto* exit = std::get_if<Exit>(&parsed);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->Status, ExitStatus::Success);
+    const std::string text = exit->Text.toStdString();
+    EXPECT_EQ(text.rfind(MissingDevice + ": cannot be opened, no such device\n" + free.SlavePath() +
+                             ": can be opened\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(free.Received(), "");
+}
+
+// The program itself: a refusal goes to standard error with exit status 2, an answer to
+// standard output with 0, and neither needs a display (there is none here).
 TEST(CommandLine, IsCheckedAndAnsweredWithoutADisplay) {
     struct Case {
         const char* Name;
@@ -96,18 +289,9 @@ TEST(CommandLine, IsCheckedAndAnsweredWithoutADisplay) {
     };
     const Case cases[] = {
         {"unknown_option", {"--no-such-option"}, 2, nullptr, "Unknown option 'no-such-option'."},
-        {"unexpected_argument", {"stray"}, 2, nullptr, "unexpected argument 'stray'"},
-        {"demo_with_port",
-         {"--demo", "--port", "x"},
-         2,
-         nullptr,
-         "--demo and --replay probe no serial port; they cannot be given with --port"},
-        {"trace_without_file",
-         {"--trace", ""},
-         2,
-         nullptr,
-         "--trace needs a file name, or - for standard error"},
+        {"port_without_name", {"--port", ""}, 2, nullptr, "--port needs the name of a port"},
         {"help", {"--help"}, 0, "Usage: ", nullptr},
+        {"help_all", {"--help-all"}, 0, "Usage: ", nullptr},
         {"version", {"--version"}, 0, "", nullptr},
     };
     for (const auto& program : Programs) {
@@ -116,32 +300,16 @@ TEST(CommandLine, IsCheckedAndAnsweredWithoutADisplay) {
             const auto run = RunToEnd(QString::fromLatin1(program.Path), Arguments(c.Args));
             EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Errors;
             if (c.Err != nullptr) {
-                EXPECT_NE(run.Errors.find(std::string(program.Name) + ": " + c.Err),
-                          std::string::npos)
-                    << run.Errors;
+                EXPECT_EQ(run.Errors, std::string(program.Name) + ": " + c.Err + "\n");
+                EXPECT_EQ(run.Output, "");
             }
             if (c.Out != nullptr) {
+                EXPECT_EQ(run.Errors, "");
                 ASSERT_FALSE(run.Lines.empty()) << run.Errors;
                 EXPECT_EQ(run.Lines[0].rfind(std::string(c.Out) + program.Name, 0), 0u)
                     << run.Lines[0];
             }
         }
-    }
-}
-
-// The help names the program and its options; the self-test, which is for the package's
-// checks, is not among them.
-TEST(CommandLine, TheHelpHidesTheSelfTestAndTheWindowSystemsOptions) {
-    for (const auto& program : Programs) {
-        SCOPED_TRACE(program.Name);
-        const auto run = RunToEnd(QString::fromLatin1(program.Path), {"--help"});
-        EXPECT_EQ(run.ExitCode, 0);
-        std::string all;
-        for (const auto& line : run.Lines) all += line + "\n";
-        EXPECT_EQ(all.rfind(std::string("Usage: ") + program.Name + " [options]\n", 0), 0u) << all;
-        EXPECT_NE(all.find("--list-ports"), std::string::npos) << all;
-        EXPECT_EQ(all.find("self-test"), std::string::npos) << all;
-        EXPECT_EQ(all.find("platform"), std::string::npos) << all;
     }
 }
 
@@ -209,7 +377,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
 // Exactly the ports the search walks, in its order, then the system's notes; "No serial port
 // found" leads them when there is none.
 TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
-    const auto list = MakeSystemPortList(SystemNotes);
+    const auto list = MakeSystemPortList(SystemNotes, MarkPortsInUse);
     const auto ports = list->Read();
     const auto notes = list->Notes(ports);
     const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});
@@ -219,8 +387,10 @@ TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
         const std::string& line = run.Lines[i];
         EXPECT_EQ(line.rfind(ports[i].PortName, 0), 0u) << line;
         EXPECT_TRUE(line.find(": can be opened") != std::string::npos ||
-                    line.find(": cannot be opened, ") != std::string::npos ||
-                    (ports[i].Bluetooth && line.find(": a Bluetooth link") != std::string::npos))
+                    line.find(": cannot be opened") != std::string::npos ||
+                    (ports[i].LeftAlone &&
+                     line.find(": " + LeftAloneText(*ports[i].LeftAlone, ports[i].PortName)) !=
+                         std::string::npos))
             << line;
     }
     EXPECT_EQ(std::vector<std::string>(

@@ -85,7 +85,8 @@ TYPED_TEST(PortHint, ClearsWhenTheRefusedPortOpensAtTheNextRound) {
 }
 
 TYPED_TEST(PortHint, NamesTheBluetoothLinksLeftAloneAndTheSystemsNotes) {
-    this->Ports.Entries = {{"/dev/rfcomm0", "rfcomm0", true}, {"/dev/ttyUSB0", "ttyUSB0"}};
+    this->Ports.Entries = {{"/dev/rfcomm0", "rfcomm0", BluetoothLinkLeftAlone()},
+                           {"/dev/ttyUSB0", "ttyUSB0"}};
     this->Ports.NoteLines = {"A note of the system."};
     this->Make();
     const std::string expected =
@@ -104,6 +105,32 @@ TYPED_TEST(PortHint, NamesTheBluetoothLinksLeftAloneAndTheSystemsNotes) {
     this->Ports.NoteLines.clear();
     this->Ticks(2);
     EXPECT_EQ(this->Hint(), "");
+}
+
+// The console and a port another program has open are left alone like a Bluetooth link, each
+// with its own reason, and never opened.
+TYPED_TEST(PortHint, SaysWhyTheSystemsPortsAreLeftAlone) {
+    this->Ports.Entries = {
+        {"/dev/ttyS0", "ttyS0", PortLeftAlone{PortLeftAlone::Reason::SystemConsole}},
+        {"/dev/ttyS1", "ttyS1", PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
+        {"/dev/ttyUSB0", "ttyUSB0"}};
+    this->Make();
+    const std::string expected =
+        "Ports not probed:\n"
+        "ttyS0: the system console, left alone by the search\n"
+        "ttyS1: in use by agetty (pid 812)";
+    EXPECT_EQ(this->Hint(), expected);
+    this->Ticks(4);  // two rounds
+    for (const auto& entry : this->Port.Log) EXPECT_EQ(entry.find("ttyS"), std::string::npos);
+    EXPECT_EQ(this->Hint(), expected);
+
+    // The other program let go: the port is probed at the next round.
+    this->Ports.Entries[1].LeftAlone.reset();
+    this->Ticks(2);  // ttyUSB0, the re-scan
+    EXPECT_EQ(this->Hint(),
+              "Ports not probed:\nttyS0: the system console, left alone by the search");
+    this->Ticks(1);
+    EXPECT_EQ(this->Form->CName->text(), "ttyS1");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // hint on the windows' port name, with what to do about a refused permission.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,12 +81,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "ttyUSB0 \"FT232R USB UART\" (FTDI) USB 0403:6001: can be opened"},
         // Not opened: how to probe it anyway.
         ListingCase{"BluetoothLink",
-                    {"rfcomm0", "", {}, {}, {}, "", true},
+                    {"rfcomm0", "", {}, {}, {}, "", BluetoothLinkLeftAlone()},
                     {},
                     "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
                     "program with --port rfcomm0"},
+        ListingCase{
+            "TheSystemConsole",
+            {"ttyS0", "", {}, {}, {}, "", PortLeftAlone{PortLeftAlone::Reason::SystemConsole}},
+            {},
+            "ttyS0: the system console, left alone by the search"},
+        ListingCase{"InUseByAProgram",
+                    {"ttyS1",
+                     "",
+                     {},
+                     {},
+                     {},
+                     "",
+                     PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
+                    {},
+                    "ttyS1: in use by agetty (pid 812)"},
+        ListingCase{
+            "InUseByAProgramWithoutAName",
+            {"ttyS1", "", {}, {}, {}, "", PortLeftAlone{PortLeftAlone::Reason::InUse, "", 812}},
+            {},
+            "ttyS1: in use by another program (pid 812)"},
+        // How long trying took, once that is long enough to tell.
+        ListingCase{"OpenedJustUnderASecond",
+                    {"ttyUSB0", "", {}, {}, {}, "", {}, std::chrono::milliseconds(999)},
+                    {},
+                    "ttyUSB0: can be opened"},
+        ListingCase{"OpenedSlowly",
+                    {"ttyUSB0", "", {}, {}, {}, "", {}, std::chrono::milliseconds(2349)},
+                    {},
+                    "ttyUSB0: can be opened (opening took 2.3 s)"},
+        ListingCase{
+            "RefusedAfterALongWait",
+            {"ttyUSB0",
+             "",
+             {},
+             {},
+             PortRefusal{PortFault::Other, "the system has not finished opening it in time"},
+             "",
+             {},
+             std::chrono::milliseconds(4000)},
+            {},
+            "ttyUSB0: cannot be opened (after 4.0 s), the system has not finished opening it in "
+            "time"},
         ListingCase{"BluetoothLinkWithADescription",
-                    {"COM7", "Standard Serial over Bluetooth link", {}, {}, {}, "Microsoft", true},
+                    {"COM7",
+                     "Standard Serial over Bluetooth link",
+                     {},
+                     {},
+                     {},
+                     "Microsoft",
+                     BluetoothLinkLeftAlone()},
                     {},
                     "COM7 \"Standard Serial over Bluetooth link\" (Microsoft): a Bluetooth link, "
                     "left alone by the search; to probe it, start the program with --port COM7"}),
@@ -147,9 +197,27 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
 }
 
 // Bluetooth links under a heading of their own, and the system's notes after everything.
-TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
+// Every port left alone under one heading, each with why, in the order the search lists them.
+TEST(PassedOverHint, SaysWhyEachPortIsLeftAlone) {
     const std::vector<PassedOverPort> ports{
-        {"rfcomm0", {}, true}, {"ttyUSB1", {PortFault::Busy, "locked"}}, {"rfcomm1", {}, true}};
+        {"ttyS0", {}, PortLeftAlone{PortLeftAlone::Reason::SystemConsole}},
+        {"ttyUSB1", {PortFault::Busy, "locked"}},
+        {"ttyS1", {}, PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
+        {"rfcomm0", {}, BluetoothLinkLeftAlone()}};
+    EXPECT_EQ(PassedOverText(ports, {}),
+              "Ports that could not be opened:\n"
+              "ttyUSB1: in use by another program\n"
+              "Ports not probed:\n"
+              "ttyS0: the system console, left alone by the search\n"
+              "ttyS1: in use by agetty (pid 812)\n"
+              "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start the "
+              "program with --port rfcomm0");
+}
+
+TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
+    const std::vector<PassedOverPort> ports{{"rfcomm0", {}, BluetoothLinkLeftAlone()},
+                                            {"ttyUSB1", {PortFault::Busy, "locked"}},
+                                            {"rfcomm1", {}, BluetoothLinkLeftAlone()}};
     const std::vector<std::string> notes{"No serial port found.", "Second note."};
     EXPECT_EQ(PassedOverText(ports, {}, notes),
               "Ports that could not be opened:\n"
@@ -162,7 +230,7 @@ TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
               "No serial port found.\n"
               "Second note.");
     EXPECT_EQ(PassedOverText({}, {}, notes), "No serial port found.\nSecond note.");
-    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, true}}, {}),
+    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, BluetoothLinkLeftAlone()}}, {}),
               "Ports not probed:\nrfcomm0: a Bluetooth link, left alone by the search; to probe "
               "it, start the program with --port rfcomm0");
 }
@@ -172,7 +240,7 @@ TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
 TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
     testing::FakePortList list;
     list.Entries = {{"/dev/ttyS0", "ttyS0"},
-                    {"/dev/rfcomm0", "rfcomm0", true},
+                    {"/dev/rfcomm0", "rfcomm0", BluetoothLinkLeftAlone()},
                     {"/dev/ttyUSB0", "ttyUSB0"},
                     {"/dev/ttyS1", "ttyS1"}};
     list.NoteLines = {"A note of the system."};
@@ -186,11 +254,11 @@ TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
             if (name == "ttyUSB0") port.Description = "FT232R USB UART";
             return port;
         },
-        [&](const std::string& name) -> std::optional<PortRefusal> {
+        [&](const std::string& name) -> OpenTrial {
             tried.push_back(name);
-            if (name == "ttyS0") return PortRefusal{PortFault::Permission, "Permission denied"};
-            if (name == "ttyS1") return PortRefusal{PortFault::Busy, "locked"};
-            return std::nullopt;
+            if (name == "ttyS0") return {PortRefusal{PortFault::Permission, "Permission denied"}};
+            if (name == "ttyS1") return {PortRefusal{PortFault::Busy, "locked"}};
+            return {};
         },
         [&](const std::string& name) {
             asked.push_back(name);
@@ -206,6 +274,34 @@ TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
                      }));
     EXPECT_EQ(tried, (std::vector<std::string>{"ttyS0", "ttyUSB0", "ttyS1"}));
     EXPECT_EQ(asked, std::vector<std::string>{"ttyS0"});
+}
+
+// A port that the system keeps to itself is not tried either; how long each try took is said
+// when it was long.
+TEST(PortListingOfAList, LeavesTheSystemsPortsAloneAndSaysWhenATryWasSlow) {
+    testing::FakePortList list;
+    list.Entries = {
+        {"/dev/ttyS0", "ttyS0", PortLeftAlone{PortLeftAlone::Reason::SystemConsole}},
+        {"/dev/ttyUSB0", "ttyUSB0"},
+        {"/dev/ttyS1", "ttyS1", PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
+        {"/dev/ttyUSB1", "ttyUSB1"}};
+    std::vector<std::string> tried;
+    const auto lines =
+        PortListingLines(list, {},
+                         [&](const std::string& name) -> OpenTrial {
+                             tried.push_back(name);
+                             if (name == "ttyUSB0")
+                                 return {std::nullopt, std::chrono::milliseconds(1500)};
+                             return {std::nullopt, std::chrono::milliseconds(12)};
+                         },
+                         {});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ttyS0: the system console, left alone by the search",
+                         "ttyUSB0: can be opened (opening took 1.5 s)",
+                         "ttyS1: in use by agetty (pid 812)",
+                         "ttyUSB1: can be opened",
+                     }));
+    EXPECT_EQ(tried, (std::vector<std::string>{"ttyUSB0", "ttyUSB1"}));
 }
 
 #ifndef _WIN32

@@ -4,9 +4,11 @@
 // the session's groups. Each trap, and each near miss that must not be taken for it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -331,6 +333,157 @@ TEST(UsbSerialDevices, AreReadWithTheirSerialDevicesAndBoundDrivers) {
 TEST(UsbSerialDevices, AreNoneWhereThereIsNoSysfs) {
     EXPECT_TRUE(UsbSerialDevices("/pace-no-such-root").empty());
 }
+
+// The ports the system keeps to itself: the kernel's consoles, a lock file of a process that
+// runs, a device among a process's open files; and each near miss that must not be taken for
+// one (a stale lock, this program's own lock and files, another device, a port marked
+// already).
+struct InUseCase {
+    const char* Name;
+    std::function<void(const FakeSystem&)> Describe;
+    std::vector<PortEntry> Listed;
+    std::vector<std::optional<PortLeftAlone>> LeftAlone;  // of each listed port, after marking
+};
+
+constexpr long long OwnPid = 4242;
+const PortLeftAlone Console{PortLeftAlone::Reason::SystemConsole};
+PortLeftAlone InUse(const std::string& program, long long pid) {
+    return {PortLeftAlone::Reason::InUse, program, pid};
+}
+const std::vector<PortEntry> TwoPorts{{"/dev/ttyS0", "ttyS0"}, {"/dev/ttyUSB0", "ttyUSB0"}};
+
+// A process that runs, with its name.
+void Process(const FakeSystem& s, long long pid, const std::string& name) {
+    s.File("proc/" + std::to_string(pid) + "/comm", name + "\n");
+}
+
+class PortsInUse : public ::testing::TestWithParam<InUseCase> {};
+
+TEST_P(PortsInUse, AreMarkedFromTheSystemsFactsAndNoOthers) {
+    const FakeSystem system;
+    Process(system, OwnPid, "pacemon");
+    if (GetParam().Describe) GetParam().Describe(system);
+    LinuxSystem described = system.System({});
+    described.Self = OwnPid;
+    std::vector<PortEntry> listed = GetParam().Listed;
+    MarkLinuxPortsInUse(described, listed);
+    ASSERT_EQ(listed.size(), GetParam().LeftAlone.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].LeftAlone, GetParam().LeftAlone[i]) << listed[i].PortName;
+        EXPECT_EQ(listed[i].PortName, GetParam().Listed[i].PortName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortsInUse,
+    ::testing::Values(
+        InUseCase{"NothingTold", {}, TwoPorts, {std::nullopt, std::nullopt}},
+        InUseCase{
+            "OneOfSeveralConsoles",
+            [](const FakeSystem& s) { s.File("sys/class/tty/console/active", "tty0 ttyS0\n"); },
+            TwoPorts,
+            {Console, std::nullopt}},
+        InUseCase{"TheConsoleByAPathName",
+                  [](const FakeSystem& s) { s.File("sys/class/tty/console/active", "ttyUSB0\n"); },
+                  {{"/dev/ttyUSB0", "/dev/ttyUSB0"}},
+                  {Console}},
+        InUseCase{"AConsoleThatIsNoListedPort",
+                  [](const FakeSystem& s) { s.File("sys/class/tty/console/active", "tty0\n"); },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"ALockFileOfAProcessThatRuns",
+                  [](const FakeSystem& s) {
+                      s.File("run/lock/LCK..ttyUSB0", "       812\n");
+                      Process(s, 812, "minicom");
+                  },
+                  TwoPorts,
+                  {std::nullopt, InUse("minicom", 812)}},
+        InUseCase{"ALockFileWithTheProgramAndHostAfterThePid",
+                  [](const FakeSystem& s) {
+                      s.File("var/lock/LCK..ttyUSB0", "812\npacecfg\nhost\n");
+                      Process(s, 812, "pacecfg");
+                  },
+                  TwoPorts,
+                  {std::nullopt, InUse("pacecfg", 812)}},
+        InUseCase{"ABinaryLockFile",
+                  [](const FakeSystem& s) {
+                      const std::int32_t pid = 812;
+                      s.File("run/lock/LCK..ttyUSB0",
+                             std::string(reinterpret_cast<const char*>(&pid), sizeof pid));
+                      Process(s, 812, "uucico");
+                  },
+                  TwoPorts,
+                  {std::nullopt, InUse("uucico", 812)}},
+        InUseCase{"ALockFileOfAPseudoTerminal",
+                  [](const FakeSystem& s) {
+                      s.File("run/lock/LCK..pts_3", "812\n");
+                      Process(s, 812, "screen");
+                  },
+                  {{"/dev/pts/3", "/dev/pts/3"}},
+                  {InUse("screen", 812)}},
+        InUseCase{"AStaleLockFile",
+                  [](const FakeSystem& s) { s.File("run/lock/LCK..ttyUSB0", "813\n"); },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"OwnLockFile",
+                  [](const FakeSystem& s) {
+                      s.File("run/lock/LCK..ttyUSB0", std::to_string(OwnPid) + "\n");
+                  },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"ALockFileWithoutAPid",
+                  [](const FakeSystem& s) {
+                      s.File("run/lock/LCK..ttyUSB0", "812x\n");
+                      Process(s, 812, "minicom");
+                  },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"AnOpenFileOfAnotherProcess",
+                  [](const FakeSystem& s) {
+                      Process(s, 812, "agetty");
+                      s.Link("proc/812/fd/0", "/dev/null");
+                      s.Link("proc/812/fd/1", "/dev/ttyS0");
+                      s.Link("proc/812/fd/2", "/dev/ttyS0");
+                  },
+                  TwoPorts,
+                  {InUse("agetty", 812), std::nullopt}},
+        InUseCase{"OwnOpenFile",
+                  [](const FakeSystem& s) {
+                      s.Link("proc/" + std::to_string(OwnPid) + "/fd/7", "/dev/ttyUSB0");
+                  },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"AnotherDeviceOpen",
+                  [](const FakeSystem& s) {
+                      Process(s, 812, "agetty");
+                      s.Link("proc/812/fd/0", "/dev/ttyS10");
+                      s.Link("proc/812/fd/1", "/dev/ttyUSB");
+                  },
+                  TwoPorts,
+                  {std::nullopt, std::nullopt}},
+        InUseCase{"APortMarkedAlreadyStaysAsItIs",
+                  [](const FakeSystem& s) {
+                      s.File("sys/class/tty/console/active", "rfcomm0\n");
+                      Process(s, 812, "agetty");
+                      s.Link("proc/812/fd/0", "/dev/rfcomm1");
+                  },
+                  {{"/dev/rfcomm0", "rfcomm0", BluetoothLinkLeftAlone()},
+                   {"/dev/rfcomm1", "rfcomm1", BluetoothLinkLeftAlone()}},
+                  {BluetoothLinkLeftAlone(), BluetoothLinkLeftAlone()}},
+        InUseCase{"EachReasonOnItsOwnPort",
+                  [](const FakeSystem& s) {
+                      s.File("sys/class/tty/console/active", "tty0 ttyS0\n");
+                      s.File("run/lock/LCK..ttyUSB0", "900\n");
+                      Process(s, 900, "minicom");
+                      Process(s, 812, "agetty");
+                      s.Link("proc/812/fd/0", "/dev/ttyS1");
+                  },
+                  {{"/dev/ttyS0", "ttyS0"},
+                   {"/dev/ttyS1", "ttyS1"},
+                   {"/dev/ttyUSB0", "ttyUSB0"},
+                   {"/dev/ttyUSB1", "ttyUSB1"}},
+                  {Console, InUse("agetty", 812), InUse("minicom", 900), std::nullopt}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The files are read as they stand, line ends and all, and never past the bound.
 TEST(FileText, IsTheFilesBytesUpToTheBound) {

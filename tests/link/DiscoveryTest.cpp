@@ -639,15 +639,16 @@ TEST_F(DiscoveryTest, AnErrorThatIsNotThePortsOwnReachesTheWindowOnceForEachPort
 // A Bluetooth link is never opened nor written to by the search: it calls the remote device.
 // It is passed over with its own reason, in the list's order, and the probe walks the rest.
 TEST_F(DiscoveryTest, LeavesBluetoothLinksAloneAndSaysSo) {
-    W.List.Entries = {{"\\Device\\BthModem0", "COM7", true},
+    W.List.Entries = {{"\\Device\\BthModem0", "COM7", BluetoothLinkLeftAlone()},
                       {"\\Device\\Serial0", "COM1"},
-                      {"\\Device\\BthModem1", "COM8", true},
+                      {"\\Device\\BthModem1", "COM8", BluetoothLinkLeftAlone()},
                       {"\\Device\\VCP0", "COM3"}};
     W.Port.RefusingDevices = {{DeviceNameFor("COM1"), PortFault::Busy}};
     W.FormCreate();
     EXPECT_EQ(W.Link->PortNames(), (Strings{"COM1", "COM3"}));
     EXPECT_EQ(W.Link->PortValueNames(), (Strings{"\\Device\\Serial0", "\\Device\\VCP0"}));
-    const Passed links{{"COM7", {}, true}, {"COM8", {}, true}};
+    const Passed links{{"COM7", {}, BluetoothLinkLeftAlone()},
+                       {"COM8", {}, BluetoothLinkLeftAlone()}};
     EXPECT_EQ(W.Link->PassedOver(), links);
     ASSERT_EQ(W.PassedOverShown.size(), 1u);
     EXPECT_EQ(W.PassedOverShown.back(), links);
@@ -660,16 +661,16 @@ TEST_F(DiscoveryTest, LeavesBluetoothLinksAloneAndSaysSo) {
         EXPECT_EQ(entry.find("COM8"), std::string::npos) << entry;
     }
     EXPECT_EQ(W.Link->PassedOver(),
-              (Passed{{"COM7", {}, true},
+              (Passed{{"COM7", {}, BluetoothLinkLeftAlone()},
                       {"COM1", {PortFault::Busy, "cannot open " + DeviceNameFor("COM1")}},
-                      {"COM8", {}, true}}));
+                      {"COM8", {}, BluetoothLinkLeftAlone()}}));
 
     // Unpaired: it leaves the record at the next scan.
     W.List.Entries.erase(W.List.Entries.begin());
     W.Ticks(1);
     EXPECT_EQ(W.PassedOverShown.back(),
               (Passed{{"COM1", {PortFault::Busy, "cannot open " + DeviceNameFor("COM1")}},
-                      {"COM8", {}, true}}));
+                      {"COM8", {}, BluetoothLinkLeftAlone()}}));
 }
 
 // The list's notes about the system are read at each scan; the window hears when they change.

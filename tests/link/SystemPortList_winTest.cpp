@@ -133,7 +133,7 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
     std::vector<std::string> ours;
     for (const PortEntry& e : list->Read()) {
         if (e.PortName == "COM77" || e.PortName == "COM78")
-            ours.push_back(e.PortName + (e.Bluetooth ? " bluetooth" : " serial"));
+            ours.push_back(e.PortName + (e.LeftAlone ? " bluetooth" : " serial"));
     }
     std::sort(ours.begin(), ours.end());
     EXPECT_EQ(ours, (std::vector<std::string>{"COM77 bluetooth", "COM78 serial"}));
@@ -153,14 +153,15 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
     EXPECT_EQ(std::count(port.Log.begin(), port.Log.end(), "open " + DeviceNameFor("COM78")), 2);
     EXPECT_EQ(std::count(port.Log.begin(), port.Log.end(), "open " + DeviceNameFor("COM77")), 0);
     const auto passed = search.PassedOver();
-    EXPECT_NE(std::find(passed.begin(), passed.end(), PassedOverPort{"COM77", {}, true}),
+    EXPECT_NE(std::find(passed.begin(), passed.end(),
+                        PassedOverPort{"COM77", {}, BluetoothLinkLeftAlone()}),
               passed.end());
 
     std::vector<std::string> tried;
     const auto lines = PortListingLines(*list, {},
-                                        [&](const std::string& name) -> std::optional<PortRefusal> {
+                                        [&](const std::string& name) -> OpenTrial {
                                             tried.push_back(name);
-                                            return std::nullopt;
+                                            return {};
                                         },
                                         {});
     EXPECT_EQ(std::count(tried.begin(), tried.end(), "COM77"), 0);

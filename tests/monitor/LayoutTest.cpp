@@ -64,7 +64,8 @@ protected:
 };
 
 TEST_F(MonitorLayout, EachControlStandsAtItsPlaceAndEachCaptionGrowsFromIt) {
-    EXPECT_EQ(Controls().size(), ControlsOf(*Form).size()) << "a control without a place";
+    EXPECT_EQ(Controls().size(), ControlsOf(*Form->DesignedArea()).size())
+        << "a control without a place";
     for (const auto& c : Controls()) {
         SCOPED_TRACE(c.Name);
         if (c.Grows) {
@@ -79,8 +80,8 @@ TEST_F(MonitorLayout, EachControlStandsAtItsPlaceAndEachCaptionGrowsFromIt) {
 TEST_F(MonitorLayout, EveryControlLiesInsideTheWindowClearOfTheOthers) {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    EXPECT_EQ(OutsideTheClientArea(*Form), std::vector<std::string>{});
-    EXPECT_EQ(OverlappingControls(*Form), std::vector<std::string>{});
+    EXPECT_EQ(OutsideTheClientArea(*Form->DesignedArea()), std::vector<std::string>{});
+    EXPECT_EQ(OverlappingControls(*Form->DesignedArea()), std::vector<std::string>{});
 }
 
 // The captions, and the edit boxes' texts at the start and with the widest telemetry: the
@@ -90,7 +91,7 @@ TEST_F(MonitorLayout, NoTextIsClipped) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     {
         SCOPED_TRACE("at the start");
-        EXPECT_EQ(ClippedTexts(*Form), std::vector<std::string>{});
+        EXPECT_EQ(ClippedTexts(*Form->DesignedArea()), std::vector<std::string>{});
     }
     LinkUp();
     Form->Start->click();
@@ -101,7 +102,7 @@ TEST_F(MonitorLayout, NoTextIsClipped) {
     ASSERT_EQ(Form->Version->text(), " 255");
     {
         SCOPED_TRACE("monitoring");
-        EXPECT_EQ(ClippedTexts(*Form), std::vector<std::string>{});
+        EXPECT_EQ(ClippedTexts(*Form->DesignedArea()), std::vector<std::string>{});
     }
 }
 
@@ -112,13 +113,16 @@ TEST_F(MonitorLayout, TheSmokeTestReadsThePlacesOfTheTable) {
 }
 
 // The smoke test clicks the middle of Start's place, and reads each bar in the column at its
-// middle from two pixels below its top to two above its bottom.
+// middle from two pixels below its top to two above its bottom. It finds the designed area at
+// the bottom of the window's client area, whose size it knows, below the menu bar.
 TEST_F(MonitorLayout, TheSmokeTestsPointsLieOnStartAndTheBars) {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     LinkUp();
-    const QPoint click(Layout::Start.x() + Layout::Start.width() / 2,
-                       Layout::Start.y() + Layout::Start.height() / 2);
+    ASSERT_EQ(Form->width(), Layout::ClientArea.width());
+    const QPoint origin(0, Form->height() - Layout::ClientArea.height());
+    const QPoint click = origin + QPoint(Layout::Start.x() + Layout::Start.width() / 2,
+                                         Layout::Start.y() + Layout::Start.height() / 2);
     QWidget* clicked = Form->childAt(click);
     ASSERT_EQ(clicked, Form->Start);
     QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->mapFrom(Form.get(), click));
@@ -128,9 +132,9 @@ TEST_F(MonitorLayout, TheSmokeTestsPointsLieOnStartAndTheBars) {
     for (const auto& [bar, place] :
          {std::pair{Form->Throttle, Layout::Throttle}, std::pair{Form->Brake, Layout::Brake}}) {
         SCOPED_TRACE(bar->objectName().toStdString());
-        const int column = place.x() + place.width() / 2;
-        EXPECT_EQ(Form->childAt(column, place.y() + 2), bar);
-        EXPECT_EQ(Form->childAt(column, place.y() + place.height() - 3), bar);
+        const int column = origin.x() + place.x() + place.width() / 2;
+        EXPECT_EQ(Form->childAt(column, origin.y() + place.y() + 2), bar);
+        EXPECT_EQ(Form->childAt(column, origin.y() + place.y() + place.height() - 3), bar);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,11 +53,14 @@ TEST(WindowPicture, ShowsTheTelemetryInItsColours) {
               "throttle 230, brake 40, LC yellow, PIN 1234, version ' 12', no signal hidden");
 
     const QImage image = form.grab().toImage();
-    ASSERT_EQ(image.size(), TTMain::Layout::ClientArea);
+    // The designed area below the menu bar.
+    const QPoint area = form.DesignedArea()->pos();
+    ASSERT_EQ(area, QPoint(0, form.MenuBar()->height()));
+    ASSERT_EQ(image.size(), TTMain::Layout::ClientArea + QSize(0, area.y()));
     // Points in the controls, from their corners: the middle column of each bar.
-    const QRect lc = form.LC->geometry();
-    const QRect throttle = form.Throttle->geometry();
-    const QRect brake = form.Brake->geometry();
+    const QRect lc = form.LC->geometry().translated(area);
+    const QRect throttle = form.Throttle->geometry().translated(area);
+    const QRect brake = form.Brake->geometry().translated(area);
     const int throttleColumn = throttle.x() + throttle.width() / 2;
     const int brakeColumn = brake.x() + brake.width() / 2;
     const struct {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -13,10 +14,18 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 #include <chrono>
+#include <cstring>
 #include <sstream>
 #include <string>
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#endif
 
 #include "PlotWindow.h"
+#include "PrintQString.h"
 #include "ProgramRun.h"
 
 namespace pace::testing {
@@ -148,6 +157,64 @@ TEST(PlotPicture, APictureThatCannotBeWrittenIsRefusedWithTheReason) {
         EXPECT_TRUE(!QFile::exists(c.Path) || c.Path == dir.path());
     }
 }
+
+#ifndef _WIN32
+// While it lives, a file this process (and a program it starts) writes cannot grow beyond
+// `bytes`: a write past that fails as on a full disk, with the system's reason (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Before_);
+        Handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Before_);
+        std::signal(SIGXFSZ, Handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit Before_{};
+    void (*Handler_)(int) = nullptr;
+};
+
+// The names in `dir`, sorted.
+QStringList Entries(const QTemporaryDir& dir) {
+    return QDir(dir.path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(PlotPicture, AWriteThatFailsKeepsThePictureBeforeAndLeavesNoPartFile) {
+    const std::string reason = std::strerror(EFBIG);
+    PlotWindow window(StepPlot(), QStringLiteral("step.csv"));
+    for (const char* name : {"p.png", "p.svg"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QByteArray before("the picture that was there");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        try {
+            const FileSizeLimit limit(16 * 1024);
+            ExportPicture(window, path);
+            ADD_FAILURE() << name << " was written whole";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot write the picture"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(old.readAll(), before) << name;
+        EXPECT_EQ(Entries(dir), QStringList{QString::fromLatin1(name)}) << name;
+    }
+}
+#endif
 
 TEST(PlotWindowUse, ZoomsMovesAndResetsFromTheKeyboardAndTheWheel) {
     PlotWindow window(StepPlot(), QStringLiteral("step.csv"));
@@ -320,6 +387,27 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
         EXPECT_NE(run.Errors.find(r.Error), std::string::npos) << run.Errors;
     }
 }
+
+#ifndef _WIN32
+TEST(PlotCommand, AnExportThatCannotBeWrittenWholeEndsWithStatus2AndTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString recording = dir.filePath(QStringLiteral("good.csv"));
+    {
+        QFile file(recording);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(StepRecording()));
+    }
+    const QString picture = dir.filePath(QStringLiteral("good.svg"));
+    const Finished run = [&] {
+        const FileSizeLimit limit(16 * 1024);
+        return Pacemon({QStringLiteral("--plot"), recording, QStringLiteral("--export"), picture});
+    }();
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Errors.find("cannot write the picture"), std::string::npos) << run.Errors;
+    EXPECT_NE(run.Errors.find(std::strerror(EFBIG)), std::string::npos) << run.Errors;
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("good.csv")});
+}
+#endif
 #endif
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -75,7 +76,11 @@ class TestWindow : public ::testing::Test, protected WindowHarness {};
 
 TEST_F(TestWindow, StartsWithTheDesignedWindowAndLooksForTheTransceiver) {
     EXPECT_EQ(Form->windowTitle(), "Valdrenna Throttle Test V1.1");
-    EXPECT_EQ(Form->size(), TTMain::Layout::ClientArea);
+    // The designed area keeps its size; the window grows by the menu bar's height.
+    EXPECT_EQ(Form->DesignedArea()->size(), TTMain::Layout::ClientArea);
+    EXPECT_EQ(Form->DesignedArea()->pos(), QPoint(0, Form->MenuBar()->height()));
+    EXPECT_GT(Form->MenuBar()->height(), 0);
+    EXPECT_EQ(Form->size(), TTMain::Layout::ClientArea + QSize(0, Form->MenuBar()->height()));
     EXPECT_EQ(Form->palette().color(QPalette::Window), SkyBlue);
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);

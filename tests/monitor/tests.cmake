@@ -9,6 +9,7 @@ pace_add_tests(monitor_tests
   monitor/DarkThemeTest.cpp
   monitor/RecordTest.cpp
   monitor/PlotWindowTest.cpp
+  monitor/PlotMenuTest.cpp
   TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
 target_link_libraries(monitor_tests PRIVATE pace_monitor pace_monitor_plot Qt6::Test)

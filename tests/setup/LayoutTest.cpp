@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(SetupLayout, EachControlStandsAtItsPlaceAndEachLabelGrowsFromIt) {
-    EXPECT_EQ(Controls().size(), ControlsOf(*Form).size()) << "a control without a place";
+    EXPECT_EQ(Controls().size(), ControlsOf(*Form->DesignedArea()).size())
+        << "a control without a place";
     for (const auto& c : Controls()) {
         SCOPED_TRACE(c.Name);
         if (qobject_cast<QLabel*>(c.Control)) {
@@ -72,8 +73,8 @@ TEST_F(SetupLayout, EachControlStandsAtItsPlaceAndEachLabelGrowsFromIt) {
 
 TEST_F(SetupLayout, EveryControlLiesInsideTheWindowClearOfTheOthers) {
     ShowActive();
-    EXPECT_EQ(OutsideTheClientArea(*Form), std::vector<std::string>{});
-    EXPECT_EQ(OverlappingControls(*Form), std::vector<std::string>{});
+    EXPECT_EQ(OutsideTheClientArea(*Form->DesignedArea()), std::vector<std::string>{});
+    EXPECT_EQ(OverlappingControls(*Form->DesignedArea()), std::vector<std::string>{});
 }
 
 // Labels, button captions and the edit boxes' texts as the window starts, where Max holds the
@@ -81,7 +82,7 @@ TEST_F(SetupLayout, EveryControlLiesInsideTheWindowClearOfTheOthers) {
 TEST_F(SetupLayout, NoTextIsClipped) {
     ShowActive();
     ASSERT_EQ(Form->Max->text(), "100.0");
-    EXPECT_EQ(ClippedTexts(*Form), std::vector<std::string>{});
+    EXPECT_EQ(ClippedTexts(*Form->DesignedArea()), std::vector<std::string>{});
 }
 
 TEST_F(SetupLayout, TheSmokeTestReadsThePlacesOfTheTable) {

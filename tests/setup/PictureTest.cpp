@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include "SetupLayout.h"
@@ -19,10 +20,14 @@ using PictureTest = SetupWindowTest;
 TEST_F(PictureTest, TheStartStateRendersAtTheDesignSize) {
     ShowActive();
     const QImage picture = Form->grab().toImage();
-    ASSERT_EQ(picture.size(), TSetupMain::Layout::ClientArea * picture.devicePixelRatio());
+    // The designed area below the menu bar.
+    const QPoint area = Form->DesignedArea()->pos();
+    ASSERT_EQ(area, QPoint(0, Form->MenuBar()->height()));
+    ASSERT_EQ(picture.size(),
+              (TSetupMain::Layout::ClientArea + QSize(0, area.y())) * picture.devicePixelRatio());
     // The background is sky blue and the chart white, with the curve's colour drawn on it.
-    EXPECT_EQ(picture.pixelColor(picture.width() - 4, 5), QColor(166, 202, 240));
-    const QRect chart1 = Form->Chart1->geometry();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 4, area.y() + 5), QColor(166, 202, 240));
+    const QRect chart1 = Form->Chart1->geometry().translated(area);
     EXPECT_EQ(picture.pixelColor(chart1.topLeft() + QPoint(200, 2)), QColor(Qt::white));
     bool curveDrawn = false;
     for (int y = chart1.top(); y <= chart1.bottom() && !curveDrawn; ++y)
@@ -34,7 +39,7 @@ TEST_F(PictureTest, TheStartStateRendersAtTheDesignSize) {
     QChart* chart = Form->Chart1->chart();
     const auto onPicture = [&](QPointF value) {
         const QPointF inScene = chart->mapToScene(chart->mapToPosition(value, Form->CurvePoints));
-        return Form->Chart1->mapFromScene(inScene) + Form->Chart1->pos();
+        return Form->Chart1->mapTo(Form.get(), Form->Chart1->mapFromScene(inScene));
     };
     const int reach = static_cast<int>(Form->CurvePoints->markerSize()) - 2;
     const QPoint origin = onPicture({0, 0});

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -27,7 +28,11 @@ using StartTest = SetupWindowTest;
 TEST_F(StartTest, AFreshWindowHoldsTheDefaultsOfItsDesign) {
     TSetupMain::TForm1& f = *Form;
     EXPECT_EQ(f.windowTitle(), "Valdrena Throttle Setup V4.1");
-    EXPECT_EQ(f.size(), TSetupMain::Layout::ClientArea);
+    // The designed area keeps its size; the window grows by the menu bar's height.
+    EXPECT_EQ(f.DesignedArea()->size(), TSetupMain::Layout::ClientArea);
+    EXPECT_EQ(f.DesignedArea()->pos(), QPoint(0, f.MenuBar()->height()));
+    EXPECT_GT(f.MenuBar()->height(), 0);
+    EXPECT_EQ(f.size(), TSetupMain::Layout::ClientArea + QSize(0, f.MenuBar()->height()));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
 
     ASSERT_EQ(f.CarId->count(), 24);
@@ -91,7 +96,7 @@ TEST_F(StartTest, EveryControlUsesTheWindowFontAtEightPoints) {
     const QFontInfo used(font);
     EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans")
         << used.family().toStdString();
-    for (QWidget* child : Form->findChildren<QWidget*>()) {
+    for (QWidget* child : Form->DesignedArea()->findChildren<QWidget*>()) {
         EXPECT_EQ(child->font().families(), font.families()) << child->objectName().toStdString();
         EXPECT_EQ(child->font().pointSize(), 8);
     }

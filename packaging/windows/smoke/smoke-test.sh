@@ -361,7 +361,9 @@ check_link() {  # check_link PROGRAM LAST-BYTE-HEX
 }
 
 # The client area's origin inside the program's X window: without a window manager Wine draws
-# the frame itself (equal borders left, right and below, the caption above).
+# the frame itself (equal borders left, right and below, the caption above). CLIENT-W and
+# CLIENT-H are the designed area's; it fills the bottom of the client area, below the menu bar,
+# so its origin is found the same way whatever the menu bar's height.
 client_origin() {  # client_origin WID CLIENT-W CLIENT-H -> "dx dy"
   local wid=$1 cw=$2 ch=$3 w h
   eval "$(xdotool getwindowgeometry --shell "$wid")"
