@@ -3,6 +3,7 @@
 // sent through the transceiver that the window finds by itself.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
+class QMenu;
 class QPushButton;
 
 namespace TSetupMain {
@@ -95,6 +97,9 @@ public:
     QAction* SaveSetupAs = nullptr;
     QAction* ShowSentToThrottles = nullptr;
     QAction* SendAllShown = nullptr;
+    QAction* Quit = nullptr;
+    // The setup files opened or saved last, the latest first, each an entry that opens it.
+    QMenu* RecentSetupsMenu = nullptr;
 
     // The last TI payload built, and the curve payload of the last send.
     pace::ByteString IdCommand;
@@ -146,6 +151,10 @@ public:
     void SaveSetup(const pace::ThrottleSetup& setup);
     // The folder the file choosers start in: the one of the setup file used last.
     [[nodiscard]] const QString& SetupFolder() const { return SetupFolder_; }
+    // The recent setup files: at most this many, the latest first.
+    static constexpr qsizetype MaxRecentSetups = 8;
+    [[nodiscard]] const QStringList& RecentSetups() const { return RecentSetups_; }
+    void UseRecentSetups(const QStringList& paths);
     // The Sent to Throttles window, made the first time it is asked for.
     [[nodiscard]] SentToThrottles& SentWindow();
 
@@ -190,6 +199,8 @@ private:
     // The configure prompt, then the frame of `payload`, then `send` recorded.
     void Configure(const pace::ByteString& payload, const pace::Send& send);
     void BuildSetupActions();
+    void AddRecentSetup(const QString& path);
+    void ShowRecentSetups();
     void CalcCurve();
     // A cell's text as a number; an error when it is none.
     [[nodiscard]] double ReadCell(int column) const;
@@ -203,6 +214,7 @@ private:
     pace::SetupDialogs* SetupDialogs_ = &OwnSetupDialogs_;
     SentToThrottles* SentWindow_ = nullptr;
     QString SetupFolder_;
+    QStringList RecentSetups_;
 };
 
 }  // namespace TSetupMain

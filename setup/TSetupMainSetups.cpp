@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -160,7 +161,11 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup) {
         QDir(SetupFolder_).filePath(SuggestedSetupFileName(setup.Throttle)));
     if (path.isEmpty()) return;
     SetupFolder_ = QFileInfo(path).absolutePath();
-    if (const auto failure = pace::WriteSetupFile(path, setup)) Dialogs_.StandardError(*failure);
+    if (const auto failure = pace::WriteSetupFile(path, setup)) {
+        Dialogs_.StandardError(*failure);
+        return;
+    }
+    AddRecentSetup(path);
 }
 
 void TForm1::SaveSetupAsClick() {
@@ -186,6 +191,7 @@ void TForm1::OpenSetupFile(const QString& path) {
         Dialogs_.StandardError(read.Error);
         return;
     }
+    AddRecentSetup(path);
     SentToThrottles& window = SentWindow();
     window.Refresh();
     window.AddOpened(*read.Setup);
@@ -226,20 +232,57 @@ void TForm1::SendAllShownClick() {
 }
 
 void TForm1::BuildSetupActions() {
-    OpenSetup = new QAction(QStringLiteral("&Open Setup…"), this);
-    OpenSetup->setShortcut(QKeySequence::Open);
+    QMenu* file = AddProgramMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    OpenSetup = file->addAction(QStringLiteral("&Open Setup…"));
+    OpenSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(OpenSetup, &QAction::triggered, this, &TForm1::OpenSetupClick);
-    SaveSetupAs = new QAction(QStringLiteral("&Save Setup As…"), this);
+    SaveSetupAs = file->addAction(QStringLiteral("&Save Setup As…"));
     SaveSetupAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveSetupAs, &QAction::triggered, this, &TForm1::SaveSetupAsClick);
-    ShowSentToThrottles = new QAction(QStringLiteral("Sent to &Throttles…"), this);
+    RecentSetupsMenu = file->addMenu(QStringLiteral("&Recent Setups"));
+    RecentSetupsMenu->setObjectName(QStringLiteral("RecentSetupsMenu"));
+    file->addSeparator();
+    Quit = file->addAction(QStringLiteral("&Quit"));
+    // The same key on every system (Windows has no standard one).
+    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* throttle = AddProgramMenu(QStringLiteral("T&hrottle"));
+    throttle->setObjectName(QStringLiteral("ThrottleMenu"));
+    ShowSentToThrottles = throttle->addAction(QStringLiteral("Sent to &Throttles…"));
     connect(ShowSentToThrottles, &QAction::triggered, this, &TForm1::SentToThrottlesClick);
-    SendAllShown = new QAction(QStringLiteral("Send &All…"), this);
+    SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
     connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
-    // The keys work wherever the focus is in the window.
-    for (QAction* action : {OpenSetup, SaveSetupAs, ShowSentToThrottles, SendAllShown}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
+    ShowRecentSetups();
+}
+
+void TForm1::UseRecentSetups(const QStringList& paths) {
+    RecentSetups_ = paths.mid(0, MaxRecentSetups);
+    ShowRecentSetups();
+}
+
+void TForm1::AddRecentSetup(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    RecentSetups_.removeAll(absolute);
+    RecentSetups_.prepend(absolute);
+    RecentSetups_ = RecentSetups_.mid(0, MaxRecentSetups);
+    ShowRecentSetups();
+}
+
+void TForm1::ShowRecentSetups() {
+    RecentSetupsMenu->clear();
+    RecentSetupsMenu->setEnabled(!RecentSetups_.isEmpty());
+    for (qsizetype i = 0; i < RecentSetups_.size(); ++i) {
+        const QString path = RecentSetups_[i];
+        // "&1 car 7.pacesetup": a digit to choose it by; '&' in the name shown as it is.
+        QString shown = QFileInfo(path).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action =
+            RecentSetupsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { OpenSetupFile(path); });
     }
 }
 

@@ -3,8 +3,11 @@
 // sends, Send All, Put in the Window, setup files saved and opened, Forget.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <utility>
 
@@ -390,6 +393,51 @@ TEST_F(SetupsWindowTest, SendAllOfTheThrottleShownTakesItFromTheRecord) {
     Show({7, 1234}, QStringLiteral("someone else"));
     Form->SendAllShownClick();
     EXPECT_EQ(FramesFrom(first.size()), first);
+}
+
+[[nodiscard]] QStringList EntryTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    return texts;
+}
+
+TEST_F(SetupsWindowTest, TheFileAndThrottleMenusStandBeforeTheSharedOnes) {
+    QStringList titles;
+    for (const QAction* action : Form->MenuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "T&hrottle", "&Transceiver", "&Help"}));
+    const auto* file = Form->MenuBar()->findChild<QMenu*>(QStringLiteral("FileMenu"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(EntryTexts(*file), (QStringList{"&Open Setup…|Ctrl+O", "&Save Setup As…|Ctrl+S",
+                                              "&Recent Setups|", "|", "&Quit|Ctrl+Q"}));
+    const auto* throttle = Form->MenuBar()->findChild<QMenu*>(QStringLiteral("ThrottleMenu"));
+    ASSERT_NE(throttle, nullptr);
+    EXPECT_EQ(EntryTexts(*throttle), (QStringList{"Sent to &Throttles…|", "Send &All…|"}));
+}
+
+TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOpensThem) {
+    EXPECT_FALSE(Form->RecentSetupsMenu->isEnabled());
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    for (const char* name : {"a.pacesetup", "b&c.pacesetup"}) {
+        SetupAnswers.FileName = Folder.filePath(QString::fromLatin1(name));
+        Form->SaveSetupAsClick();
+    }
+    Form->OpenSetupFile(Folder.filePath(QStringLiteral("a.pacesetup")));
+    ASSERT_TRUE(Form->RecentSetupsMenu->isEnabled());
+    const QList<QAction*> entries = Form->RecentSetupsMenu->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "&1 a.pacesetup");
+    EXPECT_EQ(entries[1]->text(), "&2 b&&c.pacesetup");
+    // The file chooser starts where the last file was.
+    (void)Form->SetupQuestions().OpenSetupFileName(Form->SetupFolder());
+    EXPECT_EQ(QDir(SetupAnswers.Folders.back()), QDir(Folder.path()));
+
+    Form->SentWindow().close();
+    entries[1]->trigger();
+    EXPECT_TRUE(Form->SentWindow().isVisible());
+    ASSERT_NE(Form->SentWindow().Chosen(), nullptr);
+    EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup\""));
+    EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
 }
 
 }  // namespace
