@@ -215,7 +215,7 @@ void SentToThrottles::ShowChosen() {
     if (setup == nullptr) return;
     QTreeWidgetItem* firstCurve = nullptr;
     for (const HeldItem& held : HeldItems(*setup)) {
-        auto* item = new QTreeWidgetItem(Items, {held.What, held.Value, held.When});
+        auto* item = new QTreeWidgetItem(Items, {held.What, held.When, held.Value});
         item->setData(0, CurveRole, held.Curve);
         if (held.Curve >= 0 && firstCurve == nullptr) firstCurve = item;
     }

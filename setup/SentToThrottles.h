@@ -30,6 +30,7 @@ public:
     // to last first. Columns: car ID, PIN, driver, last send, where from.
     QTreeWidget* Throttles = nullptr;
     // What the chosen one holds: the car ID and PIN, the name, the curves; with their dates.
+    // Columns: item, when it was sent, value.
     QTreeWidget* Items = nullptr;
     QPushButton* PutInWindow = nullptr;
     QPushButton* SendAll = nullptr;
