@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SentToThrottles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -123,6 +124,11 @@ SentToThrottles::SentToThrottles(TForm1& form) : QWidget(&form, Qt::Window), For
     connect(SaveAsSetupFile, &QPushButton::clicked, this, &SentToThrottles::SaveAsSetupFileClick);
     connect(Forget, &QPushButton::clicked, this, &SentToThrottles::ForgetClick);
     connect(Close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it, as it closes a dialog.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
     Fill();
 }
 
