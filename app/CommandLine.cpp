@@ -105,6 +105,9 @@ public:
             Parser_.addOption(Plot_);
             Parser_.addOption(Export_);
         }
+        if (!info.FileArgumentHelp.isEmpty())
+            Parser_.addPositionalArgument(QStringLiteral("file"), info.FileArgumentHelp,
+                                          QStringLiteral("[file]"));
         for (const ProgramAction& action : info.Actions) {
             QCommandLineOption option(action.Name, action.Description, action.ValueName);
             if (action.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -343,13 +346,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         return refuse(QStringLiteral("%1 is given more than once; give it once").arg(twice));
     if (const auto action = parser.ActionSet())
         return info.Actions[*action].Run(parser.ActionValue(*action));
-    if (!p.positionalArguments().isEmpty())
-        return refuse(
-            QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().constFirst()));
+    QStringList named = p.positionalArguments();
+    std::string openFile;
+    if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty())
+        openFile = named.takeFirst().toStdString();
+    if (!named.isEmpty())
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(named.constFirst()));
     using enum Parser::FileOption;
-    CommandLineOptions options{parser.Ports(),       parser.DemoSet(),     parser.Trace(),
-                               parser.Value(Record), parser.Value(Replay), parser.Value(Plot),
-                               parser.Value(Export)};
+    CommandLineOptions options{
+        parser.Ports(),       parser.DemoSet(),   parser.Trace(),       parser.Value(Record),
+        parser.Value(Replay), parser.Value(Plot), parser.Value(Export), openFile};
     // An option given with an empty name.
     const auto empty = [](bool set, const std::string& value) { return set && value.empty(); };
     for (const auto& port : options.Ports)

@@ -57,6 +57,8 @@ struct ProgramInfo {
     ProgramIdentity Identity;
     bool TakesRecording = false;  // --record, --replay, --plot, --export (the test program)
     std::vector<ProgramAction> Actions;
+    // One file to open, named without an option; its help line. Empty: none is taken.
+    QString FileArgumentHelp;
 };
 
 // What the command line asks of a program that goes on to show its window.
@@ -79,6 +81,8 @@ struct CommandLineOptions {
     // --export PICTURE (with --plot): the drawing is written to this PNG or SVG file instead of
     // shown. Empty: shown.
     std::string ExportPicture;
+    // The file named without an option (ProgramInfo::FileArgumentHelp). Empty: none.
+    std::string OpenFile;
 };
 
 // Either the options of a program that goes on, or how it ends at once.

@@ -71,10 +71,13 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const pace::ProgramInfo info{
-        pace::MonitorIdentity, true, {pace::SelfTestAction([](const std::string& file) {
-            return pace::WriteCurveSelfTestReport(file, pace::MonitorIdentity.Name);
-        })}};
+    const pace::ProgramInfo info{pace::MonitorIdentity,
+                                 true,
+                                 {pace::SelfTestAction([](const std::string& file) {
+                                     return pace::WriteCurveSelfTestReport(
+                                         file, pace::MonitorIdentity.Name);
+                                 })},
+                                 {}};
     const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);

@@ -107,8 +107,6 @@ double CellValue(const std::optional<Extended>& value, std::string_view text) {
     return asDouble;
 }
 
-bool PointInRange(double v) { return v >= 0 && v <= 100; }
-
 std::uint8_t PointByte(double v) {
     const Extended scaled = Divide(Checked(static_cast<Extended>(v) * 255.0L), 100.0L);
     return static_cast<std::uint8_t>(RoundHalfEven(scaled));

@@ -58,10 +58,8 @@ inline constexpr std::size_t QuotedCellCharacters = 32;
 // The message of the error for a cell text that is no number, quoting it as QuotedCellText.
 [[nodiscard]] std::string NotANumberText(std::string_view text);
 
-// A point that may be sent: 0 <= v <= 100 (not-a-number is refused too).
-[[nodiscard]] bool PointInRange(double v);
-
-// The byte that carries a point: v * 255 / 100, rounded half to even. v must be in range.
+// The byte that carries a point: v * 255 / 100, rounded half to even. v must be in range
+// (PointInRange of SetupChecks.h).
 [[nodiscard]] std::uint8_t PointByte(double v);
 
 }  // namespace pace

@@ -35,6 +35,7 @@
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "PlaceLabel.h"
+#include "SetupChecks.h"
 #include "SetupLayout.h"
 #include "WindowLook.h"
 
@@ -114,6 +115,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
 
     BuildControls();
     BuildCurveEditing();
+    BuildSetupActions();
     SetTabOrder();
     CarId->setFocus();
 
@@ -373,25 +375,59 @@ void TForm1::SetIdClick() {
         // The first read rounds the box's text to a whole number; the later reads see it so.
         if (!(PIN->Value() >= 0)) return pinRangeError();
         if (PIN->Value() >= 10000) return pinRangeError();
-        Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
-                         QString::fromLatin1(ConfigurePromptCaption));
-        const double value = std::clamp(std::trunc(PIN->Value()), 0.0, double(pace::HighestPin));
-        std::vector<std::string> entries;
-        for (int i = 0; i < CarId->count(); ++i)
-            entries.push_back(CarId->itemText(i).toStdString());
-        const std::uint8_t car = pace::CarByteFor(CarId->currentText().toStdString(), entries);
-        IdCommand = pace::TiPayload(static_cast<int>(value), car);
-        SendFrame(FrameSize, IdCommand);
+        SendIdentity(ShownThrottle());
     });
 }
 
 void TForm1::SendDriverClick() {
     Guard([this] {
-        Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
-                         QString::fromLatin1(ConfigurePromptCaption));
-        const std::string name = pace::ToAnsiCodePage(OwnerName->text().toStdString());
-        SendFrame(FrameSize, pace::ToPayload(name));
+        const QString text = OwnerName->text();
+        const std::string bytes = pace::ToAnsiCodePage(text.toStdString());
+        SendName(pace::SentName{text, QByteArray::fromStdString(bytes), {}, 0}, ShownThrottle());
     });
+}
+
+pace::ThrottleKey TForm1::ShownThrottle() {
+    std::vector<std::string> entries;
+    for (int i = 0; i < CarId->count(); ++i) entries.push_back(CarId->itemText(i).toStdString());
+    const std::uint8_t car = pace::CarByteFor(CarId->currentText().toStdString(), entries);
+    // Whole, and within what a record's line holds; a PIN outside 0 to 9999 stays outside.
+    const double pin = PIN->Value();
+    const double whole = std::isnan(pin) ? -1.0 : std::clamp(std::trunc(pin), -1e9, 1e9);
+    return {car, static_cast<int>(whole)};
+}
+
+void TForm1::Configure(const pace::ByteString& payload, const pace::Send& send) {
+    Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
+                     QString::fromLatin1(ConfigurePromptCaption));
+    SendFrame(FrameSize, payload);
+    if (const auto failure = Record().Append(send)) Dialogs_.StandardError(*failure);
+}
+
+void TForm1::SendIdentity(pace::ThrottleKey throttle) {
+    const int pin = std::clamp(throttle.Pin, 0, pace::HighestPin);
+    const auto car = static_cast<std::uint8_t>(std::clamp(throttle.CarId, 0, 255));
+    IdCommand = pace::TiPayload(pin, car);
+    Configure(IdCommand,
+              pace::Send{QDateTime::currentDateTimeUtc(), throttle, pace::SentIdentity{}});
+}
+
+void TForm1::SendName(const pace::SentName& name, pace::ThrottleKey throttle) {
+    Configure(pace::ToPayload(name.Bytes.toStdString()),
+              pace::Send{QDateTime::currentDateTimeUtc(), throttle,
+                         pace::SentName{name.Text, name.Bytes, {}, 0}});
+}
+
+void TForm1::SendCurveNumbered(const pace::SentCurveNumbered& curve, pace::ThrottleKey throttle) {
+    CurveCommand = pace::TcPayloadHead(static_cast<std::uint8_t>(std::clamp(curve.Number, 0, 9)));
+    for (const double v : curve.Curve.Points) {
+        if (!pace::PointInRange(v)) throw std::runtime_error(CurveRangeText);
+        pace::AppendTcPoint(CurveCommand, pace::PointByte(v));
+    }
+    pace::SentCurveNumbered sent = curve;
+    sent.Curve.When = QDateTime();
+    sent.Curve.Line = 0;
+    Configure(CurveCommand, pace::Send{QDateTime::currentDateTimeUtc(), throttle, sent});
 }
 
 double TForm1::ReadCell(int column) const {
@@ -422,9 +458,11 @@ void TForm1::CurveExit() {
 
 void TForm1::SendCurveClick() {
     Guard([this] {
-        CurveCommand = pace::TcPayloadHead(
-            static_cast<std::uint8_t>(std::max(0, CurveSelect->currentIndex())));
-        // Every point is checked and converted before the user is asked to prepare the throttle.
+        pace::SentCurveNumbered curve;
+        curve.Number = std::max(0, CurveSelect->currentIndex());
+        // Every point is checked and converted before the user is asked to prepare the throttle;
+        // a refused one leaves the payload as far as it got.
+        CurveCommand = pace::TcPayloadHead(static_cast<std::uint8_t>(curve.Number));
         for (int c = 0; c < pace::CurveColumns; ++c) {
             const double v = ReadCell(c);
             if (!pace::PointInRange(v)) {
@@ -433,10 +471,12 @@ void TForm1::SendCurveClick() {
                 return;
             }
             pace::AppendTcPoint(CurveCommand, pace::PointByte(v));
+            curve.Curve.Points[static_cast<std::size_t>(c)] = v;
         }
-        Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
-                         QString::fromLatin1(ConfigurePromptCaption));
-        SendFrame(FrameSize, CurveCommand);
+        curve.Curve.Min = Min->Value();
+        curve.Curve.Max = Max->Value();
+        curve.Curve.Shape = Shape->Value();
+        SendCurveNumbered(curve, ShownThrottle());
     });
 }
 

@@ -3,8 +3,12 @@
 // sent through the transceiver that the window finds by itself.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "CurveGrid.h"
 #include "Dialogs.h"
@@ -12,8 +16,11 @@
 #include "Identity.h"
 #include "NumEdit.h"
 #include "PortList.h"
+#include "SendRecord.h"
 #include "SerialPort.h"
+#include "SetupDialogs.h"
 #include "SteadyClock.h"
+#include "ThrottleSetup.h"
 #include "TickTimer.h"
 #include "TransceiverWindow.h"
 
@@ -23,6 +30,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
+class QMenu;
 class QPushButton;
 
 namespace TSetupMain {
@@ -42,6 +50,13 @@ inline constexpr char NoTransceiverText[] = "No transceiver connected";
 inline constexpr char WriteTimeoutText[] = "The transceiver did not take the data in time";
 inline constexpr char CopyCurveText[] = "Copy Curve";
 inline constexpr char PasteCurveText[] = "Paste Curve";
+inline constexpr char SendAllCaption[] = "Send All";
+inline constexpr char SaveSetupCaption[] = "Save Setup As";
+inline constexpr char OpenSetupCaption[] = "Open Setup";
+inline constexpr char NoCarIdText[] =
+    "Choose a car ID from 1 to 24 first: a setup file names its throttle by its car ID and PIN.";
+
+class SentToThrottles;
 
 class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
@@ -77,9 +92,71 @@ public:
     QAction* PasteCurve = nullptr;
     // The serial port VaComm1 and the probe timer Timer1 are TransceiverWindow's.
 
+    // The File and Throttle menus' entries, with their keys.
+    QAction* OpenSetup = nullptr;
+    QAction* SaveSetupAs = nullptr;
+    QAction* ShowSentToThrottles = nullptr;
+    QAction* SendAllShown = nullptr;
+    QAction* Quit = nullptr;
+    // The setup files opened or saved last, the latest first, each an entry that opens it.
+    QMenu* RecentSetupsMenu = nullptr;
+
     // The last TI payload built, and the curve payload of the last send.
     pace::ByteString IdCommand;
     pace::ByteString CurveCommand;
+
+    // The record of sends at `path` from now on, instead of the one in the user's data folder.
+    void UseSendRecord(const QString& path);
+    // The questions and file choosers of setup files and Send All from now on.
+    void UseSetupDialogs(pace::SetupDialogs& dialogs);
+    // The record of sends; the one in the user's data folder (which needs the application's
+    // name) unless another was given before.
+    [[nodiscard]] pace::SendRecord& Record();
+    [[nodiscard]] pace::SetupDialogs& SetupQuestions() { return *SetupDialogs_; }
+    [[nodiscard]] pace::Dialogs& Boxes() { return Dialogs_; }
+
+    // The throttle the window shows: the car the car ID box names (0 when it names none) and
+    // the PIN as the PIN box reads it, whole.
+    [[nodiscard]] pace::ThrottleKey ShownThrottle();
+    // The sends, each as its button makes it once the values are checked: the configure
+    // prompt, the frame, and then the send in the record of sends for `throttle`. A write that
+    // fails throws, and nothing is recorded. A record that cannot be written is said once; the
+    // send stands.
+    void SendIdentity(pace::ThrottleKey throttle);
+    void SendName(const pace::SentName& name, pace::ThrottleKey throttle);
+    void SendCurveNumbered(const pace::SentCurveNumbered& curve, pace::ThrottleKey throttle);
+    // Every item of `setup` to its throttle, one send after another: the car ID and PIN, the
+    // name, each curve. Its values are checked first (a fault refuses it whole, naming where it
+    // came from); before each send the user is asked, "3 of 12", and may stop there.
+    // `progress` hears how many of how many have gone out.
+    void SendAll(const pace::ThrottleSetup& setup,
+                 const std::function<void(int sent, int all)>& progress = {});
+    // What the window shows as a setup: the car ID and PIN, the name and the grid's curve under
+    // the number CurveSelect shows, with Min, Max and Shape; no dates. Throws for a cell that
+    // is no number.
+    [[nodiscard]] pace::ThrottleSetup ShownSetup();
+    // The car ID, PIN and name of `setup` into their boxes, and its curve `curve` (when it has
+    // one) into the grid, the chart and Min, Max and Shape, with CurveSelect on its number.
+    // Nothing is sent. Refused, as Send All is, when a value of `setup` is bad.
+    void PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve);
+
+    // The File and Throttle menus' entries.
+    void OpenSetupClick();
+    void SaveSetupAsClick();
+    void SentToThrottlesClick();
+    void SendAllShownClick();
+    // A setup file opened in the Sent to Throttles window; a refused one is said.
+    void OpenSetupFile(const QString& path);
+    // `setup` written to a setup file the user chooses; its values are checked first.
+    void SaveSetup(const pace::ThrottleSetup& setup);
+    // The folder the file choosers start in: the one of the setup file used last.
+    [[nodiscard]] const QString& SetupFolder() const { return SetupFolder_; }
+    // The recent setup files: at most this many, the latest first.
+    static constexpr qsizetype MaxRecentSetups = 8;
+    [[nodiscard]] const QStringList& RecentSetups() const { return RecentSetups_; }
+    void UseRecentSetups(const QStringList& paths);
+    // The Sent to Throttles window, made the first time it is asked for.
+    [[nodiscard]] SentToThrottles& SentWindow();
 
     // The search for the transceiver (the scan), and the grid's selection reset.
     void FormCreate();
@@ -121,6 +198,11 @@ private:
     void Lost();
     // Frames `payload` and writes it to the linked transceiver.
     void SendFrame(std::uint8_t size, const pace::ByteString& payload);
+    // The configure prompt, then the frame of `payload`, then `send` recorded.
+    void Configure(const pace::ByteString& payload, const pace::Send& send);
+    void BuildSetupActions();
+    void AddRecentSetup(const QString& path);
+    void ShowRecentSetups();
     void CalcCurve();
     // A cell's text as a number; an error when it is none.
     [[nodiscard]] double ReadCell(int column) const;
@@ -129,6 +211,12 @@ private:
 
     bool Activated_ = false;
     bool InTick_ = false;
+    std::optional<pace::SendRecord> Record_;
+    pace::QtSetupDialogs OwnSetupDialogs_{this};
+    pace::SetupDialogs* SetupDialogs_ = &OwnSetupDialogs_;
+    SentToThrottles* SentWindow_ = nullptr;
+    QString SetupFolder_;
+    QStringList RecentSetups_;
 };
 
 }  // namespace TSetupMain

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pacecfg, the setup program: one window, nothing stored.
+// pacecfg, the setup program: its window, and a setup file named on the command line opened.
 #include <QApplication>
 #include <exception>
 #include <memory>
@@ -18,9 +18,12 @@
 
 int main(int argc, char** argv) {
     const pace::ProgramInfo info{
-        pace::SetupIdentity, false, {pace::SelfTestAction([](const std::string& file) {
+        pace::SetupIdentity,
+        false,
+        {pace::SelfTestAction([](const std::string& file) {
             return pace::WriteCurveSelfTestReport(file, pace::SetupIdentity.Name);
-        })}};
+        })},
+        QStringLiteral("A setup file (.pacesetup) to open in the Sent to Throttles window.")};
     const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);
@@ -39,5 +42,8 @@ int main(int argc, char** argv) {
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
                                               std::move(traceFile));
     program.Show();
+    // A setup file named on the command line opens as File > Open Setup opens one.
+    if (!options.OpenFile.empty())
+        program.Form().OpenSetupFile(QString::fromStdString(options.OpenFile));
     return QApplication::exec();
 }

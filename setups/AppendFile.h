@@ -10,7 +10,9 @@ namespace pace {
 
 // Appends `line` (ended by '\n') to the file at `path` (UTF-8), which is made when missing.
 // - The line goes out in one write to the file opened for appending only, so another program
-//   appending the same way never lands inside it, and a kill leaves it whole or not there.
+//   appending the same way never lands inside it (appends hold the file, one at a time). A kill
+//   in the middle of a line that crosses a page of the file may leave it cut; the next append
+//   ends it (below), and a reader skips it as damaged.
 // - When the file does not end in '\n' (a line cut short by a power failure), a '\n' goes
 //   first, in the same write, so the new line is never glued to the broken one.
 // - When the write fails or is cut short (a full disk), the file is cut back to its size

@@ -36,11 +36,13 @@ std::string AppendLine(const std::string& path, std::string_view line) {
     const Descriptor file(
         ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (file.Get() < 0) return Reason(errno);
-    // Another writer's append may be under way, its size grown only partly: the look at the
-    // last byte and the write that follows it are one step among writers. Each holds the lock
-    // for one write only, so the wait is short.
-    while (::flock(file.Get(), LOCK_EX) != 0)
-        if (errno != EINTR) return Reason(errno);
+    // Another writer's line that crosses a page boundary shows in the file's size a page at a
+    // time, so its end can look like a cut line here: the look at the last byte and the write
+    // are made while no other append holds the file. The hold ends with the descriptor, also
+    // when the process is killed; where the file system has no such holds, the append goes on
+    // without.
+    while (::flock(file.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
     struct stat before {};
     if (::fstat(file.Get(), &before) != 0) return Reason(errno);
     std::string out;

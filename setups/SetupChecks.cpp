@@ -77,7 +77,7 @@ std::optional<std::string> CurveNumberProblem(double number) {
 }
 
 std::optional<std::string> PointProblem(int curveNumber, int column, double v) {
-    if (v >= LowestPoint && v <= HighestPoint) return std::nullopt;
+    if (PointInRange(v)) return std::nullopt;
     return "curve " + std::to_string(curveNumber) + ", the point at " +
            std::to_string(column * 10) + " %: " + QuotedNumber(v) + " is not between 0 and 100";
 }

@@ -28,7 +28,12 @@ inline constexpr double HighestPoint = 100.0;
 [[nodiscard]] std::optional<std::string> PinProblem(double pin);
 // "curve number 10 is not between 0 and 9" (whole numbers only).
 [[nodiscard]] std::optional<std::string> CurveNumberProblem(double number);
-// A point of `curveNumber` in `column` (0 to 10), as the grid takes it for a send: 0 <= v <= 100.
+// A point that may be sent: 0 <= v <= 100 (not-a-number is refused too). The window's grid
+// and the checks of a setup from a file or the record hold points to this one rule.
+[[nodiscard]] constexpr bool PointInRange(double v) {
+    return v >= LowestPoint && v <= HighestPoint;
+}
+// A point of `curveNumber` in `column` (0 to 10) that PointInRange refuses, in words.
 [[nodiscard]] std::optional<std::string> PointProblem(int curveNumber, int column, double v);
 
 // The driver name's bytes against its text (UTF-8): the window sends one byte a character, a

@@ -91,8 +91,8 @@ std::vector<ProgramLine> DescribedPrograms(std::vector<std::string>* actionValue
                                  return Exit{ExitStatus::Failure, QStringLiteral("checked\n")};
                              }};
     };
-    return {{"pacecfg", {SetupIdentity, false, {action("pacecfg")}}},
-            {"pacemon", {MonitorIdentity, true, {action("pacemon")}}}};
+    return {{"pacecfg", {SetupIdentity, false, {action("pacecfg")}, {}}},
+            {"pacemon", {MonitorIdentity, true, {action("pacemon")}, {}}}};
 }
 
 CommandLine Parse(const ProgramInfo& info, const std::vector<std::string>& args) {
@@ -255,7 +255,7 @@ TEST(CommandLine, RunsTheActionAProgramRegistered) {
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"pacecfg report.txt", "pacemon report.txt"}));
     // Without it registered, the option is unknown.
-    const ProgramInfo bare{SetupIdentity, false, {}};
+    const ProgramInfo bare{SetupIdentity, false, {}, {}};
     EXPECT_TRUE(Exits(Parse(bare, {"--self-test", "-"}), ExitStatus::Refused,
                       "pacecfg: Unknown option 'self-test'.\n"));
 }
@@ -435,6 +435,27 @@ TEST(ListPorts, TellsAUserWhoLacksThePermissionWhatToDo) {
                                 ": cannot be opened, permission denied. To use it, join the group "
                                 "dialout: sudo usermod -aG dialout $USER, then log out and in "
                                 "again.");
+}
+
+// A program that opens a file named without an option takes one, and refuses a second; the
+// help names it.
+TEST(CommandLine, AProgramThatOpensAFileTakesOneNamedWithoutAnOption) {
+    const ProgramInfo info{SetupIdentity, false, {}, QStringLiteral("A file to open.")};
+    const CommandLine parsed = Parse(info, {"--demo", "car 7.x"});
+    const auto* options = std::get_if<CommandLineOptions>(&parsed);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->OpenFile, "car 7.x");
+    EXPECT_TRUE(options->Demo);
+    const CommandLine none = Parse(info, {});
+    const auto* without = std::get_if<CommandLineOptions>(&none);
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(without->OpenFile, "");
+    EXPECT_TRUE(
+        Exits(Parse(info, {"a", "b"}), ExitStatus::Refused, "pacecfg: unexpected argument 'b'\n"));
+    const CommandLine helped = Parse(info, {"--help"});
+    const auto* help = std::get_if<Exit>(&helped);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->Text.contains(QStringLiteral("A file to open."))) << help->Text.toStdString();
 }
 
 }  // namespace

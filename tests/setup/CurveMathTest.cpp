@@ -183,14 +183,6 @@ TEST(PointByte, ScalesToAByteWithHalvesToEven) {
     for (const auto& [v, byte] : cases) EXPECT_EQ(PointByte(v), byte) << v;
 }
 
-TEST(PointInRange, TakesZeroToHundredInclusive) {
-    EXPECT_TRUE(PointInRange(0));
-    EXPECT_TRUE(PointInRange(100));
-    EXPECT_FALSE(PointInRange(-0.5));
-    EXPECT_FALSE(PointInRange(100.5));
-    EXPECT_FALSE(PointInRange(std::numeric_limits<double>::quiet_NaN()));
-}
-
 struct QuoteCase {
     const char* Name;
     std::string Text;

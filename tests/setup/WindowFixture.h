@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,15 +20,58 @@
 #include "Bytes.h"
 #include "Fakes.h"
 #include "PrintQString.h"
+#include "SetupDialogs.h"
 #include "TSetupMain.h"
 
 namespace pace::testing {
+
+// Answers the questions and file choosers of setups at once, and records them.
+class AnsweringSetupDialogs : public SetupDialogs {
+public:
+    [[nodiscard]] bool Ask(const QString& text, const QString& caption, const QString&,
+                           const QString&) override {
+        Questions.push_back(text);
+        Captions.push_back(caption);
+        if (Answers.empty()) return true;
+        const bool answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    [[nodiscard]] QString OpenSetupFileName(const QString& folder) override {
+        Folders.push_back(folder);
+        return FileName;
+    }
+    [[nodiscard]] QString SaveSetupFileName(const QString& suggested) override {
+        Suggested.push_back(suggested);
+        return FileName;
+    }
+    // The answers to the questions to come, in order; yes when there are no more.
+    std::deque<bool> Answers;
+    // What the choosers answer: empty for a cancel.
+    QString FileName;
+    std::vector<QString> Questions;
+    std::vector<QString> Captions;
+    std::vector<QString> Folders;
+    std::vector<QString> Suggested;
+};
 
 class SetupWindowTest : public ::testing::Test, protected WindowOnSeams<TSetupMain::TForm1> {
 protected:
     void SetUp() override {
         Ports.SetPorts({"ttyS0", "ttyUSB0"});
         Make();
+    }
+
+    // The window on the seams, with its record of sends in a folder of the test's own and
+    // the setup questions answered by SetupAnswers.
+    TSetupMain::TForm1& Make() {
+        WindowOnSeams::Make();
+        Form->UseSendRecord(RecordPath());
+        Form->UseSetupDialogs(SetupAnswers);
+        return *Form;
+    }
+    [[nodiscard]] QString RecordPath() const {
+        return Folder.filePath(QStringLiteral("sends.jsonl"));
     }
 
     // The window's activation as the platform reports it.
@@ -68,6 +113,12 @@ protected:
         const QList<QPointF> points = Form->CurvePoints->points();
         return {points.begin(), points.end()};
     }
+
+    // The window goes before the folder and the answers it uses.
+    ~SetupWindowTest() override { Form.reset(); }
+
+    QTemporaryDir Folder;
+    AnsweringSetupDialogs SetupAnswers;
 };
 
 // 'D', 0x20, the payload and 0x00 up to 34 bytes, written out here rather than by the codec.

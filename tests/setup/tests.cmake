@@ -15,6 +15,7 @@ pace_add_tests(setup_tests
   setup/EndToEndTest.cpp
   setup/AccessibilityTest.cpp
   setup/DarkThemeTest.cpp
+  setup/SetupsWindowTest.cpp
   TIMED "SetupOnPty.*"
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)

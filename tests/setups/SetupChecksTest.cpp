@@ -71,6 +71,7 @@ TEST(SetupChecks, PointsAreTakenAsTheGridTakesThemForASend) {
               "curve 3, the point at 50 %: inf is not between 0 and 100"},
              {std::nan(""), "curve 3, the point at 50 %: nan is not between 0 and 100"}}) {
         SCOPED_TRACE(c.Value);
+        EXPECT_EQ(PointInRange(c.Value), c.Problem == nullptr);
         const auto problem = PointProblem(3, 5, c.Value);
         if (c.Problem == nullptr)
             EXPECT_FALSE(problem) << *problem;

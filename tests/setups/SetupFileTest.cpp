@@ -213,5 +213,30 @@ TEST(SetupFile, ASetupWrittenOverAnotherReplacesItWhole) {
               QStringList{QStringLiteral("team.pacesetup")});
 }
 
+[[nodiscard]] QString Packaging(const char* name) {
+    QFile file(QStringLiteral(PACE_PACKAGING_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The desktop's type and the installer's registration name the type and the extension the
+// program writes and opens, and hand the file to pacecfg.
+TEST(SetupFile, ItsTypeIsRegisteredAsTheProgramNamesIt) {
+    const QString type = QLatin1String(SetupFileMimeType);
+    const QString suffix = QLatin1String(SetupFileSuffix);
+    const QString mime = Packaging("pacecfg-setup.mime.xml");
+    EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"%1\">").arg(type)));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.%1\"/>").arg(suffix)));
+    const QString desktop = Packaging("pacecfg.desktop.in");
+    EXPECT_TRUE(desktop.contains(QStringLiteral("\nMimeType=%1;\n").arg(type)));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=pacecfg %f\n")));
+    const QString installer = Packaging("windows/pace.wxs.in");
+    EXPECT_TRUE(installer.contains(QStringLiteral("Key=\"Software\\Classes\\.%1\"").arg(suffix)));
+    EXPECT_TRUE(installer.contains(
+        QStringLiteral("Name=\"Content Type\" Type=\"string\" Value=\"%1\"").arg(type)));
+    EXPECT_TRUE(installer.contains(
+        QStringLiteral("Value=\"&quot;[INSTALLDIR]pacecfg.exe&quot; &quot;%1&quot;\"")));
+}
+
 }  // namespace
 }  // namespace pace::testing

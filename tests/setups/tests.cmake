@@ -6,3 +6,5 @@ pace_add_tests(setups_tests
   setups/SendRecordTest.cpp
 )
 target_link_libraries(setups_tests PRIVATE pace_setups pace_setup_core)
+# The packaging files that register the setup file's type.
+target_compile_definitions(setups_tests PRIVATE PACE_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")

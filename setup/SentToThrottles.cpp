@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SentToThrottles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
+
+#include "SetupFile.h"
+#include "TSetupMain.h"
+
+namespace TSetupMain {
+
+namespace {
+
+// The row's place among Opened_ and Recorded_ (Opened_ first).
+constexpr int IndexRole = Qt::UserRole;
+// An Items row's curve number, -1 for the others.
+constexpr int CurveRole = Qt::UserRole + 1;
+
+[[nodiscard]] QString PointsText(const pace::SentCurve& curve) {
+    const QLocale locale;
+    const auto number = [&locale](double v) {
+        return locale.toString(v, 'g', QLocale::FloatingPointShortest);
+    };
+    QStringList points;
+    for (const double v : curve.Points) points << number(v);
+    return QStringLiteral("%1   (Min %2, Max %3, Shape %4)")
+        .arg(points.join(QLatin1Char(' ')), number(curve.Min), number(curve.Max),
+             number(curve.Shape));
+}
+
+[[nodiscard]] QPushButton* Button(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    QString name = text;
+    button->setAccessibleName(name.remove(QLatin1Char('&')));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+QString ShownDate(const QDateTime& when) {
+    if (!when.isValid()) return {};
+    return when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString SuggestedSetupFileName(pace::ThrottleKey throttle) {
+    return QStringLiteral("car %1 PIN %2.%3")
+        .arg(throttle.CarId)
+        .arg(throttle.Pin)
+        .arg(QLatin1String(pace::SetupFileSuffix));
+}
+
+std::vector<HeldItem> HeldItems(const pace::ThrottleSetup& setup) {
+    std::vector<HeldItem> items;
+    items.push_back(
+        {QStringLiteral("ID and PIN"),
+         QStringLiteral("car %1, PIN %2").arg(setup.Throttle.CarId).arg(setup.Throttle.Pin),
+         ShownDate(setup.IdentityWhen)});
+    if (setup.Name)
+        items.push_back({QStringLiteral("Name"), setup.Name->Text, ShownDate(setup.Name->When)});
+    for (int n = 0; n < pace::SetupCurves; ++n) {
+        const auto& curve = setup.Curves[static_cast<std::size_t>(n)];
+        if (curve)
+            items.push_back(
+                {QStringLiteral("Curve %1").arg(n), PointsText(*curve), ShownDate(curve->When), n});
+    }
+    return items;
+}
+
+SentToThrottles::SentToThrottles(TForm1& form) : QWidget(&form, Qt::Window), Form_(form) {
+    setWindowTitle(QString::fromLatin1(SentToThrottlesCaption));
+    resize(720, 460);
+
+    auto* throttlesLabel = new QLabel(QStringLiteral("&Throttles this PC has sent to:"), this);
+    Throttles = new QTreeWidget(this);
+    Throttles->setRootIsDecorated(false);
+    Throttles->setHeaderLabels({QStringLiteral("Car ID"), QStringLiteral("PIN"),
+                                QStringLiteral("Driver"), QStringLiteral("Last Send"),
+                                QStringLiteral("From")});
+    Throttles->setAccessibleName(QStringLiteral("Throttles"));
+    throttlesLabel->setBuddy(Throttles);
+
+    auto* itemsLabel = new QLabel(QStringLiteral("&What it holds, as far as this PC knows:"), this);
+    Items = new QTreeWidget(this);
+    Items->setRootIsDecorated(false);
+    Items->setHeaderLabels(
+        {QStringLiteral("Item"), QStringLiteral("Value"), QStringLiteral("Sent")});
+    Items->setAccessibleName(QStringLiteral("What it holds"));
+    itemsLabel->setBuddy(Items);
+
+    PutInWindow = Button(QStringLiteral("&Put in the Window"), this);
+    SendAll = Button(QStringLiteral("Send &All…"), this);
+    SaveAsSetupFile = Button(QStringLiteral("&Save as Setup File…"), this);
+    Forget = Button(QStringLiteral("&Forget…"), this);
+    Close = Button(QStringLiteral("Close"), this);
+    Progress = new QLabel(this);
+    Progress->setAccessibleName(QStringLiteral("Send All progress"));
+
+    auto* buttons = new QHBoxLayout();
+    for (QPushButton* button : {PutInWindow, SendAll, SaveAsSetupFile, Forget})
+        buttons->addWidget(button);
+    buttons->addWidget(Progress, 1);
+    buttons->addWidget(Close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(throttlesLabel);
+    layout->addWidget(Throttles, 2);
+    layout->addWidget(itemsLabel);
+    layout->addWidget(Items, 3);
+    layout->addLayout(buttons);
+
+    connect(Throttles, &QTreeWidget::currentItemChanged, this, [this] { ShowChosen(); });
+    connect(PutInWindow, &QPushButton::clicked, this, &SentToThrottles::PutInWindowClick);
+    connect(SendAll, &QPushButton::clicked, this, &SentToThrottles::SendAllClick);
+    connect(SaveAsSetupFile, &QPushButton::clicked, this, &SentToThrottles::SaveAsSetupFileClick);
+    connect(Forget, &QPushButton::clicked, this, &SentToThrottles::ForgetClick);
+    connect(Close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it, as it closes a dialog.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+    Fill();
+}
+
+void SentToThrottles::Refresh() {
+    pace::SendRecordContents contents = Form_.Record().Read();
+    if (contents.Notice)
+        Form_.Boxes().Message(*contents.Notice, QString::fromLatin1(SentToThrottlesCaption));
+    Recorded_ = std::move(contents.Throttles);
+    Fill();
+}
+
+void SentToThrottles::AddOpened(const pace::ThrottleSetup& setup) {
+    const auto same = std::find_if(Opened_.begin(), Opened_.end(), [&setup](const auto& opened) {
+        return opened.Origin == setup.Origin;
+    });
+    if (same != Opened_.end()) Opened_.erase(same);
+    Opened_.insert(Opened_.begin(), setup);
+    Fill();
+    Choose(0);
+}
+
+void SentToThrottles::Fill() {
+    // The chosen one stays chosen when it is still there.
+    std::optional<pace::ThrottleSetup> chosen;
+    bool chosenOpened = false;
+    if (const auto* setup = Chosen()) {
+        chosen = *setup;
+        chosenOpened = ChosenIsOpened();
+    }
+    const QSignalBlocker quiet(Throttles);
+    Throttles->clear();
+    int row = 0;
+    int chosenRow = 0;
+    const auto add = [&](const pace::ThrottleSetup& setup, bool opened) {
+        auto* item = new QTreeWidgetItem(Throttles);
+        item->setText(0, QString::number(setup.Throttle.CarId));
+        item->setText(1, QString::number(setup.Throttle.Pin));
+        item->setText(2, setup.Name ? setup.Name->Text : QString());
+        item->setText(3, ShownDate(setup.LastSend()));
+        item->setText(4, opened ? setup.Origin : QStringLiteral("record of sends"));
+        item->setData(0, IndexRole, row);
+        if (chosen && chosenOpened == opened &&
+            (opened ? chosen->Origin == setup.Origin : chosen->Throttle == setup.Throttle))
+            chosenRow = row;
+        ++row;
+    };
+    for (const auto& setup : Opened_) add(setup, true);
+    for (const auto& setup : Recorded_) add(setup, false);
+    for (int c = 0; c < Throttles->columnCount(); ++c) Throttles->resizeColumnToContents(c);
+    if (row > 0) Throttles->setCurrentItem(Throttles->topLevelItem(chosenRow));
+    ShowChosen();
+}
+
+void SentToThrottles::Choose(int row) {
+    if (QTreeWidgetItem* item = Throttles->topLevelItem(row)) Throttles->setCurrentItem(item);
+}
+
+const pace::ThrottleSetup* SentToThrottles::Chosen() const {
+    const QTreeWidgetItem* item = Throttles->currentItem();
+    if (item == nullptr) return nullptr;
+    const auto index = static_cast<std::size_t>(item->data(0, IndexRole).toInt());
+    if (index < Opened_.size()) return &Opened_[index];
+    if (index - Opened_.size() < Recorded_.size()) return &Recorded_[index - Opened_.size()];
+    return nullptr;
+}
+
+bool SentToThrottles::ChosenIsOpened() const {
+    const QTreeWidgetItem* item = Throttles->currentItem();
+    return item != nullptr &&
+           static_cast<std::size_t>(item->data(0, IndexRole).toInt()) < Opened_.size();
+}
+
+std::optional<int> SentToThrottles::ChosenCurve() const {
+    if (const QTreeWidgetItem* item = Items->currentItem()) {
+        const int curve = item->data(0, CurveRole).toInt();
+        if (curve >= 0) return curve;
+    }
+    const auto* setup = Chosen();
+    if (setup == nullptr) return std::nullopt;
+    for (int n = 0; n < pace::SetupCurves; ++n)
+        if (setup->Curves[static_cast<std::size_t>(n)]) return n;
+    return std::nullopt;
+}
+
+void SentToThrottles::ShowChosen() {
+    Items->clear();
+    const auto* setup = Chosen();
+    for (QPushButton* button : {PutInWindow, SendAll, SaveAsSetupFile, Forget})
+        button->setEnabled(setup != nullptr);
+    if (setup == nullptr) return;
+    QTreeWidgetItem* firstCurve = nullptr;
+    for (const HeldItem& held : HeldItems(*setup)) {
+        auto* item = new QTreeWidgetItem(Items, {held.What, held.When, held.Value});
+        item->setData(0, CurveRole, held.Curve);
+        if (held.Curve >= 0 && firstCurve == nullptr) firstCurve = item;
+    }
+    for (int c = 0; c < Items->columnCount(); ++c) Items->resizeColumnToContents(c);
+    if (firstCurve != nullptr) Items->setCurrentItem(firstCurve);
+}
+
+void SentToThrottles::PutInWindowClick() {
+    const auto* setup = Chosen();
+    if (setup == nullptr) return;
+    Form_.PutInWindow(*setup, ChosenCurve());
+}
+
+void SentToThrottles::SendAllClick() {
+    const auto* chosen = Chosen();
+    if (chosen == nullptr) return;
+    // A copy: the record read again after the sends replaces the list.
+    const pace::ThrottleSetup setup = *chosen;
+    Progress->clear();
+    Form_.SendAll(setup, [this](int sent, int all) {
+        Progress->setText(QStringLiteral("%1 of %2 sent").arg(sent).arg(all));
+    });
+    Refresh();
+}
+
+void SentToThrottles::SaveAsSetupFileClick() {
+    const auto* setup = Chosen();
+    if (setup == nullptr) return;
+    Form_.SaveSetup(*setup);
+}
+
+void SentToThrottles::ForgetClick() {
+    const auto* setup = Chosen();
+    if (setup == nullptr) return;
+    const QString caption = QStringLiteral("Forget");
+    if (ChosenIsOpened()) {
+        const QString text =
+            QStringLiteral("Take the setup file %1 out of this list? The file stays as it is.")
+                .arg(setup->Origin);
+        if (!Form_.SetupQuestions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+        const auto index =
+            static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());
+        Opened_.erase(Opened_.begin() + index);
+        Fill();
+        return;
+    }
+    const pace::ThrottleKey throttle = setup->Throttle;
+    const QString text = QStringLiteral(
+                             "Forget every send to car %1 with PIN %2? The record of sends keeps "
+                             "nothing of it after this.")
+                             .arg(throttle.CarId)
+                             .arg(throttle.Pin);
+    if (!Form_.SetupQuestions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+    if (const auto failure = Form_.Record().Forget(throttle)) Form_.Boxes().StandardError(*failure);
+    Refresh();
+}
+
+}  // namespace TSetupMain

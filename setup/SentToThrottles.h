@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Sent to Throttles window: each throttle the record of sends knows (and each setup file
+// opened), and for the one chosen what it holds as far as this PC knows, with the actions that
+// use it: Put in the Window, Send All, Save as Setup File, Forget.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "ThrottleSetup.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace TSetupMain {
+
+class TForm1;
+
+inline constexpr char SentToThrottlesCaption[] = "Sent to Throttles";
+
+class SentToThrottles : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, owned by `form`, whose sends, boxes and record it uses.
+    explicit SentToThrottles(TForm1& form);
+
+    // The throttles, one a row: the setup files opened first, then the record's, the one sent
+    // to last first. Columns: car ID, PIN, driver, last send, where from.
+    QTreeWidget* Throttles = nullptr;
+    // What the chosen one holds: the car ID and PIN, the name, the curves; with their dates.
+    // Columns: item, when it was sent, value.
+    QTreeWidget* Items = nullptr;
+    QPushButton* PutInWindow = nullptr;
+    QPushButton* SendAll = nullptr;
+    QPushButton* SaveAsSetupFile = nullptr;
+    QPushButton* Forget = nullptr;
+    QPushButton* Close = nullptr;
+    // How far Send All has come: "3 of 12 sent".
+    QLabel* Progress = nullptr;
+
+    // The record read again; the setup files opened stay. The chosen throttle stays chosen.
+    void Refresh();
+    // A setup file's setup added (in place of one from the same file) and chosen.
+    void AddOpened(const pace::ThrottleSetup& setup);
+    // Chooses the row `row` of Throttles.
+    void Choose(int row);
+    // The throttle chosen; nothing when the list is empty.
+    [[nodiscard]] const pace::ThrottleSetup* Chosen() const;
+    // The curve chosen in Items; else the chosen throttle's first curve; nothing when it has
+    // none.
+    [[nodiscard]] std::optional<int> ChosenCurve() const;
+
+    void PutInWindowClick();
+    void SendAllClick();
+    void SaveAsSetupFileClick();
+    // After a question: a throttle of the record leaves it (every line of it), a setup file
+    // leaves the list (the file stays).
+    void ForgetClick();
+
+private:
+    void Fill();
+    void ShowChosen();
+    [[nodiscard]] bool ChosenIsOpened() const;
+
+    TForm1& Form_;
+    std::vector<pace::ThrottleSetup> Opened_;
+    std::vector<pace::ThrottleSetup> Recorded_;
+};
+
+// The Items row texts of `setup`: what, its value, and when it was sent (empty when not known).
+struct HeldItem {
+    QString What;
+    QString Value;
+    QString When;
+    int Curve = -1;  // the curve number of a curve's row
+};
+[[nodiscard]] std::vector<HeldItem> HeldItems(const pace::ThrottleSetup& setup);
+
+// A date as the window shows it: local time, "2026-06-01 14:03"; empty when not known.
+[[nodiscard]] QString ShownDate(const QDateTime& when);
+
+// The file name offered for a throttle's setup: "car 7 PIN 1234.pacesetup".
+[[nodiscard]] QString SuggestedSetupFileName(pace::ThrottleKey throttle);
+
+}  // namespace TSetupMain

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The setup window's setups: the record of its sends, Send All, Put in the Window and setup
+// files.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "CurveCells.h"
+#include "CurveGrid.h"
+#include "CurveMath.h"
+#include "LocaleNumber.h"
+#include "NumEdit.h"
+#include "Payloads.h"
+#include "SentToThrottles.h"
+#include "SetupChecks.h"
+#include "SetupFile.h"
+#include "TSetupMain.h"
+
+namespace TSetupMain {
+
+namespace {
+
+// What one send of Send All is, as the question before it names it.
+struct SendAllItem {
+    enum class Kind { Identity, Name, Curve } What;
+    int Curve = 0;
+};
+
+[[nodiscard]] std::vector<SendAllItem> SendAllItems(const pace::ThrottleSetup& setup) {
+    std::vector<SendAllItem> items{{SendAllItem::Kind::Identity}};
+    if (setup.Name) items.push_back({SendAllItem::Kind::Name});
+    for (int n = 0; n < pace::SetupCurves; ++n)
+        if (setup.Curves[static_cast<std::size_t>(n)])
+            items.push_back({SendAllItem::Kind::Curve, n});
+    return items;
+}
+
+[[nodiscard]] QString Named(const SendAllItem& item, const pace::ThrottleSetup& setup) {
+    switch (item.What) {
+        case SendAllItem::Kind::Identity:
+            return QStringLiteral("the car ID %1 and PIN %2")
+                .arg(setup.Throttle.CarId)
+                .arg(setup.Throttle.Pin);
+        case SendAllItem::Kind::Name:
+            return QStringLiteral("the driver name \u201C%1\u201D").arg(setup.Name->Text);
+        case SendAllItem::Kind::Curve:
+            return QStringLiteral("curve %1").arg(item.Curve);
+    }
+    return {};
+}
+
+// A point as a grid cell shows it when it comes from a setup: the shortest text that reads back
+// as the same number, with the user's decimal separator.
+[[nodiscard]] QString CellTextOf(double v) {
+    QString text = QString::fromStdString(pace::QuotedNumber(v));
+    return text.replace(QLatin1Char('.'), pace::SystemDecimalSeparator());
+}
+
+}  // namespace
+
+void TForm1::UseSendRecord(const QString& path) { Record_.emplace(path); }
+
+void TForm1::UseSetupDialogs(pace::SetupDialogs& dialogs) { SetupDialogs_ = &dialogs; }
+
+pace::SendRecord& TForm1::Record() {
+    if (!Record_) Record_.emplace(pace::DefaultSendRecordPath());
+    return *Record_;
+}
+
+void TForm1::SendAll(const pace::ThrottleSetup& setup,
+                     const std::function<void(int sent, int all)>& progress) {
+    pace::Guarded(Dialogs_, [&] {
+        const QString caption = QString::fromLatin1(SendAllCaption);
+        if (const auto problem = pace::SetupProblem(setup)) {
+            Dialogs_.Message(*problem, caption);
+            return;
+        }
+        if (!Discovery_.Linked()) throw std::runtime_error(NoTransceiverText);
+        const auto items = SendAllItems(setup);
+        const int all = static_cast<int>(items.size());
+        for (int i = 0; i < all; ++i) {
+            const SendAllItem& item = items[static_cast<std::size_t>(i)];
+            const QString question = QStringLiteral("%1 of %2: %3, to car %4 with PIN %5.")
+                                         .arg(i + 1)
+                                         .arg(all)
+                                         .arg(Named(item, setup))
+                                         .arg(setup.Throttle.CarId)
+                                         .arg(setup.Throttle.Pin);
+            if (!SetupDialogs_->Ask(question, caption, QStringLiteral("Send"),
+                                    QStringLiteral("Stop")))
+                return;
+            switch (item.What) {
+                case SendAllItem::Kind::Identity:
+                    SendIdentity(setup.Throttle);
+                    break;
+                case SendAllItem::Kind::Name:
+                    SendName(*setup.Name, setup.Throttle);
+                    break;
+                case SendAllItem::Kind::Curve:
+                    SendCurveNumbered(
+                        {item.Curve, *setup.Curves[static_cast<std::size_t>(item.Curve)]},
+                        setup.Throttle);
+                    break;
+            }
+            if (progress) progress(i + 1, all);
+        }
+    });
+}
+
+pace::ThrottleSetup TForm1::ShownSetup() {
+    pace::ThrottleSetup setup;
+    setup.Throttle = ShownThrottle();
+    const QString text = OwnerName->text();
+    setup.Name = pace::SentName{
+        text, QByteArray::fromStdString(pace::ToAnsiCodePage(text.toStdString())), {}, 0};
+    pace::SentCurve curve;
+    for (int c = 0; c < pace::CurveColumns; ++c)
+        curve.Points[static_cast<std::size_t>(c)] = ReadCell(c);
+    curve.Min = Min->Value();
+    curve.Max = Max->Value();
+    curve.Shape = Shape->Value();
+    setup.Curves[static_cast<std::size_t>(std::clamp(CurveSelect->currentIndex(), 0, 9))] = curve;
+    setup.Origin = QStringLiteral("the window");
+    return setup;
+}
+
+void TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve) {
+    if (const auto problem = pace::SetupProblem(setup)) {
+        Dialogs_.Message(*problem, QStringLiteral("Put in the Window"));
+        return;
+    }
+    CarId->setCurrentIndex(setup.Throttle.CarId - 1);
+    PIN->SetValue(setup.Throttle.Pin);
+    if (setup.Name) OwnerName->setText(setup.Name->Text);
+    if (!curve || *curve < 0 || *curve >= pace::SetupCurves) return;
+    const auto& shown = setup.Curves[static_cast<std::size_t>(*curve)];
+    if (!shown) return;
+    CurveSelect->setCurrentIndex(*curve);
+    Min->SetValue(shown->Min);
+    Max->SetValue(shown->Max);
+    Shape->SetValue(shown->Shape);
+    for (int c = 0; c < pace::CurveColumns; ++c)
+        Curve->SetCellText(c, CellTextOf(shown->Points[static_cast<std::size_t>(c)]));
+    CurveExit();
+}
+
+void TForm1::SaveSetup(const pace::ThrottleSetup& setup) {
+    const QString caption = QString::fromLatin1(SaveSetupCaption);
+    if (const auto problem = pace::SetupProblem(setup)) {
+        Dialogs_.Message(*problem, caption);
+        return;
+    }
+    const QString path = SetupDialogs_->SaveSetupFileName(
+        QDir(SetupFolder_).filePath(SuggestedSetupFileName(setup.Throttle)));
+    if (path.isEmpty()) return;
+    SetupFolder_ = QFileInfo(path).absolutePath();
+    if (const auto failure = pace::WriteSetupFile(path, setup)) {
+        Dialogs_.StandardError(*failure);
+        return;
+    }
+    AddRecentSetup(path);
+}
+
+void TForm1::SaveSetupAsClick() {
+    pace::Guarded(Dialogs_, [this] {
+        if (ShownThrottle().CarId == 0) {
+            Dialogs_.Message(QString::fromLatin1(NoCarIdText),
+                             QString::fromLatin1(SaveSetupCaption));
+            return;
+        }
+        SaveSetup(ShownSetup());
+    });
+}
+
+void TForm1::OpenSetupClick() {
+    const QString path = SetupDialogs_->OpenSetupFileName(SetupFolder_);
+    if (!path.isEmpty()) OpenSetupFile(path);
+}
+
+void TForm1::OpenSetupFile(const QString& path) {
+    SetupFolder_ = QFileInfo(path).absolutePath();
+    const pace::SetupFileRead read = pace::ReadSetupFile(path);
+    if (!read.Setup) {
+        Dialogs_.StandardError(read.Error);
+        return;
+    }
+    AddRecentSetup(path);
+    SentToThrottles& window = SentWindow();
+    window.Refresh();
+    window.AddOpened(*read.Setup);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+SentToThrottles& TForm1::SentWindow() {
+    if (SentWindow_ == nullptr) SentWindow_ = new SentToThrottles(*this);
+    return *SentWindow_;
+}
+
+void TForm1::SentToThrottlesClick() {
+    SentToThrottles& window = SentWindow();
+    window.Refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::SendAllShownClick() {
+    const pace::ThrottleKey shown = ShownThrottle();
+    pace::SendRecordContents contents = Record().Read();
+    if (contents.Notice) Dialogs_.Message(*contents.Notice, QString::fromLatin1(SendAllCaption));
+    const auto known = std::find_if(
+        contents.Throttles.begin(), contents.Throttles.end(),
+        [&shown](const pace::ThrottleSetup& setup) { return setup.Throttle == shown; });
+    if (known == contents.Throttles.end()) {
+        Dialogs_.Message(
+            QStringLiteral("The record of sends has nothing sent to car %1 with PIN %2.")
+                .arg(shown.CarId)
+                .arg(shown.Pin),
+            QString::fromLatin1(SendAllCaption));
+        return;
+    }
+    SendAll(*known);
+}
+
+void TForm1::BuildSetupActions() {
+    QMenu* file = AddProgramMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    OpenSetup = file->addAction(QStringLiteral("&Open Setup…"));
+    OpenSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(OpenSetup, &QAction::triggered, this, &TForm1::OpenSetupClick);
+    SaveSetupAs = file->addAction(QStringLiteral("&Save Setup As…"));
+    SaveSetupAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SaveSetupAs, &QAction::triggered, this, &TForm1::SaveSetupAsClick);
+    RecentSetupsMenu = file->addMenu(QStringLiteral("&Recent Setups"));
+    RecentSetupsMenu->setObjectName(QStringLiteral("RecentSetupsMenu"));
+    file->addSeparator();
+    Quit = file->addAction(QStringLiteral("&Quit"));
+    // The same key on every system (Windows has no standard one).
+    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* throttle = AddProgramMenu(QStringLiteral("T&hrottle"));
+    throttle->setObjectName(QStringLiteral("ThrottleMenu"));
+    ShowSentToThrottles = throttle->addAction(QStringLiteral("Sent to &Throttles…"));
+    connect(ShowSentToThrottles, &QAction::triggered, this, &TForm1::SentToThrottlesClick);
+    SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
+    connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
+    ShowRecentSetups();
+}
+
+void TForm1::UseRecentSetups(const QStringList& paths) {
+    RecentSetups_ = paths.mid(0, MaxRecentSetups);
+    ShowRecentSetups();
+}
+
+void TForm1::AddRecentSetup(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    RecentSetups_.removeAll(absolute);
+    RecentSetups_.prepend(absolute);
+    RecentSetups_ = RecentSetups_.mid(0, MaxRecentSetups);
+    ShowRecentSetups();
+}
+
+void TForm1::ShowRecentSetups() {
+    RecentSetupsMenu->clear();
+    RecentSetupsMenu->setEnabled(!RecentSetups_.isEmpty());
+    for (qsizetype i = 0; i < RecentSetups_.size(); ++i) {
+        const QString path = RecentSetups_[i];
+        // "&1 car 7.pacesetup": a digit to choose it by; '&' in the name shown as it is.
+        QString shown = QFileInfo(path).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action =
+            RecentSetupsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { OpenSetupFile(path); });
+    }
+}
+
+}  // namespace TSetupMain

@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The setup window's setups on the in-memory port: every send that went out in the record of
+// sends, Send All, Put in the Window, setup files saved and opened, Forget.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <utility>
+
+#include "../setups/Setups.h"
+#include "CurveCells.h"
+#include "LocaleNumber.h"
+#include "SendRecord.h"
+#include "SentToThrottles.h"
+#include "SetupFile.h"
+#include "WindowFixture.h"
+
+namespace pace::testing {
+namespace {
+
+using Click = void (TSetupMain::TForm1::*)();
+
+class SetupsWindowTest : public SetupWindowTest {
+protected:
+    void SetUp() override {
+        SetupWindowTest::SetUp();
+        Activate();  // the grid's first curve
+        LinkUp();
+        Dialogs.Boxes.clear();
+    }
+    // The frames written since `since` frames had been.
+    [[nodiscard]] std::vector<ByteString> FramesFrom(std::size_t since) const {
+        const auto all = Frames();
+        return {all.begin() + static_cast<std::ptrdiff_t>(since), all.end()};
+    }
+    // The sends in the record, in order.
+    [[nodiscard]] std::vector<Send> Recorded() const {
+        QFile file(RecordPath());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        std::vector<Send> sends;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty()) continue;
+            const auto send = ParseSendLine(line);
+            EXPECT_TRUE(send) << line.toStdString();
+            if (send) sends.push_back(*send);
+        }
+        return sends;
+    }
+    void Show(ThrottleKey throttle, const QString& name) {
+        Form->CarId->setCurrentIndex(throttle.CarId - 1);
+        Form->PIN->SetValue(throttle.Pin);
+        Form->OwnerName->setText(name);
+    }
+    // The frames the window's own buttons write for every item of `setup`, each put in the
+    // window first.
+    std::vector<ByteString> SingleSendFrames(const ThrottleSetup& setup) {
+        const std::size_t before = Frames().size();
+        Form->PutInWindow(setup, std::nullopt);
+        Form->SetIdClick();
+        if (setup.Name) Form->SendDriverClick();
+        for (int n = 0; n < SetupCurves; ++n) {
+            if (!setup.Curves[static_cast<std::size_t>(n)]) continue;
+            Form->PutInWindow(setup, n);
+            Form->SendCurveClick();
+        }
+        return FramesFrom(before);
+    }
+    [[nodiscard]] static ThrottleSetup Named(ThrottleSetup setup) {
+        setup.Origin = QStringLiteral("the test");
+        return setup;
+    }
+};
+
+TEST_F(SetupsWindowTest, EverySendThatWentOutIsRecordedForTheThrottleShown) {
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    Form->CurveSelect->setCurrentIndex(3);
+    Form->Shape->SetValue(2);
+    Form->SetCurveClick();
+    Form->Curve->SetCellText(4, QStringLiteral("33") + SystemDecimalSeparator() + "5");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    Form->SetIdClick();
+    Form->SendDriverClick();
+    Form->SendCurveClick();
+    const QDateTime after = QDateTime::currentDateTimeUtc().addMSecs(1);
+
+    const auto sends = Recorded();
+    ASSERT_EQ(sends.size(), 3u);
+    for (const Send& send : sends) {
+        EXPECT_EQ(send.Throttle, (ThrottleKey{7, 1234}));
+        EXPECT_TRUE(send.When >= before && send.When <= after)
+            << send.When.toString(Qt::ISODateWithMs).toStdString();
+    }
+    EXPECT_TRUE(std::holds_alternative<SentIdentity>(sends[0].What));
+    const auto* name = std::get_if<SentName>(&sends[1].What);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Text, QStringLiteral("Zoë"));
+    EXPECT_EQ(name->Bytes, QByteArray("Zo\xEB"));
+    const auto* curve = std::get_if<SentCurveNumbered>(&sends[2].What);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->Number, 3);
+    EXPECT_EQ(curve->Curve.Points,
+              (std::array<double, SetupCurvePoints>{0, 19, 36, 51, 33.5, 75, 84, 91, 96, 99, 100}));
+    EXPECT_EQ(curve->Curve.Min, 0);
+    EXPECT_EQ(curve->Curve.Max, 100);
+    EXPECT_EQ(curve->Curve.Shape, 2);
+    // What the record then knows of the throttle sends the same frames again.
+    auto known = Form->Record().Read().Throttles;
+    ASSERT_EQ(known.size(), 1u);
+    EXPECT_EQ(testing::Frames(known[0]), Frames());
+}
+
+TEST_F(SetupsWindowTest, TheThrottleOfANameOrCurveSendIsTheOneShownEvenWithoutAnIdSend) {
+    Show({12, 42}, QStringLiteral("Ann"));
+    Form->SendDriverClick();
+    Form->CarId->setEditText(QStringLiteral("not a car"));
+    Form->SendCurveClick();
+    const auto sends = Recorded();
+    ASSERT_EQ(sends.size(), 2u);
+    EXPECT_EQ(sends[0].Throttle, (ThrottleKey{12, 42}));
+    // The car ID box names no car: the send is kept, under car 0, which Send All refuses.
+    EXPECT_EQ(sends[1].Throttle, (ThrottleKey{0, 42}));
+}
+
+class FailedSend : public SetupsWindowTest, public ::testing::WithParamInterface<Click> {};
+
+TEST_P(FailedSend, IsNotRecorded) {
+    for (const bool timesOut : {true, false}) {
+        Port.WriteTimesOut = timesOut;
+        Port.FailWrite = !timesOut;
+        Dialogs.Boxes.clear();
+        ((*Form).*GetParam())();
+        ASSERT_EQ(Dialogs.Boxes.size(), 2u);
+        EXPECT_EQ(Dialogs.Boxes[1].Kind, "error");
+        EXPECT_TRUE(Recorded().empty());
+    }
+    // And the next one that goes out is.
+    Port.WriteTimesOut = false;
+    Port.FailWrite = false;
+    ((*Form).*GetParam())();
+    EXPECT_EQ(Recorded().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sends, FailedSend,
+                         ::testing::Values(&TSetupMain::TForm1::SetIdClick,
+                                           &TSetupMain::TForm1::SendDriverClick,
+                                           &TSetupMain::TForm1::SendCurveClick));
+
+TEST_F(SetupsWindowTest, ARecordThatCannotBeWrittenIsSaidOnceAndTheSendsStand) {
+    // The record's folder would have to be made where a file is.
+    QFile blocker(Folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Form->UseSendRecord(Folder.filePath(QStringLiteral("file/sends.jsonl")));
+    Form->SetIdClick();
+    Form->SendDriverClick();
+    Form->SendCurveClick();
+    EXPECT_EQ(Frames().size(), 3u);
+    ASSERT_EQ(Dialogs.Boxes.size(), 4u);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, ConfigurePrompt);
+    EXPECT_EQ(Dialogs.Boxes[1].Kind, "error");
+    EXPECT_TRUE(Dialogs.Boxes[1].Text.startsWith("The send went out, but "))
+        << Dialogs.Boxes[1].Text.toStdString();
+    EXPECT_EQ(Dialogs.Boxes[2].Text, ConfigurePrompt);
+    EXPECT_EQ(Dialogs.Boxes[3].Text, ConfigurePrompt);
+}
+
+TEST_F(SetupsWindowTest, SendAllWritesByteForByteWhatTheSingleSendsWrite) {
+    const ThrottleSetup setup = Named(FullSetup());
+    Form->SendAll(setup);
+    const auto sent = Frames();
+    EXPECT_EQ(sent, testing::Frames(setup));
+    // Each send after its question and its configure prompt.
+    EXPECT_EQ(SetupAnswers.Questions,
+              (std::vector<QString>{"1 of 4: the car ID 7 and PIN 1234, to car 7 with PIN 1234.",
+                                    "2 of 4: the driver name \u201CZo\u00EB\u201D, to car 7 with "
+                                    "PIN 1234.",
+                                    "3 of 4: curve 0, to car 7 with PIN 1234.",
+                                    "4 of 4: curve 9, to car 7 with PIN 1234."}));
+    EXPECT_EQ(BoxTexts(), std::vector<QString>(4, ConfigurePrompt));
+    EXPECT_EQ(SingleSendFrames(setup), sent);
+    // Each send recorded, for the throttle sent to.
+    const auto sends = Recorded();
+    ASSERT_EQ(sends.size(), 8u);
+    for (const Send& send : sends) EXPECT_EQ(send.Throttle, setup.Throttle);
+}
+
+TEST_F(SetupsWindowTest, SendAllStoppedAfterTheSecondSendSendsNothingMore) {
+    SetupAnswers.Answers = {true, true, false};
+    std::vector<std::pair<int, int>> progress;
+    Form->SendAll(Named(FullSetup()), [&](int sent, int all) { progress.emplace_back(sent, all); });
+    const auto all = testing::Frames(FullSetup());
+    EXPECT_EQ(Frames(), (std::vector<ByteString>{all[0], all[1]}));
+    EXPECT_EQ(SetupAnswers.Questions.size(), 3u);
+    EXPECT_EQ(BoxTexts().size(), 2u);
+    EXPECT_EQ(Recorded().size(), 2u);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}}));
+}
+
+TEST_F(SetupsWindowTest, SendAllEndsAtAFailedWrite) {
+    Dialogs.OnMessage = [this](const QString&) { Port.WriteTimesOut = Frames().size() == 1; };
+    Form->SendAll(Named(FullSetup()));
+    // The second write was tried and not taken; nothing after it.
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(SetupAnswers.Questions.size(), 2u);
+    ASSERT_FALSE(Dialogs.Boxes.empty());
+    EXPECT_EQ(Dialogs.Boxes.back().Text, "The transceiver did not take the data in time.");
+    EXPECT_EQ(Recorded().size(), 1u);
+}
+
+struct BadSetupCase {
+    const char* Name;
+    void (*Spoil)(ThrottleSetup&);
+    const char* Problem;
+};
+
+void PrintTo(const BadSetupCase& c, std::ostream* os) { *os << c.Name; }
+
+class BadSetup : public SetupsWindowTest, public ::testing::WithParamInterface<BadSetupCase> {};
+
+TEST_P(BadSetup, IsRefusedWholeBeforeAnythingIsAskedNamingTheValueAndWhereItCameFrom) {
+    ThrottleSetup setup = Named(FullSetup());
+    setup.IdentityLine = 3;
+    setup.Name->Line = 4;
+    setup.Curves[9]->Line = 12;
+    GetParam().Spoil(setup);
+    Form->SendAll(setup);
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(SetupAnswers.Questions.empty());
+    ASSERT_EQ(BoxTexts(), std::vector<QString>{QString::fromUtf8(GetParam().Problem)});
+    EXPECT_EQ(Dialogs.Boxes[0].Caption, "Send All");
+    // Nor is it put in the window.
+    const QString pin = Form->PIN->text();
+    Form->PutInWindow(setup, 9);
+    EXPECT_EQ(Form->PIN->text(), pin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadSetup,
+    ::testing::Values(
+        BadSetupCase{"CarId", [](ThrottleSetup& s) { s.Throttle.CarId = 25; },
+                     "In the test, line 3: car ID 25 is not between 1 and 24."},
+        BadSetupCase{"Pin", [](ThrottleSetup& s) { s.Throttle.Pin = 10000; },
+                     "In the test, line 3: PIN 10000 is not between 0 and 9999."},
+        BadSetupCase{"NameBytes", [](ThrottleSetup& s) { s.Name->Bytes = "Zo"; },
+                     "In the test, line 4: the driver name has 3 characters but 2 bytes."},
+        BadSetupCase{"Point", [](ThrottleSetup& s) { s.Curves[9]->Points[10] = 100.5; },
+                     "In the test, line 12: curve 9, the point at 100 %: 100.5 is not between 0 "
+                     "and 100."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SetupsWindowTest, PutInTheWindowFillsTheBoxesAndTheGridAndSendsNothing) {
+    const ThrottleSetup setup = Named(FullSetup());
+    Form->PutInWindow(setup, 9);
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+    EXPECT_EQ(Form->CarId->currentText(), "7");
+    EXPECT_EQ(Form->PIN->Value(), 1234);
+    EXPECT_EQ(Form->OwnerName->text(), QStringLiteral("Zoë"));
+    EXPECT_EQ(Form->CurveSelect->currentIndex(), 9);
+    EXPECT_EQ(Form->Min->Value(), 0.1);
+    EXPECT_EQ(Form->Max->Value(), 97.3);
+    EXPECT_EQ(Form->Shape->Value(), 0.7);
+    const auto points = ChartPoints();
+    ASSERT_EQ(points.size(), 11u);
+    for (int c = 0; c < SetupCurvePoints; ++c) {
+        const double v = setup.Curves[9]->Points[static_cast<std::size_t>(c)];
+        // Each point exactly, so that a send of the grid gives the same byte.
+        EXPECT_EQ(ReadCell(Form->Curve->CellText(c), SystemDecimalSeparator()), v) << c;
+        EXPECT_EQ(points[static_cast<std::size_t>(c)].y(), v) << c;
+    }
+}
+
+TEST_F(SetupsWindowTest, ASetupSavedFromTheWindowAndOpenedAgainSendsTheSameFrames) {
+    Show({5, 42}, QStringLiteral("Zoë"));
+    Form->CurveSelect->setCurrentIndex(2);
+    Form->Min->SetValue(10);
+    Form->Shape->SetValue(0.5);
+    Form->SetCurveClick();
+    Form->Curve->SetCellText(7, QStringLiteral("66") + SystemDecimalSeparator() + "6");
+    Form->SetIdClick();
+    Form->SendDriverClick();
+    Form->SendCurveClick();
+    const auto single = Frames();
+
+    SetupAnswers.FileName = Folder.filePath(QStringLiteral("car 5.pacesetup"));
+    Form->SaveSetupAsClick();
+    ASSERT_EQ(SetupAnswers.Suggested.size(), 1u);
+    EXPECT_TRUE(SetupAnswers.Suggested[0].endsWith("car 5 PIN 42.pacesetup"));
+    ASSERT_TRUE(QFile::exists(SetupAnswers.FileName));
+
+    // A new window that has never sent anything opens it and sends it all.
+    ASSERT_TRUE(QFile::remove(RecordPath()));
+    Port.Writes.clear();
+    Make();
+    LinkUp();
+    Form->OpenSetupFile(SetupAnswers.FileName);
+    TSetupMain::SentToThrottles& window = Form->SentWindow();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_NE(window.Chosen(), nullptr);
+    EXPECT_EQ(window.Chosen()->Throttle, (ThrottleKey{5, 42}));
+    EXPECT_EQ(window.Throttles->topLevelItemCount(), 1);
+    window.SendAllClick();
+    EXPECT_EQ(Frames(), single);
+    EXPECT_EQ(window.Progress->text(), "3 of 3 sent");
+    // The record has them now: the window lists the throttle from it too.
+    EXPECT_EQ(window.Throttles->topLevelItemCount(), 2);
+}
+
+TEST_F(SetupsWindowTest, SaveSetupAsIsRefusedWhenNoCarIdIsChosen) {
+    Form->CarId->setEditText(QStringLiteral("25"));
+    SetupAnswers.FileName = Folder.filePath(QStringLiteral("x.pacesetup"));
+    Form->SaveSetupAsClick();
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QString::fromLatin1(TSetupMain::NoCarIdText)});
+    EXPECT_TRUE(SetupAnswers.Suggested.empty());
+    EXPECT_FALSE(QFile::exists(SetupAnswers.FileName));
+}
+
+TEST_F(SetupsWindowTest, ANewerSetupFileIsRefusedWhenOpenedAndNothingOfItIsListed) {
+    QByteArray contents = SetupFileContents(FullSetup());
+    contents.replace("\"version\": 1", "\"version\": 2");
+    const QString path = Folder.filePath(QStringLiteral("newer.pacesetup"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(contents), contents.size());
+    file.close();
+    SetupAnswers.FileName = path;
+    Form->OpenSetupClick();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.contains("newer version (2)"))
+        << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_EQ(Form->SentWindow().Throttles->topLevelItemCount(), 0);
+}
+
+TEST_F(SetupsWindowTest, ForgetAsksFirstAndLeavesTheOtherThrottles) {
+    Show({3, 1}, QStringLiteral("A"));
+    Form->SetIdClick();
+    Show({4, 2}, QStringLiteral("B"));
+    Form->SendDriverClick();
+    Form->SentToThrottlesClick();
+    TSetupMain::SentToThrottles& window = Form->SentWindow();
+    ASSERT_EQ(window.Throttles->topLevelItemCount(), 2);
+    window.Choose(1);
+    ASSERT_EQ(window.Chosen()->Throttle, (ThrottleKey{3, 1}));
+
+    SetupAnswers.Answers = {false};
+    window.ForgetClick();
+    EXPECT_EQ(window.Throttles->topLevelItemCount(), 2);
+    EXPECT_EQ(Recorded().size(), 2u);
+
+    window.ForgetClick();
+    ASSERT_EQ(window.Throttles->topLevelItemCount(), 1);
+    EXPECT_EQ(window.Chosen()->Throttle, (ThrottleKey{4, 2}));
+    const auto sends = Recorded();
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].Throttle, (ThrottleKey{4, 2}));
+}
+
+TEST_F(SetupsWindowTest, TheWindowShowsWhatTheChosenThrottleHoldsAndPutsTheChosenCurve) {
+    const ThrottleSetup setup = Named(FullSetup());
+    Form->SendAll(setup);
+    Form->SentToThrottlesClick();
+    TSetupMain::SentToThrottles& window = Form->SentWindow();
+    ASSERT_EQ(window.Throttles->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = window.Throttles->topLevelItem(0);
+    EXPECT_EQ(row->text(0), "7");
+    EXPECT_EQ(row->text(1), "1234");
+    EXPECT_EQ(row->text(2), QStringLiteral("Zoë"));
+    EXPECT_FALSE(row->text(3).isEmpty());
+    ASSERT_EQ(window.Items->topLevelItemCount(), 4);
+    EXPECT_EQ(window.Items->topLevelItem(3)->text(0), "Curve 9");
+    // The first curve is chosen until another is.
+    EXPECT_EQ(window.ChosenCurve(), 0);
+    window.Items->setCurrentItem(window.Items->topLevelItem(3));
+    EXPECT_EQ(window.ChosenCurve(), 9);
+    const std::size_t sent = Frames().size();
+    window.PutInWindowClick();
+    EXPECT_EQ(Frames().size(), sent);
+    EXPECT_EQ(Form->CurveSelect->currentIndex(), 9);
+    EXPECT_EQ(Form->Max->Value(), 97.3);
+}
+
+TEST_F(SetupsWindowTest, SendAllOfTheThrottleShownTakesItFromTheRecord) {
+    Form->SendAllShownClick();
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{"The record of sends has nothing sent to car 1 with "
+                                               "PIN 7149."});
+    Form->SendAll(Named(FullSetup()));
+    const auto first = Frames();
+    Show({7, 1234}, QStringLiteral("someone else"));
+    Form->SendAllShownClick();
+    EXPECT_EQ(FramesFrom(first.size()), first);
+}
+
+[[nodiscard]] QStringList EntryTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    return texts;
+}
+
+TEST_F(SetupsWindowTest, TheFileAndThrottleMenusStandBeforeTheSharedOnes) {
+    QStringList titles;
+    for (const QAction* action : Form->MenuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "T&hrottle", "&Transceiver", "&Help"}));
+    const auto* file = Form->MenuBar()->findChild<QMenu*>(QStringLiteral("FileMenu"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(EntryTexts(*file), (QStringList{"&Open Setup…|Ctrl+O", "&Save Setup As…|Ctrl+S",
+                                              "&Recent Setups|", "|", "&Quit|Ctrl+Q"}));
+    const auto* throttle = Form->MenuBar()->findChild<QMenu*>(QStringLiteral("ThrottleMenu"));
+    ASSERT_NE(throttle, nullptr);
+    EXPECT_EQ(EntryTexts(*throttle), (QStringList{"Sent to &Throttles…|", "Send &All…|"}));
+}
+
+TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOpensThem) {
+    EXPECT_FALSE(Form->RecentSetupsMenu->isEnabled());
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    for (const char* name : {"a.pacesetup", "b&c.pacesetup"}) {
+        SetupAnswers.FileName = Folder.filePath(QString::fromLatin1(name));
+        Form->SaveSetupAsClick();
+    }
+    Form->OpenSetupFile(Folder.filePath(QStringLiteral("a.pacesetup")));
+    ASSERT_TRUE(Form->RecentSetupsMenu->isEnabled());
+    const QList<QAction*> entries = Form->RecentSetupsMenu->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "&1 a.pacesetup");
+    EXPECT_EQ(entries[1]->text(), "&2 b&&c.pacesetup");
+    // The file chooser starts where the last file was.
+    (void)Form->SetupQuestions().OpenSetupFileName(Form->SetupFolder());
+    EXPECT_EQ(QDir(SetupAnswers.Folders.back()), QDir(Folder.path()));
+
+    Form->SentWindow().close();
+    entries[1]->trigger();
+    EXPECT_TRUE(Form->SentWindow().isVisible());
+    ASSERT_NE(Form->SentWindow().Chosen(), nullptr);
+    EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup\""));
+    EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
+}
+
+}  // namespace
+}  // namespace pace::testing
