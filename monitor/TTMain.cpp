@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Commands.h"
 #include "TTMain.h"
 
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ void MakeDisplayBox(QLineEdit* box, const char* name, const QRect& place) {
 
 std::vector<std::string> TForm1::IdEntries() {
     std::vector<std::string> entries;
-    for (int id = 1; id <= 24; ++id)
+    for (int id = 1; id <= pace::HighestCarId; ++id)
         entries.push_back(std::string(id <= 16 ? " " : "") += std::to_string(id));
     return entries;
 }

@@ -136,7 +136,7 @@ void TForm1::BuildControls() {
 
     CarId = new QComboBox(area);
     CarId->setEditable(true);
-    for (int id = 1; id <= 24; ++id) CarId->addItem(QString::number(id));
+    for (int id = 1; id <= pace::HighestCarId; ++id) CarId->addItem(QString::number(id));
     CarId->setCurrentIndex(0);
     // Typed text never becomes an entry, and nothing completes it while typing.
     CarId->setInsertPolicy(QComboBox::NoInsert);

@@ -9,10 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "Commands.h"
+
 namespace pace {
 
 inline constexpr int LowestCarId = 1;
-inline constexpr int HighestCarId = 24;
 inline constexpr int LowestPin = 0;
 inline constexpr int HighestSetupPin = 9999;
 inline constexpr int CurveNumbers = 10;  // curves 0 to 9
