@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Commands.h"
 #include "TTMain.h"
 
 #include <QCloseEvent>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Commands.h"
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "PlaceLabel.h"
