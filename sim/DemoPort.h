@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "SteadyClock.h"
 #include "SerialPort.h"
+#include "SteadyClock.h"
 #include "TelemetrySource.h"
 #include "TransceiverModel.h"
 
