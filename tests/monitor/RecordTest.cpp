@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "FileRoom.h"
 #include "Frames.h"
 #include "PtyWindow.h"
 #include "QtSerialPort.h"
@@ -396,32 +397,16 @@ TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesO
 TEST(RecordFile, ARecordingRefusedForAFullDiskLeavesNoFile) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{0, 0};  // no room for a byte
-        ::setrlimit(RLIMIT_FSIZE, &full);
-        std::string said = "written";
+    // No room for a byte.
+    const std::string said = pace::testing::SaidWithFileRoom(0, [&]() -> std::string {
         try {
             RecordFile file(path);
             file.Append("header\r\n");
         } catch (const std::exception& e) {
-            said = e.what();
+            return e.what();
         }
-        (void)!::write(fds[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
+        return "written";
+    });
     EXPECT_EQ(said, "cannot create the recording '" + path + "': File too large");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }

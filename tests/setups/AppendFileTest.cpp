@@ -17,6 +17,8 @@
 
 #include <csignal>
 #include <thread>
+
+#include "FileRoom.h"
 #endif
 
 namespace pace {
@@ -82,15 +84,6 @@ TEST_F(AppendFileTest, AFileThatCannotBeMadeSaysTheSystemsReason) {
 
 #ifndef _WIN32
 
-// The text the child writes to `fd` reaches the parent whole.
-std::string ReadAll(int fd) {
-    std::string all;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        all.append(buffer, static_cast<std::size_t>(n));
-    return all;
-}
-
 // The room left on the disk is made small by the limit on a file's size, in a child process
 // (the limit is the process's): the system takes part of the line, then refuses the rest, as a
 // full disk does.
@@ -107,23 +100,8 @@ class AppendOnAFullDisk : public AppendFileTest,
 TEST_P(AppendOnAFullDisk, LeavesWhatTheFileHeldAndSaysTheSystemsReason) {
     const std::string before = "{\"first\":1}\n{\"second\":2}\n";
     Put(before);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit room{GetParam().Room, GetParam().Room};
-        ::setrlimit(RLIMIT_FSIZE, &room);
-        const std::string said = AppendLine(Path, std::string(100, 'x') + "\n");
-        (void)!::write(fds[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    const std::string said = ReadAll(fds[0]);
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
+    const std::string said = pace::testing::SaidWithFileRoom(
+        GetParam().Room, [&] { return AppendLine(Path, std::string(100, 'x') + "\n"); });
     EXPECT_EQ(said, "File too large");
     EXPECT_EQ(Contents(), before);
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "FileRoom.h"
 #include "PrintQString.h"
 #include "SendRecord.h"
 #include "Setups.h"
@@ -235,28 +236,17 @@ TEST_F(SendRecordTest, AFullDiskIsToldOnceAndTheRecordStaysWhole) {
     SendRecord first(Path);
     AppendAll(first, {IdentitySend({7, 1234}, At(1))});
     const QByteArray before = Contents();
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const auto room = static_cast<rlim_t>(before.size() + 20);
-        const rlimit limit{room, room};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto room = static_cast<rlim_t>(before.size() + 20);
+    const std::string said = pace::testing::SaidWithFileRoom(room, [&] {
         SendRecord record(Path);
-        std::string said;
+        std::string told;
         for (int minute = 2; minute < 5; ++minute) {
-            const auto told = record.Append(NameSend({7, 1234}, At(minute), "Ann", "Ann"));
-            said += told ? told->toStdString() : std::string("-");
-            said += '\n';
+            const auto text = record.Append(NameSend({7, 1234}, At(minute), "Ann", "Ann"));
+            told += text ? text->toStdString() : std::string("-");
+            told += '\n';
         }
-        (void)!::write(fds[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    const std::string said = ChildSaid(child, fds[0]);
+        return told;
+    });
     EXPECT_EQ(said, "The send went out, but the record of sends \"" +
                         QDir::toNativeSeparators(Path).toStdString() +
                         "\" could not be written: File too large.\n-\n-\n");
