@@ -248,7 +248,7 @@ void TForm1::BuildSetupActions() {
     Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* throttle = AddProgramMenu(QStringLiteral("T&hrottle"));
+    QMenu* throttle = AddProgramMenu(QStringLiteral("Th&rottle"));
     throttle->setObjectName(QStringLiteral("ThrottleMenu"));
     ShowSentToThrottles = throttle->addAction(QStringLiteral("Sent to &Throttles…"));
     connect(ShowSentToThrottles, &QAction::triggered, this, &TForm1::SentToThrottlesClick);

@@ -405,7 +405,7 @@ TEST_F(SetupsWindowTest, SendAllOfTheThrottleShownTakesItFromTheRecord) {
 TEST_F(SetupsWindowTest, TheFileAndThrottleMenusStandBeforeTheSharedOnes) {
     QStringList titles;
     for (const QAction* action : Form->MenuBar()->actions()) titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "T&hrottle", "&Transceiver", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "Th&rottle", "&Transceiver", "&Help"}));
     const auto* file = Form->MenuBar()->findChild<QMenu*>(QStringLiteral("FileMenu"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(EntryTexts(*file), (QStringList{"&Open Setup…|Ctrl+O", "&Save Setup As…|Ctrl+S",
