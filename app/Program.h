@@ -74,6 +74,7 @@ public:
         Files_.SetOwner(&*Window_);
         Window_->UseServices(Services_, Files_);
         Window_->RememberPlaceIn(Settings_, QStringLiteral("main"));
+        Window_->RememberChoicesIn(Settings_);
         // An event loop that ends while the window is open (a signal, the end of the session)
         // closes it as its close button does: the port is closed, a recording and the trace
         // get their last lines.

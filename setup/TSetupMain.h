@@ -155,6 +155,8 @@ public:
     static constexpr qsizetype MaxRecentSetups = 8;
     [[nodiscard]] const QStringList& RecentSetups() const { return RecentSetups_; }
     void UseRecentSetups(const QStringList& paths);
+    // The recent setup files and the setup folder come from `settings` and are kept there.
+    void RememberChoicesIn(pace::Settings& settings) override;
     // The Sent to Throttles window, made the first time it is asked for.
     [[nodiscard]] SentToThrottles& SentWindow();
 
@@ -217,6 +219,8 @@ private:
     SentToThrottles* SentWindow_ = nullptr;
     QString SetupFolder_;
     QStringList RecentSetups_;
+    // Where the recent setup files and the setup folder are kept between runs, if anywhere.
+    pace::Settings* Settings_ = nullptr;
 };
 
 }  // namespace TSetupMain

@@ -19,6 +19,7 @@
 #include "NumEdit.h"
 #include "Payloads.h"
 #include "SentToThrottles.h"
+#include "Settings.h"
 #include "SetupChecks.h"
 #include "SetupFile.h"
 #include "TSetupMain.h"
@@ -26,6 +27,9 @@
 namespace TSetupMain {
 
 namespace {
+
+// Under which purpose the settings keep the folder of the setup files used last.
+constexpr char SetupsPurpose[] = "setups";
 
 // What one send of Send All is, as the question before it names it.
 struct SendAllItem {
@@ -262,12 +266,22 @@ void TForm1::UseRecentSetups(const QStringList& paths) {
     ShowRecentSetups();
 }
 
+void TForm1::RememberChoicesIn(pace::Settings& settings) {
+    Settings_ = &settings;
+    SetupFolder_ = settings.LastFolder(QString::fromLatin1(SetupsPurpose));
+    UseRecentSetups(settings.RecentFiles());
+}
+
 void TForm1::AddRecentSetup(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     RecentSetups_.removeAll(absolute);
     RecentSetups_.prepend(absolute);
     RecentSetups_ = RecentSetups_.mid(0, MaxRecentSetups);
     ShowRecentSetups();
+    if (Settings_ != nullptr) {
+        Settings_->AddRecentFile(absolute);
+        Settings_->SetLastFolder(QString::fromLatin1(SetupsPurpose), SetupFolder_);
+    }
 }
 
 void TForm1::ShowRecentSetups() {

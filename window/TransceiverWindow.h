@@ -74,6 +74,10 @@ public:
     // and keeps its place there each time it closes. A window never placed before keeps the
     // place the system gives it.
     void RememberPlaceIn(Settings& settings, const QString& name);
+    // Takes the choices the window remembers between runs (recent files, the folders used
+    // last) from `settings`, and keeps them there as they change; `settings` outlives the
+    // window. A window that remembers none ignores it.
+    virtual void RememberChoicesIn(Settings& settings) { (void)settings; }
 
     // Leaves the transceiver the search looks for now: closes the link as Close does, points
     // the search at the demo transceiver or at the serial ports, and searches anew.

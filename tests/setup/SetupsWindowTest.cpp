@@ -16,6 +16,7 @@
 #include "LocaleNumber.h"
 #include "SendRecord.h"
 #include "SentToThrottles.h"
+#include "Settings.h"
 #include "SetupFile.h"
 #include "WindowFixture.h"
 
@@ -438,6 +439,26 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     ASSERT_NE(Form->SentWindow().Chosen(), nullptr);
     EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup\""));
     EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
+}
+
+// The recent setup files and the folder used last are there again at the next start.
+TEST_F(SetupsWindowTest, RecentSetupsAndTheirFolderAreKeptBetweenRuns) {
+    const QString settingsFile = Folder.filePath(QStringLiteral("settings.ini"));
+    {
+        Settings settings(settingsFile);
+        Form->RememberChoicesIn(settings);
+        Show({7, 1234}, QStringLiteral("Zoë"));
+        SetupAnswers.FileName = Folder.filePath(QStringLiteral("a.pacesetup"));
+        Form->SaveSetupAsClick();
+        // The next run's window; this one ends before its settings.
+        Make();
+    }
+    Settings settings(settingsFile);
+    EXPECT_TRUE(Form->RecentSetups().isEmpty());
+    Form->RememberChoicesIn(settings);
+    EXPECT_EQ(Form->RecentSetups(), QStringList{Folder.filePath(QStringLiteral("a.pacesetup"))});
+    EXPECT_EQ(QDir(Form->SetupFolder()), QDir(Folder.path()));
+    EXPECT_TRUE(Form->RecentSetupsMenu->isEnabled());
 }
 
 }  // namespace
