@@ -184,7 +184,9 @@ std::vector<PassedOverPort> Discovery::PassedOver() const {
                         [&](const PassedOverPort& p) { return p.PortName == name; }))
             continue;
         if (const auto alone = LeftAlone_.find(name); alone != LeftAlone_.end()) {
-            ports.push_back({name, {}, alone->second});
+            PassedOverPort port{name, PortRefusal{}, {}};
+            port.LeftAlone = alone->second;
+            ports.push_back(std::move(port));
             continue;
         }
         const auto it = Refused_.find(name);
