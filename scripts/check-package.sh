@@ -5,6 +5,8 @@
 #   - it holds exactly the files that `cmake --install` installs;
 #   - the desktop entries pass desktop-file-validate, and their programs and icons are there;
 #   - the AppStream files pass `appstreamcli validate --no-net`, and name their desktop entry;
+#   - the MIME types it installs are read by update-mime-database, and each type a desktop
+#     entry opens is one the package or the system knows;
 #   - the PNG icons have the size of their folder;
 #   - the programs from the unpacked package start and print their version.
 # Every fault found is printed; the script exits non-zero if there is any.
@@ -93,6 +95,33 @@ for metainfo in "${metainfo_files[@]}"; do
   [ -f "$root/usr/share/applications/$launchable" ] ||
     fault "$name launches '$launchable', which is not in /usr/share/applications"
   grep -q "<release version=\"$version\"" "$metainfo" || fault "$name has no release $version"
+done
+
+# MIME types: the package's own, read as the system will read them, and the file names each
+# claims.
+mime_packages=("$root"/usr/share/mime/packages/*.xml)
+if [ -e "${mime_packages[0]}" ]; then
+  mime_db="$scratch/mime"
+  mkdir -p "$mime_db/packages"
+  cp "${mime_packages[@]}" "$mime_db/packages/"
+  if ! output=$(XDG_DATA_HOME="$scratch" update-mime-database "$mime_db" 2>&1) || [ -n "$output" ]; then
+    fault "update-mime-database does not read the package's MIME types: $output"
+  fi
+  for xml in "${mime_packages[@]}"; do
+    while IFS=' ' read -r type pattern; do
+      grep -qxF "$type:$pattern" "$mime_db/globs" ||
+        fault "${xml#"$root"}: '$pattern' is not a file name of $type once installed"
+    done < <(sed -n 's:.*<mime-type type="\([^"]*\)".*:\1:p; s:.*<glob pattern="\([^"]*\)".*:\1:p' "$xml" |
+               awk '/\// { type = $0; next } { print type, $0 }')
+  done
+fi
+for entry in "${desktop_files[@]}"; do
+  [ -e "$entry" ] || continue
+  for type in $(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' '); do
+    grep -q "^$type:" "${mime_db:-/nonexistent}/globs" 2>/dev/null ||
+      [ -f "/usr/share/mime/$type.xml" ] ||
+      fault "${entry#"$root"} opens $type, a type neither the package nor the system knows"
+  done
 done
 
 # Bitmap icons: each the size its folder says.

@@ -16,7 +16,7 @@ fi
 # The manual pages and icons that the build makes; the tools that make and check the package.
 packages+=(help2man librsvg2-bin)
 if [ "${1:-test}" = test ]; then
-  packages+=(dpkg-dev file desktop-file-utils appstream)
+  packages+=(dpkg-dev file desktop-file-utils appstream shared-mime-info)
 fi
 
 exec "$(dirname "$0")/need-packages.sh" "${packages[@]}"
