@@ -303,7 +303,10 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
         summary +=
             QStringLiteral(" · left out at the end: ") + QString::fromStdString(Plot_->LeftOut());
 
-    Title = new QLabel(name, this);
+    // The picture's title line: the file's name and the session's date.
+    Title = new QLabel(
+        s.Date.empty() ? name : name + QStringLiteral(" · ") + QString::fromStdString(s.Date),
+        this);
     Title->setObjectName(QStringLiteral("Title"));
     QFont large = Title->font();
     large.setBold(true);

@@ -222,9 +222,20 @@ TEST_F(PlotFixture, APictureCarriesATitleLineAndNotTheHelpLine) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
-    EXPECT_TRUE(svg.contains(">step.csv</text>")) << "the title line";
+    EXPECT_TRUE(svg.contains(">step.csv</text>")) << "the title line, without a date to give";
     EXPECT_FALSE(svg.contains("Home: the whole recording")) << "the help line";
     EXPECT_FALSE(svg.contains(">File</text>")) << "the menu bar";
+}
+
+TEST_F(PlotFixture, APicturesTitleLineNamesTheSessionsDate) {
+    std::string recording = Recording(20, 0, 255, 10, false);
+    for (std::size_t at = recording.find(",C,"); at != std::string::npos;
+         at = recording.find(",C,", at))
+        recording.replace(at, 3, ",2026-06-01T14:02:03.000+02:00,");
+    PlotWindow& window = Window(PlotOf(recording));
+    window.ShowAsPicture(true);
+    EXPECT_EQ(window.Title->text(), QString::fromUtf8("step.csv · 2026-06-01"));
+    EXPECT_TRUE(window.Title->isVisibleTo(&window));
 }
 
 TEST_F(PlotFixture, APictureOfTheWindowInUseShowsNeitherTheFocusNorThePointer) {

@@ -300,6 +300,52 @@ TEST(PlotWindowUse, ALongRecordingIsDrawnWithAFewPointsAColumnAndKeepsItsSpike) 
         ColourNear(image, WindowPointOf(window, 0.04 * spike - 600, 255), QColor(0, 128, 0)));
 }
 
+TEST(PlotWindowUse, AFortyHourRecordingAtFullZoomOutShowsTheBatteryTheBrakeAndASilence) {
+    // 40 hours at five frames a second: throttle 0, brake 0, 9.00 V, but for a brake press of
+    // one frame at 10 h and a 20 s silence at 30 h; a column is then over two minutes wide.
+    RecordingPlot plot;
+    const std::int64_t hourMs = 3600 * 1000;
+    const std::int64_t brakeAt = 10 * hourMs, silentFrom = 30 * hourMs;
+    for (std::int64_t ms = 0; ms <= 40 * hourMs; ms += 200) {
+        RecordRow row;
+        row.Time = std::chrono::milliseconds(ms);
+        if (ms > silentFrom && ms < silentFrom + 20000) {
+            if (ms == silentFrom + 1600) {
+                row.Event = RecordEvent::NoSignal;
+                plot.Add(row);
+            }
+            continue;
+        }
+        row.Frame = decltype(row.Frame)::value_type{};
+        row.Frame->BatteryByte = 30;  // 9.00 V
+        if (ms == brakeAt) row.Frame->Brake = 200;
+        plot.Add(row);
+    }
+    plot.Finish();
+    PlotWindow window(std::move(plot), QStringLiteral("long.csv"));
+    window.resize(PictureSize);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const double hour = 3600;
+    EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 10 * hour, 200), QColor(255, 0, 0)))
+        << "the brake press";
+    // The silence is shaded where a column has no line: above the throttle and the brake at 0.
+    const QColor shade = image.pixelColor(WindowPointOf(window, 30 * hour + 10, 175));
+    const QColor clear = image.pixelColor(WindowPointOf(window, 25 * hour + 10, 175));
+    EXPECT_NE(shade, clear) << "the silence's shading";
+    EXPECT_EQ(shade.red(), shade.green());
+    // The battery's line runs through the whole recording.
+    for (const double at : {1 * hour, 20 * hour, 39 * hour}) {
+        bool battery = false;
+        const QPoint bottom = WindowPointOf(window, at, 0);
+        const QPoint top = WindowPointOf(window, at, 255);
+        for (int y = top.y(); y <= bottom.y() && !battery; ++y)
+            battery = ColourNear(image, {bottom.x(), y}, QColor(0, 90, 200));
+        EXPECT_TRUE(battery) << "the battery at " << at / hour << " h";
+    }
+}
+
 TEST(PlotWindowUse, ThePointerLineShowsTheFrameAtThePointersTime) {
     PlotWindow window(StepPlot(), QStringLiteral("step.csv"));
     window.show();
