@@ -551,6 +551,53 @@ check_plot_export() {
   note "pacemon --plot --export: $png_note; $svg_note; an unwritable picture refused (exit code 2)"
 }
 
+# pacecfg: Send ID/PIN, the configure prompt answered, the frame on COM5; the send is kept in
+# the record of sends in the Windows application data folder.
+check_send_record() {
+  local wid box received_before record
+  wid=$(head -n1 "$work/state/pacecfg.wid")
+  read -r dx dy < <(client_origin "$wid" "${pacecfg_ClientArea[0]}" "${pacecfg_ClientArea[1]}")
+  received_before=$(status received | wc -c)
+  xdotool mousemove --window "$wid" $((dx + pacecfg_SetId[0] + pacecfg_SetId[2] / 2)) \
+    $((dy + pacecfg_SetId[1] + pacecfg_SetId[3] / 2)) click 1
+  wait_for 15 sh -c "xdotool search --name '^Setup Throttle\$' > '$work/state/prompt.wid' 2>/dev/null" ||
+    { echo "no configure prompt after the click on Send ID/PIN"; return 1; }
+  box=$(head -n1 "$work/state/prompt.wid")
+  shot "$box" "$work/shots/pacecfg-prompt.png"
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  wait_for 15 sh -c "! xdotool search --name '^Setup Throttle\$' >/dev/null 2>&1" ||
+    { echo "the configure prompt did not close on Return"; return 1; }
+  wait_for 15 sh -c "[ \$(sed -n 's/^received //p' '$work/state/sim-status' | wc -c) -gt $received_before ]" ||
+    { echo "no frame on COM5 after the prompt"; cat "$work/state/sim-status"; return 1; }
+  wait_for 15 sh -c "find '$WINEPREFIX/drive_c/users' -path '*AppData/Roaming/*' -name sends.jsonl | grep -q ." ||
+    { echo "no record of sends in the application data folder"; find "$WINEPREFIX/drive_c/users" -name 'sends.jsonl'; return 1; }
+  record=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Roaming/*' -name sends.jsonl | head -n1)
+  echo "$record:"; cat "$record"
+  grep -q '"carId"' "$record" || { echo "the record holds no send"; return 1; }
+  note "pacecfg: Send ID/PIN after the prompt reached COM5 and is kept in ${record#"$WINEPREFIX/"}"
+}
+
+# A setup file opened as a double-click opens it: through the file type the package registers,
+# pacecfg starts with it in its Sent to Throttles window.
+check_setup_file_opens() {
+  local drive_c="$WINEPREFIX/drive_c"
+  printf '{"format": "pace-throttle-setup", "version": 1, "carId": 3, "pin": 1234, "curves": []}\n' \
+    > "$drive_c/team.pacesetup"
+  wine start 'C:\team.pacesetup' >"$logs/start-setup-file.out" 2>&1 &
+  background start-setup-file
+  wait_for 60 sh -c "xdotool search --name '^Sent to Throttles\$' > '$work/state/sent.wid' 2>/dev/null" ||
+    { echo "no Sent to Throttles window after opening C:\\team.pacesetup"; return 1; }
+  wait_for 30 sh -c "xdotool search --name '^$setup_caption\$' > '$work/state/pacecfg.wid' 2>/dev/null" ||
+    { echo "no setup window with the setup file"; return 1; }
+  shot "$(head -n1 "$work/state/sent.wid")" "$work/shots/pacecfg-setup-file.png"
+  wine "$work/bin/close-window.exe" "Sent to Throttles" || true
+  wine "$work/bin/close-window.exe" "$setup_caption"
+  wait_for 15 sh -c "! xdotool search --name '^$setup_caption\$' >/dev/null 2>&1" ||
+    { echo "pacecfg did not close"; return 1; }
+  note "a double-clicked setup file (wine start C:\\team.pacesetup) opened pacecfg with its Sent to Throttles window"
+}
+
 uninstall_package() {
   check_installer_version || return 1
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
@@ -599,7 +646,9 @@ step "pacemon's output reaches a file and the console" check_output pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
 step "pacecfg's window is painted" check_painted pacecfg
+step "pacecfg: a send goes out after the prompt and is kept in the record of sends" check_send_record
 step "Close pacecfg" stop_program pacecfg "$setup_caption"
+step "A setup file opens pacecfg by its file type" check_setup_file_opens
 step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
 step "pacemon finds the transceiver through the registry's port list" check_link pacemon 0a
 step "pacemon's window is painted" check_painted pacemon
