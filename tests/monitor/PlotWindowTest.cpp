@@ -70,6 +70,28 @@ bool ColourNear(const QImage& image, QPoint at, const QColor& colour) {
     return false;
 }
 
+// Whether the battery's line (on its own axis) crosses the plot's height at `seconds`.
+bool BatteryLineAt(const QImage& image, PlotWindow& window, double seconds) {
+    const QPoint bottom = WindowPointOf(window, seconds, 0);
+    const QPoint top = WindowPointOf(window, seconds, 255);
+    for (int y = top.y(); y <= bottom.y(); ++y)
+        if (ColourNear(image, {bottom.x(), y}, QColor(0, 90, 200))) return true;
+    return false;
+}
+
+// A long recording's plot in a shown window of the picture's size, and its picture.
+struct ShownPlot {
+    explicit ShownPlot(RecordingPlot plot) : Window(std::move(plot), QStringLiteral("long.csv")) {
+        Window.resize(PictureSize);
+        Window.show();
+        Exposed = QTest::qWaitForWindowExposed(&Window);
+        Image = Window.grab().toImage();
+    }
+    PlotWindow Window;
+    bool Exposed = false;
+    QImage Image;
+};
+
 TEST(PlotPicture, ThePngShowsTheLinesWhereTheRecordingPutsThem) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("step.png"));
@@ -83,7 +105,7 @@ TEST(PlotPicture, ThePngShowsTheLinesWhereTheRecordingPutsThem) {
     if (const QString keep = qEnvironmentVariable("PACEMON_PLOT_PNG"); !keep.isEmpty())
         image.save(keep);
 
-    const QColor green(0, 128, 0), red(255, 0, 0), blue(0, 90, 200);
+    const QColor green(0, 128, 0), red(255, 0, 0);
     const struct {
         const char* What;
         double Seconds;
@@ -112,12 +134,7 @@ TEST(PlotPicture, ThePngShowsTheLinesWhereTheRecordingPutsThem) {
     EXPECT_EQ(shade, image.pixelColor(WindowPointOf(window, 5.5, 185)));
     EXPECT_NE(shade, image.pixelColor(WindowPointOf(window, 12, 180)));
     // The battery's line, on its own axis, runs through the plot.
-    bool battery = false;
-    const QPoint left = WindowPointOf(window, 15, 0);
-    const QPoint top = WindowPointOf(window, 15, 255);
-    for (int y = top.y(); y <= left.y() && !battery; ++y)
-        battery = ColourNear(image, {left.x(), y}, blue);
-    EXPECT_TRUE(battery);
+    EXPECT_TRUE(BatteryLineAt(image, window, 15));
 }
 
 TEST(PlotPicture, TheSvgIsAVectorPictureOfTheSameView) {
@@ -287,14 +304,13 @@ TEST(PlotWindowUse, ALongRecordingIsDrawnWithAFewPointsAColumnAndKeepsItsSpike) 
         plot.Add(row);
     }
     plot.Finish();
-    PlotWindow window(std::move(plot), QStringLiteral("long.csv"));
-    window.resize(PictureSize);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownPlot shown(std::move(plot));
+    ASSERT_TRUE(shown.Exposed);
+    PlotWindow& window = shown.Window;
     const auto* throttle = qobject_cast<QXYSeries*>(window.Time->chart()->series().at(3));
     const double width = window.Time->chart()->plotArea().width();
     EXPECT_LE(throttle->count(), 4 * width + 2);
-    const QImage image = window.grab().toImage();
+    const QImage& image = shown.Image;
     EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 0.04 * spike, 255), QColor(0, 128, 0)));
     EXPECT_FALSE(
         ColourNear(image, WindowPointOf(window, 0.04 * spike - 600, 255), QColor(0, 128, 0)));
@@ -322,11 +338,10 @@ TEST(PlotWindowUse, AFortyHourRecordingAtFullZoomOutShowsTheBatteryTheBrakeAndAS
         plot.Add(row);
     }
     plot.Finish();
-    PlotWindow window(std::move(plot), QStringLiteral("long.csv"));
-    window.resize(PictureSize);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QImage image = window.grab().toImage();
+    ShownPlot shown(std::move(plot));
+    ASSERT_TRUE(shown.Exposed);
+    PlotWindow& window = shown.Window;
+    const QImage& image = shown.Image;
     const double hour = 3600;
     EXPECT_TRUE(ColourNear(image, WindowPointOf(window, 10 * hour, 200), QColor(255, 0, 0)))
         << "the brake press";
@@ -336,14 +351,8 @@ TEST(PlotWindowUse, AFortyHourRecordingAtFullZoomOutShowsTheBatteryTheBrakeAndAS
     EXPECT_NE(shade, clear) << "the silence's shading";
     EXPECT_EQ(shade.red(), shade.green());
     // The battery's line runs through the whole recording.
-    for (const double at : {1 * hour, 20 * hour, 39 * hour}) {
-        bool battery = false;
-        const QPoint bottom = WindowPointOf(window, at, 0);
-        const QPoint top = WindowPointOf(window, at, 255);
-        for (int y = top.y(); y <= bottom.y() && !battery; ++y)
-            battery = ColourNear(image, {bottom.x(), y}, QColor(0, 90, 200));
-        EXPECT_TRUE(battery) << "the battery at " << at / hour << " h";
-    }
+    for (const double at : {1 * hour, 20 * hour, 39 * hour})
+        EXPECT_TRUE(BatteryLineAt(image, window, at)) << "the battery at " << at / hour << " h";
 }
 
 TEST(PlotWindowUse, ThePointerLineShowsTheFrameAtThePointersTime) {
