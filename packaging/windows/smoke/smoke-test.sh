@@ -598,6 +598,63 @@ check_setup_file_opens() {
   note "a double-clicked setup file (wine start C:\\team.pacesetup) opened pacecfg with its Sent to Throttles window"
 }
 
+# The menu bar answers the keyboard: Alt+H, A opens the About box (the program's name and
+# version), which closes when asked.
+check_menu_about() {  # check_menu_about PROGRAM
+  local wid about area label
+  wid=$(head -n1 "$work/state/$1.wid")
+  # A click on a label of the window (Label1 in both) gives it the keyboard.
+  area="$1_ClientArea[@]"; label="$1_Label1[@]"
+  read -r cw ch < <(echo "${!area}")
+  read -r lx ly _ _ < <(echo "${!label}")
+  read -r dx dy < <(client_origin "$wid" "$cw" "$ch")
+  xdotool mousemove --window "$wid" $((dx + lx + 2)) $((dy + ly + 2)) click 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key alt+h
+  sleep 0.5
+  xdotool key a
+  wait_for 15 sh -c "xdotool search --name '^About\$' > '$work/state/about.wid' 2>/dev/null" ||
+    { echo "no About box after Alt+H, A"; shot "$wid" "$work/shots/$1-no-about.png"; return 1; }
+  about=$(head -n1 "$work/state/about.wid")
+  shot "$about" "$work/shots/$1-about.png"
+  wine "$work/bin/close-window.exe" About
+  wait_for 15 sh -c "! xdotool search --name '^About\$' >/dev/null 2>&1" ||
+    { echo "the About box did not close"; return 1; }
+  note "$1: Help > About opened from the keyboard (Alt+H, A), shot in $work/shots/$1-about.png"
+}
+
+# File > Keep Every Session from the keyboard (Alt+F, K): the runs that follow are kept.
+keep_sessions_from_menu() {
+  local wid
+  wid=$(head -n1 "$work/state/pacemon.wid")
+  read -r dx dy < <(client_origin "$wid" "$mon_client_w" "$mon_client_h")
+  xdotool mousemove --window "$wid" $((dx + pacemon_Label1[0] + 2)) $((dy + pacemon_Label1[1] + 2)) click 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key alt+f
+  sleep 0.5
+  shot "$wid" "$work/shots/pacemon-file-menu.png"
+  xdotool key k
+  sleep 0.5
+  note "pacemon: File > Keep Every Session chosen from the keyboard (Alt+F, K; the menu in $work/shots/pacemon-file-menu.png)"
+}
+
+# The run from Start to Close was kept as a dated recording in the sessions folder in the user's
+# documents; pacemon draws it as a picture.
+check_kept_session() {
+  local drive_c="$WINEPREFIX/drive_c" kept
+  kept=$(find -L "$drive_c/users" -path '*Throttle sessions/session-*.csv' 2>/dev/null | head -n1)
+  [ -n "$kept" ] || { echo "no kept session under $drive_c/users"; find -L "$drive_c/users" -name '*.csv'; return 1; }
+  echo "$kept: $(($(wc -l < "$kept") - 1)) rows"
+  head -n3 "$kept"; tail -n1 "$kept"
+  [ "$(wc -l < "$kept")" -ge 10 ] || { echo "the kept session holds too few rows"; return 1; }
+  tail -n1 "$kept" | grep -q ',stop' || { echo "the kept session does not end with its stop row"; return 1; }
+  cp "$kept" "$drive_c/kept.csv"
+  run_pacemon --plot 'C:\kept.csv' --export 'C:\kept.png'
+  [ "$rc" = 0 ] && [ -f "$drive_c/kept.png" ] || { echo "the kept session was not drawn"; return 1; }
+  cp "$drive_c/kept.png" "$work/shots/kept-session.png"
+  note "pacemon: the run was kept as ${kept#"$drive_c/"} ($(($(wc -l < "$kept") - 1)) rows, ending with its stop row) and drawn in $work/shots/kept-session.png"
+}
+
 uninstall_package() {
   check_installer_version || return 1
   wine msiexec /x "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$logs/msiexec-uninstall.txt")"
@@ -646,14 +703,18 @@ step "pacemon's output reaches a file and the console" check_output pacemon
 step "Start pacecfg: window \"$setup_caption\"" start_program pacecfg "$setup_caption"
 step "pacecfg finds the transceiver through the registry's port list" check_link pacecfg 08
 step "pacecfg's window is painted" check_painted pacecfg
+step "pacecfg: Help > About from the keyboard" check_menu_about pacecfg
 step "pacecfg: a send goes out after the prompt and is kept in the record of sends" check_send_record
 step "Close pacecfg" stop_program pacecfg "$setup_caption"
 step "A setup file opens pacecfg by its file type" check_setup_file_opens
 step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
 step "pacemon finds the transceiver through the registry's port list" check_link pacemon 0a
 step "pacemon's window is painted" check_painted pacemon
+step "pacemon: Help > About from the keyboard" check_menu_about pacemon
+step "pacemon: File > Keep Every Session from the keyboard" keep_sessions_from_menu
 step "pacemon: Start, poll, telemetry in the bars" check_telemetry
 step "Close pacemon" stop_program pacemon "$test_caption"
+step "pacemon: the run kept in the sessions folder, and drawn" check_kept_session
 step "Start pacemon --demo" start_program pacemon "$test_caption" --demo
 step "pacemon --demo: Start, the bars follow the demo car, no port written" check_demo
 step "Close pacemon --demo" stop_program pacemon "$test_caption"
