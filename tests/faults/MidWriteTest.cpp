@@ -146,10 +146,8 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
     EXPECT_EQ(h.Form->Monitor().Display().Fields.Pin, 3);
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
     // The display shows the last of them at its refresh.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        h.Refresh.Tick();
-        return h.Form->Throttle->value() == 0x33;
-    }));
+    h.Refresh.Tick();
+    EXPECT_EQ(h.Form->Throttle->value(), 0x33);
     EXPECT_FALSE(QTest::qWaitFor([&] { return h.Form->Monitor().FramesShown() > Shown + 3; }, 300));
 }
 
