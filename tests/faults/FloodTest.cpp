@@ -45,7 +45,7 @@ TYPED_TEST(Flood, KeepsMemoryBoundedAnswersAndFindsTheTransceiverBehind) {
         PtyFlood flood(c.Kind, c.Bytes);
         SimTransceiver transceiver;
         WindowOnPty<TypeParam> h;
-        h.SetPorts({flood.SlavePath(), transceiver.SlavePath()});
+        h.Ports.SetDevices({flood.SlavePath(), transceiver.SlavePath()});
         h.Make();
 
         // A zero-timer fires whenever the event loop comes round; it also samples the decoder
@@ -64,7 +64,7 @@ TYPED_TEST(Flood, KeepsMemoryBoundedAnswersAndFindsTheTransceiverBehind) {
         });
         zero.start();
 
-        h.TickAndOpen();
+        TickAndOpen(h);
         ASSERT_TRUE(h.Port.IsOpenOn(flood.SlavePath()));
         // Every byte is taken from the port, none left behind in the terminal.
         ASSERT_TRUE(PumpUntil(
@@ -85,7 +85,7 @@ TYPED_TEST(Flood, KeepsMemoryBoundedAnswersAndFindsTheTransceiverBehind) {
         ::testing::Test::RecordProperty("resident_growth_kib",
                                         static_cast<int>((residentMost - residentBefore) >> 10));
 
-        h.LinkUpWith(transceiver, 3);
+        LinkUpWith(h, transceiver, 3);
         EXPECT_EQ(h.Port.Opens.size(), 2u);
         EXPECT_TRUE(h.Dialogs.Boxes.empty());
     }

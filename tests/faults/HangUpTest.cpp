@@ -28,7 +28,7 @@ void ExpectSearchingAfterTheStep(WindowOnPty<Form>& h) {
     EXPECT_EQ(h.Port.Losses, 1);
     EXPECT_FALSE(h.Port.IsOpen());
     EXPECT_FALSE(h.Link().Linked());
-    EXPECT_FALSE(AnyLinkedControlEnabled(*h.Window));
+    EXPECT_FALSE(AnyLinkedControlEnabled(*h.Form));
     EXPECT_TRUE(h.Timer.IsOn()) << "the window searches again";
 }
 
@@ -36,7 +36,7 @@ void ExpectSearchingAfterTheStep(WindowOnPty<Form>& h) {
 // no further loss is reported however long the events run.
 template <class Form>
 void ExpectTheNextTickProbes(WindowOnPty<Form>& h, const SimTransceiver& other) {
-    h.TickAndOpen();
+    TickAndOpen(h);
     ASSERT_TRUE(h.Port.IsOpenOn(other.SlavePath()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.HelloCount() == 1; }));
     EXPECT_EQ(other.Received(), "N");
@@ -61,18 +61,18 @@ TEST(MonitorHangUp, AtStartOrAtThePollIsQuietAndTheWindowSearches) {
         std::optional<QueueFiller> filler;
         if (step.At == Step::PollStuckOnAStalledDevice) filler.emplace(sim.SlavePath());
         WindowOnPty<TTMain::TForm1> h;
-        h.SetPorts({sim.SlavePath()});
+        h.Ports.SetDevices({sim.SlavePath()});
         h.Make();
-        h.LinkUpWith(sim);
-        h.SetPorts({other.SlavePath()});
+        LinkUpWith(h, sim);
+        h.Ports.SetDevices({other.SlavePath()});
 
         if (step.At == Step::StartsDiscard) {
             sim.Vanish();
-            h.Window->Start->click();
+            h.Form->Start->click();
         } else {
             if (filler) sim.SetMode(SimTransceiver::Mode::StopReading);
-            h.Window->Start->click();
-            ASSERT_TRUE(h.Window->Monitoring());
+            h.Form->Start->click();
+            ASSERT_TRUE(h.Form->Monitoring());
             std::thread device;
             if (filler) {
                 ASSERT_GT(filler->FillUntilFull(), 0u);
@@ -93,10 +93,10 @@ TEST(MonitorHangUp, AtStartOrAtThePollIsQuietAndTheWindowSearches) {
         }
 
         ExpectSearchingAfterTheStep(h);
-        EXPECT_TRUE(h.Dialogs.Boxes.empty()) << h.BoxTexts().front().toStdString();
-        EXPECT_FALSE(h.Window->Monitoring());
-        EXPECT_EQ(h.Window->Start->text(), "Start");
-        EXPECT_FALSE(h.Window->NoSignal->isHidden());
+        EXPECT_TRUE(h.Dialogs.Boxes.empty()) << h.BoxKindsAndTexts().front().toStdString();
+        EXPECT_FALSE(h.Form->Monitoring());
+        EXPECT_EQ(h.Form->Start->text(), "Start");
+        EXPECT_FALSE(h.Form->NoSignal->isHidden());
         ExpectTheNextTickProbes(h, other);
         EXPECT_TRUE(h.Dialogs.Boxes.empty());
     }
@@ -117,25 +117,25 @@ TEST(SetupHangUp, AtEachSendIsReportedAsNoTransceiverAndTheWindowSearches) {
         SimTransceiver other;
         other.SetMode(SimTransceiver::Mode::Silent);
         WindowOnPty<TSetupMain::TForm1> h;
-        h.SetPorts({sim.SlavePath()});
+        h.Ports.SetDevices({sim.SlavePath()});
         h.Make();
-        h.LinkUpWith(sim);
-        h.Window->SetCurveClick();  // the curve the window shows once it is first activated
-        h.SetPorts({other.SlavePath()});
+        LinkUpWith(h, sim);
+        h.Form->SetCurveClick();  // the curve the window shows once it is first activated
+        h.Ports.SetDevices({other.SlavePath()});
 
         // The user closes the prompt; the dongle is pulled out just then.
         h.Dialogs.OnMessage = [&](const QString&) {
             h.Dialogs.OnMessage = nullptr;
             sim.Vanish();
         };
-        send.Click(*h.Window);
+        send.Click(*h.Form);
 
         ExpectSearchingAfterTheStep(h);
         ASSERT_FALSE(h.Port.Writes.empty());
         EXPECT_EQ(h.Port.Writes.back().Bytes.size(), 2u + DataFrameSize);
         EXPECT_FALSE(h.Port.Writes.back().Threw);
         // The window's own word that the frame did not go out; never the port's error.
-        EXPECT_EQ(h.BoxTexts(),
+        EXPECT_EQ(h.BoxKindsAndTexts(),
                   (std::vector<QString>{
                       "message: " + SetupPrompt,
                       "error: " + QString::fromLatin1(TSetupMain::NoTransceiverText) + "."}));

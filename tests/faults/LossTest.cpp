@@ -37,7 +37,7 @@ void ExpectQuietLoss(WindowOnPty<Form>& h) {
     EXPECT_EQ(h.Port.Losses, 1);
     EXPECT_FALSE(h.Port.IsOpen());
     EXPECT_FALSE(h.Link().Linked());
-    EXPECT_FALSE(AnyLinkedControlEnabled(*h.Window));
+    EXPECT_FALSE(AnyLinkedControlEnabled(*h.Form));
     EXPECT_TRUE(h.Timer.IsOn()) << "the window searches again";
     EXPECT_EQ(h.Dialogs.Boxes.size(), boxes) << "no message for the loss";
 }
@@ -50,46 +50,46 @@ TEST(MonitorLoss, QuietWhileLinkedOrMonitoringAndStartWorksWhenTheTransceiverIsB
         SimTransceiver silent;
         silent.SetMode(SimTransceiver::Mode::Silent);
         WindowOnPty<TTMain::TForm1> h;
-        h.SetPorts({sim->SlavePath()});
+        h.Ports.SetDevices({sim->SlavePath()});
         h.Make();
-        h.LinkUpWith(*sim);
+        LinkUpWith(h, *sim);
         if (when == When::Monitoring) {
             sim->SetRate(200);
-            h.Window->Start->click();
+            h.Form->Start->click();
             h.Tick();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() >= 5; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return h.Form->Monitor().FramesShown() >= 5; }));
             h.Refresh.Tick();
-            ASSERT_FALSE(h.Window->RefreshPending());
-            ASSERT_TRUE(h.Window->NoSignal->isHidden());
+            ASSERT_FALSE(h.Form->RefreshPending());
+            ASSERT_TRUE(h.Form->NoSignal->isHidden());
         }
 
         // Plugged in elsewhere meanwhile: a device that keeps quiet.
-        h.SetPorts({silent.SlavePath()});
+        h.Ports.SetDevices({silent.SlavePath()});
         sim->Vanish();
         ExpectQuietLoss(h);
-        EXPECT_EQ(h.Window->Start->text(), "Start");
-        EXPECT_FALSE(h.Window->Monitoring());
-        EXPECT_FALSE(h.Window->NoSignal->isHidden());
+        EXPECT_EQ(h.Form->Start->text(), "Start");
+        EXPECT_FALSE(h.Form->Monitoring());
+        EXPECT_FALSE(h.Form->NoSignal->isHidden());
 
         // The next ticks probe; no poll goes to the other device.
-        h.TickAndOpen();
-        h.TickAndOpen();
+        TickAndOpen(h);
+        TickAndOpen(h);
         EXPECT_EQ(h.Port.WrittenTo(silent.SlavePath()), "N");
 
         // Back, under a name of its own.
         sim = std::make_unique<SimTransceiver>();
         sim->SetTelemetry(ByteString("\x01\x02\x05\x00\x4D\x00\x00\x00\x03\x00", 10));
-        h.SetPorts({silent.SlavePath(), sim->SlavePath()});
-        h.LinkUpWith(*sim);
-        const auto shown = h.Window->Monitor().FramesShown();
-        h.Window->Start->click();
-        EXPECT_EQ(h.Window->Start->text(), "Close");
+        h.Ports.SetDevices({silent.SlavePath(), sim->SlavePath()});
+        LinkUpWith(h, *sim);
+        const auto shown = h.Form->Monitor().FramesShown();
+        h.Form->Start->click();
+        EXPECT_EQ(h.Form->Start->text(), "Close");
         h.Tick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sim->PollCarCodes().size() == 1; }));
         EXPECT_EQ(sim->PollCarCodes()[0], CarCodeFor(0));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x4D; }));
-        EXPECT_GT(h.Window->Monitor().FramesShown(), shown);
-        EXPECT_TRUE(h.Window->NoSignal->isHidden());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.Form->Throttle->value() == 0x4D; }));
+        EXPECT_GT(h.Form->Monitor().FramesShown(), shown);
+        EXPECT_TRUE(h.Form->NoSignal->isHidden());
         EXPECT_EQ(h.Port.Losses, 1);
         EXPECT_TRUE(h.Dialogs.Boxes.empty());
     }
@@ -104,44 +104,44 @@ TEST(SetupLoss, QuietWhileLinkedOrPromptingAndASendMeanwhileIsRefused) {
         SimTransceiver silent;
         silent.SetMode(SimTransceiver::Mode::Silent);
         WindowOnPty<TSetupMain::TForm1> h;
-        h.SetPorts({sim->SlavePath()});
+        h.Ports.SetDevices({sim->SlavePath()});
         h.Make();
-        h.LinkUpWith(*sim);
-        h.Window->PIN->setText("1234");
+        LinkUpWith(h, *sim);
+        h.Form->PIN->setText("1234");
 
         // Lost, and by the time the send goes out discovery has opened another device.
-        h.SetPorts({silent.SlavePath()});
+        h.Ports.SetDevices({silent.SlavePath()});
         const auto lose = [&] {
             sim->Vanish();
             ExpectQuietLoss(h);
-            h.TickAndOpen();
+            TickAndOpen(h);
             ASSERT_TRUE(h.Port.IsOpenOn(silent.SlavePath()));
         };
         if (when == When::Linked) {
             lose();
             // The buttons are off now; the handler stands for a send that raced the loss.
-            h.Window->SetIdClick();
+            h.Form->SetIdClick();
         } else {
             h.Dialogs.OnMessage = [&](const QString&) {
                 h.Dialogs.OnMessage = nullptr;
                 lose();
             };
-            h.Window->SetId->click();
+            h.Form->SetId->click();
         }
-        EXPECT_EQ(h.BoxTexts(), (std::vector<QString>{"message: " + SetupPrompt,
-                                                      "error: No transceiver connected."}));
+        EXPECT_EQ(h.BoxKindsAndTexts(), (std::vector<QString>{"message: " + SetupPrompt,
+                                                              "error: No transceiver connected."}));
         EXPECT_EQ(h.Port.WrittenTo(silent.SlavePath()), "N") << "the frame went elsewhere";
         EXPECT_EQ(h.Port.Losses, 1);
 
         // Back: found again, and a send reaches it.
         h.Dialogs.Boxes.clear();
         sim = std::make_unique<SimTransceiver>();
-        h.SetPorts({silent.SlavePath(), sim->SlavePath()});
-        h.LinkUpWith(*sim);
-        h.Window->SetId->click();
+        h.Ports.SetDevices({silent.SlavePath(), sim->SlavePath()});
+        LinkUpWith(h, *sim);
+        h.Form->SetId->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sim->DataFrames().size() == 1; }));
-        EXPECT_EQ(sim->DataFrames()[0], BuildDataFrame(DataFrameSize, h.Window->IdCommand));
-        EXPECT_EQ(h.BoxTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
+        EXPECT_EQ(sim->DataFrames()[0], BuildDataFrame(DataFrameSize, h.Form->IdCommand));
+        EXPECT_EQ(h.BoxKindsAndTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
         EXPECT_EQ(silent.DataFrames().size(), 0u);
     }
 }

@@ -95,13 +95,13 @@ class MonitorMidPoll : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Filler.IsOpen());
-        h.SetPorts({Sim.SlavePath()});
+        h.Ports.SetDevices({Sim.SlavePath()});
         h.Make();
-        h.LinkUpWith(Sim);
+        LinkUpWith(h, Sim);
         Sim.SetMode(SimTransceiver::Mode::StopReading);
-        h.Window->Start->click();
+        h.Form->Start->click();
         ASSERT_GT(Filler.FillUntilFull(), 0u);
-        Shown = h.Window->Monitor().FramesShown();
+        Shown = h.Form->Monitor().FramesShown();
     }
     void ExpectThePollWentOutAndNothingWasShown() {
         ASSERT_FALSE(h.Port.Writes.empty());
@@ -132,7 +132,7 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
                                      {second, first.size() + second.size()},
                                      {c, first.size() + second.size() + c.size()}},
                                     [&] {
-                                        const int t = h.Window->Monitor().Display().Fields.Throttle;
+                                        const int t = h.Form->Monitor().Display().Fields.Throttle;
                                         if (throttles.empty() || throttles.back() != t)
                                             throttles.push_back(t);
                                     });
@@ -142,16 +142,13 @@ TEST_F(MonitorMidPoll, TelemetryArrivingDuringThePollIsShownOnceWholeAndInOrder)
     ExpectThePollWentOutAndNothingWasShown();
     EXPECT_EQ(h.Port.BytesReadInWrites, static_cast<long long>(a.size() + b.size() + c.size()));
     EXPECT_EQ(throttles, (std::vector<int>{0x11, 0x22, 0x33}));
-    EXPECT_EQ(h.Window->Monitor().FramesShown(), Shown + 3);
-    EXPECT_EQ(h.Window->Monitor().Display().Fields.Pin, 3);
+    EXPECT_EQ(h.Form->Monitor().FramesShown(), Shown + 3);
+    EXPECT_EQ(h.Form->Monitor().Display().Fields.Pin, 3);
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
     // The display shows the last of them at its refresh.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        h.Refresh.Tick();
-        return h.Window->Throttle->value() == 0x33;
-    }));
-    EXPECT_FALSE(
-        QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 3; }, 300));
+    h.Refresh.Tick();
+    EXPECT_EQ(h.Form->Throttle->value(), 0x33);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return h.Form->Monitor().FramesShown() > Shown + 3; }, 300));
 }
 
 // The hello reply ends the receive event: the telemetry behind it stays queued, and is shown
@@ -165,16 +162,15 @@ TEST_F(MonitorMidPoll, AHelloReplyArrivingDuringThePollLeavesTheTelemetryBehindI
 
     ExpectThePollWentOutAndNothingWasShown();
     EXPECT_EQ(h.Port.BytesReadInWrites, static_cast<long long>(hello.size()));
-    EXPECT_EQ(h.Window->Monitor().FramesShown(), Shown);
+    EXPECT_EQ(h.Form->Monitor().FramesShown(), Shown);
     EXPECT_EQ(h.Port.BytesWaiting(), d.size());
 
     Sim.SendFrame(TelemetryFrame(0x55, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() == Shown + 2; }));
-    EXPECT_EQ(h.Window->Monitor().Display().Fields.Throttle, 0x55);
-    EXPECT_EQ(h.Window->Monitor().Display().Fields.Pin, 5);
-    EXPECT_FALSE(
-        QTest::qWaitFor([&] { return h.Window->Monitor().FramesShown() > Shown + 2; }, 300));
-    EXPECT_TRUE(h.Window->Monitoring());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Form->Monitor().FramesShown() == Shown + 2; }));
+    EXPECT_EQ(h.Form->Monitor().Display().Fields.Throttle, 0x55);
+    EXPECT_EQ(h.Form->Monitor().Display().Fields.Pin, 5);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return h.Form->Monitor().FramesShown() > Shown + 2; }, 300));
+    EXPECT_TRUE(h.Form->Monitoring());
 }
 
 TEST(SetupMidSend, RepliesArrivingDuringASendAreDecodedOnceAndTheFrameGoesOutWhole) {
@@ -182,10 +178,10 @@ TEST(SetupMidSend, RepliesArrivingDuringASendAreDecodedOnceAndTheFrameGoesOutWho
     QueueFiller filler(sim.SlavePath());
     ASSERT_TRUE(filler.IsOpen());
     WindowOnPty<TSetupMain::TForm1> h;
-    h.SetPorts({sim.SlavePath()});
+    h.Ports.SetDevices({sim.SlavePath()});
     h.Make();
-    h.LinkUpWith(sim);
-    h.Window->PIN->setText("4321");
+    LinkUpWith(h, sim);
+    h.Form->PIN->setText("4321");
     sim.SetMode(SimTransceiver::Mode::StopReading);
     ASSERT_GT(filler.FillUntilFull(), 0u);
 
@@ -200,18 +196,18 @@ TEST(SetupMidSend, RepliesArrivingDuringASendAreDecodedOnceAndTheFrameGoesOutWho
     };
     {
         AnswerDuringTheNextWrite device(h, sim, pieces);
-        h.Window->SetId->click();
+        h.Form->SetId->click();
         EXPECT_TRUE(device.Finish()) << "the replies did not all come while the send waited";
     }
 
-    EXPECT_EQ(h.BoxTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
+    EXPECT_EQ(h.BoxKindsAndTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
     ASSERT_FALSE(h.Port.Writes.empty());
     EXPECT_TRUE(h.Port.Writes.back().Result);
     EXPECT_EQ(h.Port.BytesReadInWrites, static_cast<long long>(hello.size() + other.size()));
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
-    EXPECT_TRUE(LinkedControlsEnabled(*h.Window));
+    EXPECT_TRUE(LinkedControlsEnabled(*h.Form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.DataFrames().size() == 1; }, 10'000));
-    EXPECT_EQ(sim.DataFrames()[0], BuildDataFrame(DataFrameSize, h.Window->IdCommand));
+    EXPECT_EQ(sim.DataFrames()[0], BuildDataFrame(DataFrameSize, h.Form->IdCommand));
     EXPECT_EQ(h.Port.Losses, 0);
 }
 

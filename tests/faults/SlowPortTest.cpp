@@ -206,7 +206,7 @@ protected:
     // it takes before the next tick, however loaded the machine; every other port's is not.
     Outcome TicksToLinkUp(const std::vector<std::string>& ports) {
         WindowOnPty<Form> h;
-        h.SetPorts(ports);
+        h.Ports.SetDevices(ports);
         h.Make();
         const Heartbeat beat(10ms);
         Outcome outcome;

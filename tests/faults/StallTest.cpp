@@ -43,10 +43,10 @@ bool EndsWith(const ByteString& text, const ByteString& end) {
 class SetupStall : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.SetPorts({Sim.SlavePath()});
+        h.Ports.SetDevices({Sim.SlavePath()});
         h.Make();
-        h.LinkUpWith(Sim);
-        h.Window->PIN->setText("77");
+        LinkUpWith(h, Sim);
+        h.Form->PIN->setText("77");
         Sim.SetMode(SimTransceiver::Mode::StopReading);
     }
     [[nodiscard]] int Errors() const {
@@ -59,7 +59,7 @@ protected:
     int SendUntilAnError() {
         int sent = 0;
         while (Errors() == 0 && sent < 2000) {
-            h.Window->SetId->click();
+            h.Form->SetId->click();
             if (Errors() == 0) ++sent;
         }
         return sent;
@@ -78,18 +78,18 @@ TEST_F(SetupStall, ASendFailsAfterTheTimeOutWithTheErrorAndTheWindowWorksOn) {
               QString::fromLatin1(TSetupMain::WriteTimeoutText) + QLatin1Char('.'));
 
     // Stalled for good: the next send waits as long and fails the same way.
-    h.Window->SetId->click();
+    h.Form->SetId->click();
     EXPECT_EQ(Errors(), 2);
     EXPECT_TRUE(WaitedForTheTimeOut(h.Port.Writes.back()));
     EXPECT_TRUE(h.Link().Linked());
-    EXPECT_TRUE(LinkedControlsEnabled(*h.Window));
+    EXPECT_TRUE(LinkedControlsEnabled(*h.Form));
     EXPECT_EQ(h.Port.Losses, 0);
 
     // Reading again, the device gets the next send in full, with no error.
     Sim.SetMode(SimTransceiver::Mode::Normal);
-    h.Window->PIN->setText("78");
-    h.Window->SetId->click();
-    const ByteString frame = BuildDataFrame(DataFrameSize, h.Window->IdCommand);
+    h.Form->PIN->setText("78");
+    h.Form->SetId->click();
+    const ByteString frame = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
     EXPECT_TRUE(h.Port.Writes.back().Result);
     EXPECT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), frame); }, 10'000));
     EXPECT_EQ(Errors(), 2);
@@ -100,12 +100,12 @@ TEST_F(SetupStall, ASendFailsAfterTheTimeOutWithTheErrorAndTheWindowWorksOn) {
 TEST_F(SetupStall, FramesReportedAsSentReachTheDeviceWholeAfterATimeOut) {
     const int sent = SendUntilAnError();
     ASSERT_EQ(Errors(), 1);
-    const ByteString stalled = BuildDataFrame(DataFrameSize, h.Window->IdCommand);
+    const ByteString stalled = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
 
     Sim.SetMode(SimTransceiver::Mode::Normal);
-    h.Window->PIN->setText("78");
-    h.Window->SetId->click();
-    const ByteString last = BuildDataFrame(DataFrameSize, h.Window->IdCommand);
+    h.Form->PIN->setText("78");
+    h.Form->SetId->click();
+    const ByteString last = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
     ASSERT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), last); }, 10'000));
 
     // Byte for byte: every send reported as done, the one that timed out (late, but whole),
@@ -127,13 +127,13 @@ TEST(MonitorStall, ThePollWaitsAtMostTheTimeOutAndGoesOutOnceTheDeviceReads) {
     QueueFiller filler(sim.SlavePath());
     ASSERT_TRUE(filler.IsOpen());
     WindowOnPty<TTMain::TForm1> h;
-    h.SetPorts({sim.SlavePath()});
+    h.Ports.SetDevices({sim.SlavePath()});
     h.Make();
-    h.LinkUpWith(sim);
+    LinkUpWith(h, sim);
     sim.SetMode(SimTransceiver::Mode::StopReading);
 
     // Start discards both queues; the device stays stalled and its queue fills after that.
-    h.Window->Start->click();
+    h.Form->Start->click();
     EXPECT_GT(filler.FillUntilFull(), 4096u);
     h.Tick();
     ASSERT_EQ(h.Port.Writes.back().Bytes, PollCommand(CarCodeFor(0)));
@@ -144,15 +144,15 @@ TEST(MonitorStall, ThePollWaitsAtMostTheTimeOutAndGoesOutOnceTheDeviceReads) {
     h.Tick();
     EXPECT_EQ(h.Port.Writes.size(), writes);
     EXPECT_TRUE(h.Dialogs.Boxes.empty());
-    EXPECT_TRUE(h.Window->Monitoring());
+    EXPECT_TRUE(h.Form->Monitoring());
 
     // Reading again, the device takes the poll that waited and streams; the window shows it.
     sim.SetTelemetry(ByteString("\x01\x02\x00\x00\x99\x10\x00\x00\x05\x00", 10));
     sim.SetMode(SimTransceiver::Mode::Normal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.PolledCarCode() == CarCodeFor(0); }, 10'000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Window->Throttle->value() == 0x99; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.Form->Throttle->value() == 0x99; }, 10'000));
     EXPECT_EQ(sim.PollCarCodes().size(), 1u);
-    EXPECT_TRUE(h.Window->NoSignal->isHidden());
+    EXPECT_TRUE(h.Form->NoSignal->isHidden());
     EXPECT_TRUE(h.Dialogs.Boxes.empty());
     EXPECT_EQ(h.Port.Losses, 0);
 }
@@ -177,9 +177,9 @@ TYPED_TEST(StoppedDeviceProbe, TheHelloIsSentWithoutWaitingForTheDevice) {
     StoppedPty device;
     ASSERT_EQ(::tcflow(device.Pty.Slave, TCOOFF), 0);
     WindowOnPty<TypeParam> h;
-    h.SetPorts({device.Pty.Path});
+    h.Ports.SetDevices({device.Pty.Path});
     h.Make();
-    h.TickAndOpen();
+    TickAndOpen(h);
     ASSERT_TRUE(h.Port.IsOpenOn(device.Pty.Path));
     ASSERT_EQ(h.Port.Writes.size(), 1u);
     const RecordingPort::WriteCall& hello = h.Port.Writes.front();

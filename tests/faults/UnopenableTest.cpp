@@ -36,17 +36,17 @@ TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverWithTheirReasons) {
     ASSERT_TRUE(other.Held());
     SimTransceiver transceiver;
     WindowOnPty<TypeParam> h;
-    h.SetPorts({busy.SlavePath(), MissingDevice, transceiver.SlavePath()});
+    h.Ports.SetDevices({busy.SlavePath(), MissingDevice, transceiver.SlavePath()});
     h.Make();
 
-    h.LinkUpWith(transceiver, 4);
+    LinkUpWith(h, transceiver, 4);
     ASSERT_EQ(h.Port.Opens.size(), 3u);
     EXPECT_EQ(h.Port.Opens[0].Device, busy.SlavePath());
     EXPECT_FALSE(h.Port.Opens[0].Opened);
     EXPECT_EQ(h.Port.Opens[1].Device, MissingDevice);
     EXPECT_FALSE(h.Port.Opens[1].Opened);
     EXPECT_TRUE(h.Port.Opens[2].Opened);
-    EXPECT_EQ(h.Window->CName->text().toStdString(), transceiver.SlavePath());
+    EXPECT_EQ(h.Form->CName->text().toStdString(), transceiver.SlavePath());
     EXPECT_EQ(busy.HelloCount(), 0);
     EXPECT_TRUE(h.Dialogs.Boxes.empty());
 
@@ -57,7 +57,7 @@ TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverWithTheirReasons) {
     EXPECT_EQ(passed[0].Refusal.Fault, PortFault::Busy) << passed[0].Refusal.Text;
     EXPECT_EQ(passed[1].PortName, MissingDevice);
     EXPECT_EQ(passed[1].Refusal.Fault, PortFault::Missing) << passed[1].Refusal.Text;
-    EXPECT_EQ(h.Window->CName->toolTip().toStdString(),
+    EXPECT_EQ(h.Form->CName->toolTip().toStdString(),
               "Ports that could not be opened:\n" + busy.SlavePath() +
                   ": in use by another program\n" + MissingDevice + ": no such device");
 }

@@ -45,10 +45,10 @@ bool DropRoot() {
 template <class Form>
 int Search(const std::vector<std::string>& devices) {
     pace::testing::WindowOnPty<Form> h;
-    h.SetPorts(devices);
+    h.Ports.SetDevices(devices);
     h.Make();
-    const bool linked = h.TickUntilLinked(devices.back(), static_cast<int>(devices.size()) + 3);
-    const QString hint = h.Window->CName->toolTip();
+    const bool linked = TickUntilLinked(h, devices.back(), static_cast<int>(devices.size()) + 3);
+    const QString hint = h.Form->CName->toolTip();
     for (const auto& line : hint.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         std::printf("hint %s\n", qPrintable(line));
     for (const auto& o : h.Port.Opens)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <type_traits>
@@ -36,6 +37,16 @@ public:
         ASSERT_TRUE(Found());
         Tick();
         ASSERT_TRUE(this->Form->Start->isEnabled());
+    }
+    // Links up, chooses car `car` (1 to 24), clicks Start and steps the tick that writes the
+    // poll: the window is monitoring.
+    void LinkUpAndStart(int car = 1) {
+        LinkUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        this->Form->ID->setCurrentIndex(car - 1);
+        this->Form->Start->click();
+        ASSERT_TRUE(this->Form->Monitoring());
+        Tick();
     }
 
 private:

@@ -21,6 +21,7 @@
 #include "Fakes.h"
 #include "Frames.h"
 #include "MonitorLayout.h"
+#include "MonitorOnSeams.h"
 #include "Shown.h"
 #include "TTMain.h"
 
@@ -36,17 +37,12 @@ std::string ColourAt(const QImage& image, int x, int y) {
 }
 
 TEST(WindowPicture, ShowsTheTelemetryInItsColours) {
-    WindowOnSeams<TTMain::TForm1> w;
+    MonitorOnSeams<> w;
     w.Ports.SetPorts({"COM3"});
     auto& form = w.Make();
     form.show();
 
-    w.Timer.Tick();
-    w.Port.Receive(OnWire(HelloReply));
-    w.Timer.Tick();
-    form.ID->setCurrentIndex(6);
-    form.Start->click();
-    w.Timer.Tick();
+    w.LinkUpAndStart(7);
     w.Port.Receive(OnWire(TelemetryContent(1234, 230, 40, 1, 12)));
     form.RefreshDisplay();
     ASSERT_EQ(Shown(form),

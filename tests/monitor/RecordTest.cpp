@@ -29,6 +29,7 @@
 #include "Fakes.h"
 #include "FileRoom.h"
 #include "Frames.h"
+#include "MonitorOnSeams.h"
 #include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "RecordFormat.h"
@@ -106,25 +107,22 @@ protected:
 // Plays `source` into a window of its own, as the transceiver would after the poll: the
 // window's ticks every 200 ms, each frame at its time. Returns what the window showed.
 std::vector<std::string> PlayThroughWindow(TelemetrySource& source) {
-    WindowOnSeams<TForm1> w;
+    struct Player : MonitorOnSeams<> {
+        void AfterTick() override { Seen.AfterTick(*Form); }
+        ShownSequence Seen;
+    } w;
     w.Ports.SetPorts({"demo"});
     auto& form = w.Make();
-    ShownSequence seen;
+    w.LinkUpAndStart();  // the poll, on the third tick
+    EXPECT_EQ(w.Port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
     // Time since the poll.
     std::chrono::milliseconds now{0};
     const auto tickAt = [&](std::chrono::milliseconds at) {
         w.Clock.Advance(at - now);
         now = at;
         w.Timer.Tick();
-        seen.AfterTick(form);
+        w.AfterTick();
     };
-    tickAt(200ms);
-    w.Port.Receive(ReplyFrameOnWire(HelloReply));
-    tickAt(400ms);
-    form.Start->click();
-    tickAt(600ms);  // the poll
-    EXPECT_EQ(w.Port.WrittenTo("demo").substr(8), PollCommand(CarCodeFor(0)));
-    now = 0ms;
     source.Restart(CarCodeFor(0));
     std::chrono::milliseconds nextTick{200};
     while (const auto frame = source.Next()) {
@@ -132,13 +130,13 @@ std::vector<std::string> PlayThroughWindow(TelemetrySource& source) {
         w.Clock.Advance(frame->At - now);
         now = frame->At;
         w.Port.Receive(ReplyFrameOnWire(TelemetryFrameContent(frame->Fields)));
-        seen.FrameArrived();
-        seen.Frame(form);
+        w.Seen.FrameArrived();
+        w.Seen.Frame(form);
     }
     // After the end the frames stop: No Signal follows.
     for (int i = 0; i < 45; ++i, nextTick += 200ms) tickAt(nextTick);
     EXPECT_TRUE(form.Monitor().Display().NoSignal);
-    return seen.Items;
+    return w.Seen.Items;
 }
 
 TEST_F(RecordOnPty, RecordsEveryFrameAndEventAndReplaysToTheSameShownValues) {
@@ -223,17 +221,13 @@ public:
 };
 
 TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
-    WindowOnSeams<TForm1> w;
+    MonitorOnSeams<> w;
     w.Ports.SetPorts({"sim"});
     FailingOutput output;
     TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
     auto& form = w.Make();
     form.RecordTo(recorder);
-    w.Timer.Tick();
-    w.Port.Receive(ReplyFrameOnWire(HelloReply));
-    w.Timer.Tick();
-    form.Start->click();
-    w.Timer.Tick();
+    w.LinkUpAndStart();
     output.FailAt = output.Writes + 2;  // the second frame fails
     for (int throttle = 1; throttle <= 4; ++throttle) {
         w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
@@ -256,47 +250,36 @@ TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
 }
 
 TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
-    WindowOnSeams<TForm1> w;
+    MonitorOnSeams<> w;
     w.Ports.SetPorts({"sim"});
     FailingOutput output;
     TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
     auto& form = w.Form;
     w.Make();
     form->RecordTo(recorder);
-    const auto linkAndStart = [&] {
-        w.Timer.Tick();
-        w.Port.Receive(ReplyFrameOnWire(HelloReply));
-        w.Timer.Tick();
-        form->Start->click();
-        w.Timer.Tick();
-    };
-    linkAndStart();
+    w.LinkUpAndStart();
     w.Clock.Advance(1s);
     w.Port.Lose();
     w.Clock.Advance(1s);
-    linkAndStart();
+    w.LinkUpAndStart();  // the poll, three ticks of 200 ms later
     w.Clock.Advance(1s);
     form->FormClose();
     EXPECT_EQ(output.Text, std::string(RecordHeader) +
                                "\r\n"
                                "0.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
                                "1.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,lost\r\n"
-                               "2.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
-                               "3.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
+                               "2.600,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
+                               "3.600,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
 }
 
 TEST(RecordingWindow, TheStopRowIsTheLastRowOfARun) {
-    WindowOnSeams<TForm1> w;
+    MonitorOnSeams<> w;
     w.Ports.SetPorts({"sim"});
     FailingOutput output;
     TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
     auto& form = w.Make();
     form.RecordTo(recorder);
-    w.Timer.Tick();
-    w.Port.Receive(ReplyFrameOnWire(HelloReply));
-    w.Timer.Tick();
-    form.Start->click();
-    w.Timer.Tick();
+    w.LinkUpAndStart();
     w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, 10, 0, 0, 1)));
     w.Clock.Advance(1s);
     form.Start->click();

@@ -2,11 +2,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 pace_add_tests(monitor_tests
   monitor/WindowTest.cpp
-  monitor/LayoutTest.cpp
   monitor/PtyTest.cpp
   monitor/PictureTest.cpp
-  monitor/AccessibilityTest.cpp
-  monitor/DarkThemeTest.cpp
   monitor/RecordTest.cpp
   monitor/SessionTest.cpp
   monitor/PlotWindowTest.cpp

@@ -55,15 +55,13 @@ public:
     std::vector<QString> Suggested;
 };
 
-class SetupWindowTest : public ::testing::Test, protected WindowOnSeams<TSetupMain::TForm1> {
-protected:
-    void SetUp() override {
-        Ports.SetPorts({"ttyS0", "ttyUSB0"});
-        Make();
-    }
+// The setup window on the seams' doubles, its record of sends in a folder of its own and the
+// setup questions answered by SetupAnswers.
+struct SetupOnSeams : WindowOnSeams<TSetupMain::TForm1> {
+    // The window goes before the folder and the answers it uses.
+    ~SetupOnSeams() { Form.reset(); }
 
-    // The window on the seams, with its record of sends in a folder of the test's own and
-    // the setup questions answered by SetupAnswers.
+    // Makes the window (again), which starts looking for the transceiver at once.
     TSetupMain::TForm1& Make() {
         WindowOnSeams::Make();
         Form->UseSendRecord(RecordPath());
@@ -85,7 +83,8 @@ protected:
         QApplication::setActiveWindow(Form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     }
-    // ttyS0 stays silent, ttyUSB0 answers the hello byte; the next tick links up.
+    // With ttyS0 and ttyUSB0 listed: ttyS0 stays silent, ttyUSB0 answers the hello byte; the
+    // next tick links up.
     void LinkUp() {
         Tick();
         Tick();
@@ -114,11 +113,17 @@ protected:
         return {points.begin(), points.end()};
     }
 
-    // The window goes before the folder and the answers it uses.
-    ~SetupWindowTest() override { Form.reset(); }
-
     QTemporaryDir Folder;
     AnsweringSetupDialogs SetupAnswers;
+};
+
+// The setup window on the seams, two ports listed: ttyS0 stays silent, ttyUSB0 answers.
+class SetupWindowTest : public ::testing::Test, protected SetupOnSeams {
+protected:
+    void SetUp() override {
+        Ports.SetPorts({"ttyS0", "ttyUSB0"});
+        Make();
+    }
 };
 
 // 'D', 0x20, the payload and 0x00 up to 34 bytes, written out here rather than by the codec.

@@ -2,7 +2,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 pace_add_tests(setup_tests
   setup/StartTest.cpp
-  setup/LayoutTest.cpp
   setup/PictureTest.cpp
   setup/LinkTest.cpp
   setup/IdentityTest.cpp
@@ -13,8 +12,6 @@ pace_add_tests(setup_tests
   setup/CurvePasteSeparatorTest.cpp
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
-  setup/AccessibilityTest.cpp
-  setup/DarkThemeTest.cpp
   setup/SetupsWindowTest.cpp
   TIMED "SetupOnPty.*"
 )

@@ -8,7 +8,7 @@
 #include <QAccessibleInterface>
 #include <QString>
 #include <QWidget>
-#include <initializer_list>
+#include <vector>
 
 namespace pace::testing {
 
@@ -28,7 +28,7 @@ struct SpokenControl {
     const char* Value;
 };
 
-inline void ExpectSpokenAs(std::initializer_list<SpokenControl> controls) {
+inline void ExpectSpokenAs(const std::vector<SpokenControl>& controls) {
     for (const auto& c : controls) {
         SCOPED_TRACE(c.Name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.Control);

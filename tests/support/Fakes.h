@@ -50,8 +50,11 @@ template <class Window>
         return std::make_unique<Window>(port, ports, timer, std::move(clock), dialogs);
 }
 
-// The doubles of every seam a window takes, and the window made on them. The seams are
-// declared first: the window, which uses them until it is gone, goes first.
+// The doubles of every seam a window takes, and the window made on them. The serial port is the
+// one seam that a test may make real: `SerialPortType` is a double in memory by default, or a
+// port on the system's serial stack (pseudo-terminals at the other end) with the probe tick and
+// the clock still stepped by hand. The seams are declared first: the window, which uses them
+// until it is gone, goes first.
 template <class Window, class SerialPortType = FakeSerialPort>
 struct WindowOnSeams {
     // Makes the window (again), which starts looking for the transceiver at once.
@@ -65,10 +68,17 @@ struct WindowOnSeams {
         Clock.Advance(std::chrono::milliseconds(200));
         Timer.Tick();
     }
+    [[nodiscard]] decltype(auto) Link() const { return Form->Link(); }
     // The texts of the boxes shown so far.
     [[nodiscard]] std::vector<QString> BoxTexts() const {
         std::vector<QString> texts;
         for (const auto& box : Dialogs.Boxes) texts.push_back(box.Text);
+        return texts;
+    }
+    // The boxes shown so far, each as its kind and its text: "message: ..." or "error: ...".
+    [[nodiscard]] std::vector<QString> BoxKindsAndTexts() const {
+        std::vector<QString> texts;
+        for (const auto& box : Dialogs.Boxes) texts.push_back(box.Kind + ": " + box.Text);
         return texts;
     }
 

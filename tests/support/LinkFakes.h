@@ -163,6 +163,11 @@ public:
         Entries.clear();
         for (const auto& n : names) Entries.push_back({"\\Device\\" + n, n});
     }
+    // Lists each device under its own path, as the system lists a pseudo-terminal.
+    void SetDevices(const std::vector<std::string>& devices) {
+        Entries.clear();
+        for (const auto& d : devices) Entries.push_back({d, d});
+    }
     [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>&) override {
         return NoteLines;
     }
