@@ -78,6 +78,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
       Clock_(std::move(clock)),
       Refresh_(refresh) {
     BuildControls();
+    BuildFileMenu();
 
     Refresh_.SwitchOff();
     Refresh_.OnTick = [this] { RefreshDisplay(); };
@@ -206,6 +207,8 @@ void TForm1::KeepNoSessions() {
 void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
     for (auto* recorder : Recorders_) pace::Record(*recorder, event);
     if (Keeper_) Keeper_->Follow(event);
+    // A kept run begins with the start and ends with the stop or the loss.
+    if (event.What != pace::MonitorEvent::Kind::Frame) ShowRecordingLine();
 }
 
 void TForm1::ShowRecordingFailure(const std::string& why) {
@@ -257,6 +260,7 @@ void TForm1::OnTimer1() {
     // are skipped rather than stacking up boxes.
     if (TickRunning_) return;
     const QScopedValueRollback running(TickRunning_, true);
+    ShowRecordingLine();
     (this->*Timer1OnTimer_)();
 }
 
