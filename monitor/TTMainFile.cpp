@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QSizePolicy>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -110,6 +111,8 @@ void TForm1::BuildFileMenu() {
     RecordingLine->setFont(QApplication::font(RecordingLine));
     RecordingLine->setContentsMargins(6, 2, 6, 2);
     RecordingLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long name is cut at the window's edge rather than widening the window.
+    RecordingLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     RecordingLine->hide();
     layout()->addWidget(RecordingLine);
 
@@ -210,6 +213,12 @@ void TForm1::ShowRecordingLine() {
     if (text == RecordingLine->text() && RecordingLine->isVisibleTo(this) == !text.isEmpty())
         return;
     RecordingLine->setText(text);
+    // The whole paths, which the line may cut.
+    QStringList paths;
+    if (Recording_) paths << QDir::toNativeSeparators(RecordingPath_);
+    if (Keeper_ && !Keeper_->Current().isEmpty())
+        paths << QDir::toNativeSeparators(Keeper_->Current());
+    RecordingLine->setToolTip(paths.join(QLatin1Char('\n')));
     if (RecordingLine->isVisibleTo(this) == !text.isEmpty()) return;
     const int before = height();
     const int line = RecordingLine->sizeHint().height();
