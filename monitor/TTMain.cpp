@@ -16,6 +16,7 @@
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "PlaceLabel.h"
+#include "PlotWindow.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -220,6 +221,8 @@ void TForm1::ShowRecordingFailure(const std::string& why) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     pace::Guarded(Dialogs_, [this] { FormClose(); });
+    // The plot windows it opened close with it.
+    for (auto* plot : findChildren<pace::PlotWindow*>(Qt::FindDirectChildrenOnly)) plot->close();
     event->accept();
 }
 

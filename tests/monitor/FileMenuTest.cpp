@@ -373,15 +373,20 @@ TEST_F(FileMenuTest, RecentRecordingsAndTheirFolderAreKeptBetweenRuns) {
     EXPECT_TRUE(Form->RecentRecordingsMenu->isEnabled());
 }
 
-TEST_F(FileMenuTest, QuitClosesTheWindowAndTheRecordingGetsItsStop) {
+TEST_F(FileMenuTest, QuitClosesTheWindowWithItsPlotsAndTheRecordingGetsItsStop) {
     const QString path = Dir.filePath("asked.csv");
     Files.ToWrite = path;
     Form->RecordSession->trigger();
     Form->show();
+    Plot(Write("lap.csv", Recording(1, {5})));
+    ASSERT_EQ(PlotWindows(*Form).size(), 1u);
+    ASSERT_TRUE(PlotWindows(*Form)[0]->isVisible());
     StartRun();
     Frame(10);
     Form->Quit->trigger();
     EXPECT_FALSE(Form->isVisible());
+    DeletedLater();
+    EXPECT_TRUE(PlotWindows(*Form).empty());
     EXPECT_EQ(Events(path), (std::vector<std::string>{"start", "throttle 10", "stop"}));
 }
 
