@@ -40,11 +40,28 @@ SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_p
       SerialEvents_(Serial_->Listen(Relay())),
       DemoEvents_(Demo_->Listen(Relay())) {}
 
+void DemoStream::Play(std::unique_ptr<TelemetrySource> source) {
+    Source_ = std::move(source);
+    Started_ = false;
+}
+
+void DemoStream::Restart(std::uint8_t carCode) {
+    Started_ = true;
+    Source_->Restart(carCode);
+}
+
+std::optional<TimedTelemetry> DemoStream::Next() {
+    if (!Started_) return std::nullopt;
+    return Source_->Next();
+}
+
 ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<TelemetrySource> replay,
                       SteadyClock clock) {
     const bool demoFirst = options.Demo || replay != nullptr;
     if (!replay) replay = std::make_unique<DemoLap>();
-    auto demoPort = std::make_unique<DemoPort>(std::move(replay), std::move(clock));
+    auto stream = std::make_unique<DemoStream>(std::move(replay));
+    DemoStream* const played = stream.get();
+    auto demoPort = std::make_unique<DemoPort>(std::move(stream), std::move(clock));
     DemoPort* const demo = demoPort.get();
     // Not when the recording goes to standard output: the rows stay alone there.
     if (StandardOutputIsTerminal() && options.RecordFile != "-") {
@@ -59,7 +76,7 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     auto ports = std::make_unique<SwitchablePortList>(
         *switchable, PortListFor(options),
         std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}, SystemNotes));
-    return {std::move(port), std::move(ports), demo, switchable};
+    return {std::move(port), std::move(ports), demo, played, switchable};
 }
 
 std::vector<std::string> PortReportFor(const std::function<std::unique_ptr<PortList>()>& makeList) {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -83,20 +85,40 @@ private:
     std::unique_ptr<PortList> Demo_;
 };
 
+// What the demo transceiver streams: the demo lap, or a recording played in its place. What it
+// plays can be changed while the demo port is closed; a source put in plays from the next poll.
+class DemoStream : public TelemetrySource {
+public:
+    explicit DemoStream(std::unique_ptr<TelemetrySource> source) : Source_(std::move(source)) {}
+
+    // Plays `source` from the next poll on, in place of what was played.
+    void Play(std::unique_ptr<TelemetrySource> source);
+
+    void Restart(std::uint8_t carCode) override;
+    [[nodiscard]] std::optional<TimedTelemetry> Next() override;
+
+private:
+    std::unique_ptr<TelemetrySource> Source_;
+    // A source put in has not been polled yet: it sends nothing before its start.
+    bool Started_ = true;
+};
+
 struct ProgramSeams {
     std::unique_ptr<SerialPort> Port;
     std::unique_ptr<PortList> Ports;
     // The demo port (owned by Port), else none.
     DemoPort* Demo = nullptr;
+    // What the demo port streams (owned by it), else none.
+    DemoStream* Stream = nullptr;
     // Port when it switches between the serial port and the demo port, else none.
     SwitchablePort* Switch = nullptr;
 };
 
 // The port and the list of the search, switched by the Transceiver menu: the serial port with
 // PortListFor(options), or the demo port, listed alone under its name, streaming the demo lap
-// or `replay`, timed by `clock`. The demo port is in use from the start with --demo or a
-// replay. What its throttle takes is printed on standard output when that is a terminal and
-// the recording does not go there.
+// or `replay` (Stream: another recording can take its place later), timed by `clock`. The demo
+// port is in use from the start with --demo or a replay. What its throttle takes is printed on
+// standard output when that is a terminal and the recording does not go there.
 [[nodiscard]] ProgramSeams SeamsFor(const CommandLineOptions& options,
                                     std::unique_ptr<TelemetrySource> replay = nullptr,
                                     SteadyClock clock = std::chrono::steady_clock::now);

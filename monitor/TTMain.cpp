@@ -16,6 +16,7 @@
 #include "Identity.h"
 #include "MonitorLayout.h"
 #include "PlaceLabel.h"
+#include "PlotWindow.h"
 #include "WindowLook.h"
 
 namespace TTMain {
@@ -78,6 +79,7 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
       Clock_(std::move(clock)),
       Refresh_(refresh) {
     BuildControls();
+    BuildFileMenu();
 
     Refresh_.SwitchOff();
     Refresh_.OnTick = [this] { RefreshDisplay(); };
@@ -206,6 +208,8 @@ void TForm1::KeepNoSessions() {
 void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
     for (auto* recorder : Recorders_) pace::Record(*recorder, event);
     if (Keeper_) Keeper_->Follow(event);
+    // A kept run begins with the start and ends with the stop or the loss.
+    if (event.What != pace::MonitorEvent::Kind::Frame) ShowRecordingLine();
 }
 
 void TForm1::ShowRecordingFailure(const std::string& why) {
@@ -217,6 +221,8 @@ void TForm1::ShowRecordingFailure(const std::string& why) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     pace::Guarded(Dialogs_, [this] { FormClose(); });
+    // The plot windows it opened close with it.
+    for (auto* plot : findChildren<pace::PlotWindow*>(Qt::FindDirectChildrenOnly)) plot->close();
     event->accept();
 }
 
@@ -257,6 +263,7 @@ void TForm1::OnTimer1() {
     // are skipped rather than stacking up boxes.
     if (TickRunning_) return;
     const QScopedValueRollback running(TickRunning_, true);
+    ShowRecordingLine();
     (this->*Timer1OnTimer_)();
 }
 

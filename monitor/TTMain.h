@@ -2,8 +2,11 @@
 // The test window: finds the transceiver, polls one car and shows its telemetry.
 #pragma once
 
+#include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "Dialogs.h"
 #include "FrameCodec.h"
 #include "LevelBar.h"
+#include "MonitorFiles.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "SerialPort.h"
@@ -21,10 +25,18 @@
 #include "TickTimer.h"
 #include "TransceiverWindow.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMimeData;
 class QPushButton;
+
+namespace pace {
+class RecordingSource;
+class Settings;
+}  // namespace pace
 
 namespace TTMain {
 
@@ -36,6 +48,10 @@ public:
     TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
            pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
            QWidget* parent = nullptr);
+    // Waits for the recordings still being read; closes the plot windows it opened.
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // The ID entries: " 1" to " 16" with a leading space, "17" to "24" without.
     [[nodiscard]] static std::vector<std::string> IdEntries();
@@ -55,6 +71,19 @@ public:
     LevelBar* Throttle = nullptr;
     TNumEdit* PIN = nullptr;
     // CName, the port name box, is TransceiverWindow's.
+
+    // The File menu (TTMainFile.cpp). RecordSession reads Stop Recording while a recording runs.
+    QMenu* FileMenu = nullptr;
+    QAction* RecordSession = nullptr;
+    QAction* KeepEverySession = nullptr;
+    QAction* ChooseSessionsFolder = nullptr;
+    QAction* ReplayRecording = nullptr;
+    QAction* PlotRecording = nullptr;
+    QMenu* RecentRecordingsMenu = nullptr;
+    QAction* Quit = nullptr;
+    // Below the designed area while a recording or a kept run goes on: the file and the time
+    // recorded.
+    QLabel* RecordingLine = nullptr;
 
     // Handlers. Each shows an error it cannot handle in the standard error box.
     // The scan: Start disabled, the port list read anew, probing from the first port.
@@ -96,6 +125,54 @@ public:
     // The keeper of every run, none when runs are not kept.
     [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Keeper_.get(); }
 
+    // Where the File menu asks for files and folders; by default the system's file dialogs.
+    // `files` outlives the window.
+    void UseFiles(pace::MonitorFiles& files);
+    // What plays a recording in the demo transceiver, named `path`, in place of its lap; the
+    // demo port is closed then. Without one, Replay Recording is disabled.
+    using ReplayPlayer =
+        std::function<void(std::unique_ptr<pace::RecordingSource> replay, const QString& path)>;
+    void UseReplayPlayer(ReplayPlayer player);
+
+    // Record Session…: asks for a file (in the folder used last, a dated name offered) and
+    // records into it; while recording, Stop Recording. A file that cannot be recorded into
+    // is said in the standard error box.
+    void RecordSessionClick();
+    // Records into `recording`, made for `path`, from now on (--record), in place of the one
+    // that ran.
+    void RecordInto(std::unique_ptr<pace::SessionRecording> recording, const QString& path);
+    // Ends the recording: the file gets its stop row during a run, and is closed.
+    void StopRecording();
+    // The file recorded into now; empty when none.
+    [[nodiscard]] const QString& RecordingPath() const { return RecordingPath_; }
+    // The line below the designed area: what is recorded and for how long; empty when nothing.
+    [[nodiscard]] QString RecordingText() const;
+
+    // Keep Every Session: each run from Start to Close recorded into the sessions folder.
+    void KeepEverySessionClick(bool keep);
+    // Sessions Folder…: asks for the folder of the kept sessions.
+    void SessionsFolderClick();
+    [[nodiscard]] const QString& SessionsFolder() const { return SessionsFolder_; }
+    // "Throttle sessions" in the user's documents.
+    [[nodiscard]] static QString DefaultSessionsFolder();
+
+    // Replay Recording…, as --replay: the link closed as Close closes it, and the demo
+    // transceiver plays the recording chosen in place of its lap.
+    void ReplayRecordingClick();
+    void ReplayFile(const QString& path);
+    // Plot Recording…: the recording chosen in a plot window of its own.
+    void PlotRecordingClick();
+    void PlotFile(const QString& path);
+    // The recordings recorded, replayed and plotted last, the newest first.
+    [[nodiscard]] const QStringList& RecentRecordings() const { return RecentRecordings_; }
+    // The folder the file dialogs start in.
+    [[nodiscard]] const QString& RecordingsFolder() const { return RecordingsFolder_; }
+    // The recordings in dropped data: local files whose names end in .csv.
+    [[nodiscard]] static QStringList DroppedRecordings(const QMimeData& data);
+
+    // The recent recordings, the folder used last, Keep Every Session and its folder.
+    void RememberChoicesIn(pace::Settings& settings) override;
+
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
     // True while the monitor tick is the timer's tick handler.
     [[nodiscard]] bool Monitoring() const { return Timer1OnTimer_ == &TForm1::Timer1Timer; }
@@ -103,13 +180,27 @@ public:
     // The interval of the display refresh: one screen refresh.
     static constexpr std::chrono::milliseconds RefreshInterval{16};
 
+signals:
+    // A recording asked for by Replay Recording, Plot Recording, a recent one or a drop has
+    // been read, and is used or was refused.
+    void RecordingRead();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // As Close: the recording told of the stop, back to looking for the transceiver.
     void CloseLinkAndSearch() override;
 
 private:
     void BuildControls();
+    void BuildFileMenu();
+    void ShowRecentRecordings();
+    void AddRecentRecording(const QString& path);
+    // Says what is recorded in the line below the designed area, shown only then.
+    void ShowRecordingLine();
+    // Runs `read` off the user-interface thread, then `done` on it.
+    void ReadOffThread(std::function<void()> read, std::function<void()> done);
     void OnTimer1();
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
@@ -140,6 +231,22 @@ private:
     bool FrameShown_ = false;
     std::vector<pace::TelemetryRecorder*> Recorders_;
     std::unique_ptr<pace::SessionKeeper> Keeper_;
+
+    // The File menu's recording, its file and when it began.
+    std::unique_ptr<pace::SessionRecording> Recording_;
+    QString RecordingPath_;
+    std::chrono::steady_clock::time_point RecordingSince_{};
+    std::unique_ptr<pace::MonitorFiles> OwnFiles_;
+    pace::MonitorFiles* Files_ = nullptr;
+    ReplayPlayer Player_;
+    // The file the demo transceiver replays; empty when none.
+    QString ReplayPath_;
+    pace::Settings* Settings_ = nullptr;
+    QStringList RecentRecordings_;
+    QString RecordingsFolder_;
+    QString SessionsFolder_;
+    // The recordings being read off the user-interface thread.
+    std::vector<std::unique_ptr<QThread>> Readings_;
 };
 
 }  // namespace TTMain

@@ -113,15 +113,27 @@ int main(int argc, char** argv) {
     // the recording gets its last row.
     const pace::EndRequests ending;
     // A replay is played by the simulated transceiver, in place of the demo lap.
-    pace::Program<TTMain::TForm1> program(info.Identity, pace::SeamsFor(options, std::move(replay)),
-                                          std::move(traceFile));
-    if (recording) program.Form().RecordTo(recording->Recorder());
-    if (replayed != nullptr && !replayed->LeftOut().empty()) {
+    pace::ProgramSeams seams = pace::SeamsFor(options, std::move(replay));
+    pace::DemoStream* const stream = seams.Stream;
+    pace::Program<TTMain::TForm1> program(info.Identity, std::move(seams), std::move(traceFile));
+    // What was left out at the end of a replayed recording, on standard error and in the trace.
+    const auto sayLeftOut = [&program, &info](const pace::RecordingSource& replay,
+                                              const std::string& file) {
+        if (replay.LeftOut().empty()) return;
         const std::string text =
-            "replaying " + pace::QuotedFileName(options.ReplayFile) + ": " + replayed->LeftOut();
+            "replaying " + pace::QuotedFileName(file) + ": " + replay.LeftOut();
         std::fprintf(stderr, "%s: %s\n", info.Identity.Name, text.c_str());
         program.Trace().Step({}, text);
-    }
+    };
+    // File > Replay Recording plays another recording in the same place.
+    program.Form().UseReplayPlayer(
+        [stream, sayLeftOut](std::unique_ptr<pace::RecordingSource> next, const QString& file) {
+            sayLeftOut(*next, file.toStdString());
+            stream->Play(std::move(next));
+        });
+    if (recording)
+        program.Form().RecordInto(std::move(recording), QString::fromStdString(options.RecordFile));
+    if (replayed != nullptr) sayLeftOut(*replayed, options.ReplayFile);
     program.Show();
     return QApplication::exec();
 }

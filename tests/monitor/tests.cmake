@@ -8,9 +8,10 @@ pace_add_tests(monitor_tests
   monitor/SessionTest.cpp
   monitor/PlotWindowTest.cpp
   monitor/PlotMenuTest.cpp
+  monitor/FileMenuTest.cpp
   TIMED "MonitorOnPty.*:RecordOnPty.*:TestWindow.AStreamOfFramesRepaintsTheBarsOncePerRefresh"
 )
-target_link_libraries(monitor_tests PRIVATE pace_monitor pace_monitor_plot Qt6::Test)
+target_link_libraries(monitor_tests PRIVATE pace_monitor pace_monitor_plot pace_app Qt6::Test)
 # pacemon --plot run as a user runs it.
 target_compile_definitions(monitor_tests PRIVATE PACE_PACEMON="$<TARGET_FILE:pacemon>")
 add_dependencies(monitor_tests pacemon)

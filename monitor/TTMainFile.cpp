@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test window's File menu: a session recorded, every session kept, a recording replayed or
+// plotted, the recent recordings; and a recording dropped on the window.
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QSizePolicy>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "FileName.h"
+#include "PlotWindow.h"
+#include "RecordFile.h"
+#include "RecordingSource.h"
+#include "Settings.h"
+#include "TTMain.h"
+#include "TimeText.h"
+
+namespace TTMain {
+
+namespace {
+
+// Under which purpose the settings keep the folder of the recordings used last.
+const QString RecordingsPurpose = QStringLiteral("recordings");
+// The settings of Keep Every Session.
+const QString KeepSessionsKey = QStringLiteral("sessions/keep");
+const QString SessionsFolderKey = QStringLiteral("sessions/folder");
+
+const QString ReplayCaption = QStringLiteral("Replay Recording");
+const QString PlotCaption = QStringLiteral("Plot Recording");
+
+[[nodiscard]] QString Quoted(const QString& path) {
+    return QString::fromStdString(
+        pace::QuotedFileName(QDir::toNativeSeparators(path).toStdString()));
+}
+
+// Whether the two names are one file that is there (also through a link).
+[[nodiscard]] bool SameFile(const QString& a, const QString& b) {
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+TForm1::~TForm1() {
+    // A recording being read: its thread ends with the reading.
+    for (const auto& reading : Readings_) reading->wait();
+    // The plot windows go before the files and boxes they use.
+    qDeleteAll(findChildren<pace::PlotWindow*>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm1::BuildFileMenu() {
+    OwnFiles_ = std::make_unique<pace::QtMonitorFiles>(this);
+    Files_ = OwnFiles_.get();
+    SessionsFolder_ = DefaultSessionsFolder();
+
+    FileMenu = AddProgramMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    FileMenu->setAccessibleName(QStringLiteral("File"));
+    RecordSession = FileMenu->addAction(QStringLiteral("&Record Session…"));
+    RecordSession->setObjectName(QStringLiteral("RecordSession"));
+    RecordSession->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(RecordSession, &QAction::triggered, this, &TForm1::RecordSessionClick);
+    KeepEverySession = FileMenu->addAction(QStringLiteral("&Keep Every Session"));
+    KeepEverySession->setObjectName(QStringLiteral("KeepEverySession"));
+    KeepEverySession->setCheckable(true);
+    connect(KeepEverySession, &QAction::triggered, this, &TForm1::KeepEverySessionClick);
+    ChooseSessionsFolder = FileMenu->addAction(QStringLiteral("Sessions &Folder…"));
+    ChooseSessionsFolder->setObjectName(QStringLiteral("SessionsFolder"));
+    connect(ChooseSessionsFolder, &QAction::triggered, this, &TForm1::SessionsFolderClick);
+    FileMenu->addSeparator();
+    ReplayRecording = FileMenu->addAction(QStringLiteral("Repl&ay Recording…"));
+    ReplayRecording->setObjectName(QStringLiteral("ReplayRecording"));
+    ReplayRecording->setEnabled(false);  // until a player is given
+    connect(ReplayRecording, &QAction::triggered, this, &TForm1::ReplayRecordingClick);
+    PlotRecording = FileMenu->addAction(QStringLiteral("&Plot Recording…"));
+    PlotRecording->setObjectName(QStringLiteral("PlotRecording"));
+    PlotRecording->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(PlotRecording, &QAction::triggered, this, &TForm1::PlotRecordingClick);
+    RecentRecordingsMenu = FileMenu->addMenu(QStringLiteral("R&ecent Recordings"));
+    RecentRecordingsMenu->setObjectName(QStringLiteral("RecentRecordingsMenu"));
+    FileMenu->addSeparator();
+    Quit = FileMenu->addAction(QStringLiteral("&Quit"));
+    Quit->setObjectName(QStringLiteral("Quit"));
+    // The same key on every system (Windows has no standard one).
+    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit, &QAction::triggered, this, &QWidget::close);
+    ShowRecentRecordings();
+
+    // Below the designed area, in the desktop's font: the window grows by its height while it
+    // shows, and the designed area keeps its size and place.
+    RecordingLine = new QLabel(this);
+    RecordingLine->setObjectName(QStringLiteral("RecordingLine"));
+    RecordingLine->setAccessibleName(QStringLiteral("Recording"));
+    RecordingLine->setFont(QApplication::font(RecordingLine));
+    RecordingLine->setContentsMargins(6, 2, 6, 2);
+    RecordingLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long name is cut at the window's edge rather than widening the window.
+    RecordingLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    RecordingLine->hide();
+    layout()->addWidget(RecordingLine);
+
+    setAcceptDrops(true);
+}
+
+void TForm1::UseFiles(pace::MonitorFiles& files) {
+    Files_ = &files;
+    OwnFiles_.reset();
+}
+
+void TForm1::UseReplayPlayer(ReplayPlayer player) {
+    Player_ = std::move(player);
+    ReplayRecording->setEnabled(static_cast<bool>(Player_));
+}
+
+void TForm1::RememberChoicesIn(pace::Settings& settings) {
+    Settings_ = &settings;
+    RecordingsFolder_ = settings.LastFolder(RecordingsPurpose);
+    RecentRecordings_ = settings.RecentFiles();
+    ShowRecentRecordings();
+    const QString folder = settings.Text(SessionsFolderKey);
+    SessionsFolder_ = folder.isEmpty() ? DefaultSessionsFolder() : folder;
+    const bool keep = settings.Flag(KeepSessionsKey, false);
+    KeepEverySession->setChecked(keep);
+    if (keep)
+        KeepSessionsIn(SessionsFolder_);
+    else
+        KeepNoSessions();
+    ShowRecordingLine();
+}
+
+// Recording a session.
+
+void TForm1::RecordSessionClick() {
+    if (Recording_) {
+        StopRecording();
+        return;
+    }
+    const QString folder = RecordingsFolder_.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : RecordingsFolder_;
+    const QString path = Files_->RecordingToWrite(
+        QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
+    if (path.isEmpty()) return;
+    RecordingsFolder_ = QFileInfo(path).absolutePath();
+    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    pace::Guarded(Dialogs_, [&] {
+        // Recording into it would replace the recording being played.
+        if (!ReplayPath_.isEmpty() && SameFile(path, ReplayPath_))
+            throw std::runtime_error(
+                (Quoted(path) + QStringLiteral(" is being replayed; record into another file."))
+                    .toStdString());
+        RecordInto(std::make_unique<pace::SessionRecording>(path), path);
+        AddRecentRecording(path);
+    });
+}
+
+void TForm1::RecordInto(std::unique_ptr<pace::SessionRecording> recording, const QString& path) {
+    StopRecording();
+    Recording_ = std::move(recording);
+    RecordingPath_ = path;
+    RecordingSince_ = Clock_();
+    RecordTo(Recording_->Recorder());
+    RecordSession->setText(QStringLiteral("&Stop Recording"));
+    ShowRecordingLine();
+}
+
+void TForm1::StopRecording() {
+    if (Recording_) {
+        StopRecordingTo(Recording_->Recorder());
+        Recording_.reset();
+    }
+    RecordingPath_.clear();
+    RecordSession->setText(QStringLiteral("&Record Session…"));
+    ShowRecordingLine();
+}
+
+QString TForm1::RecordingText() const {
+    QStringList parts;
+    if (Recording_) {
+        const QString name = RecordingPath_ == QLatin1String("-")
+                                 ? QStringLiteral("standard output")
+                                 : QFileInfo(RecordingPath_).fileName();
+        const double seconds = std::chrono::duration<double>(Clock_() - RecordingSince_).count();
+        parts << QStringLiteral("Recording %1 \u2014 %2")
+                     .arg(name, QString::fromStdString(pace::ClockText(seconds, 0)));
+    }
+    if (Keeper_ && !Keeper_->Current().isEmpty())
+        parts << QStringLiteral("Keeping this run in %1")
+                     .arg(QFileInfo(Keeper_->Current()).fileName());
+    return parts.join(QStringLiteral("   \u00B7   "));
+}
+
+void TForm1::ShowRecordingLine() {
+    if (RecordingLine == nullptr) return;
+    const QString text = RecordingText();
+    if (text == RecordingLine->text() && RecordingLine->isVisibleTo(this) == !text.isEmpty())
+        return;
+    RecordingLine->setText(text);
+    // The whole paths, which the line may cut.
+    QStringList paths;
+    if (Recording_) paths << QDir::toNativeSeparators(RecordingPath_);
+    if (Keeper_ && !Keeper_->Current().isEmpty())
+        paths << QDir::toNativeSeparators(Keeper_->Current());
+    RecordingLine->setToolTip(paths.join(QLatin1Char('\n')));
+    if (RecordingLine->isVisibleTo(this) == !text.isEmpty()) return;
+    const int before = height();
+    const int line = RecordingLine->sizeHint().height();
+    RecordingLine->setVisible(!text.isEmpty());
+    layout()->activate();
+    // The window grows by the line's height while it shows, and gives it back after.
+    resize(width(), std::max(minimumHeight(), before + (text.isEmpty() ? -line : line)));
+}
+
+// Keeping every session.
+
+QString TForm1::DefaultSessionsFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Throttle sessions"));
+}
+
+void TForm1::KeepEverySessionClick(bool keep) {
+    KeepEverySession->setChecked(keep);
+    if (keep)
+        KeepSessionsIn(SessionsFolder_);
+    else
+        KeepNoSessions();
+    if (Settings_ != nullptr) Settings_->SetFlag(KeepSessionsKey, keep);
+    ShowRecordingLine();
+}
+
+void TForm1::SessionsFolderClick() {
+    const QString folder = Files_->SessionsFolder(SessionsFolder_);
+    if (folder.isEmpty()) return;
+    SessionsFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    if (Settings_ != nullptr) Settings_->SetText(SessionsFolderKey, SessionsFolder_);
+    // The run being kept ends in the folder it began in; the next begins in the new one.
+    if (KeepEverySession->isChecked()) KeepSessionsIn(SessionsFolder_);
+    ShowRecordingLine();
+}
+
+// Replaying and plotting.
+
+void TForm1::ReadOffThread(std::function<void()> read, std::function<void()> done) {
+    auto* thread = QThread::create(std::move(read));
+    Readings_.emplace_back(thread);
+    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)]() mutable {
+        thread->wait();  // it has finished its work, and ends
+        const auto found =
+            std::find_if(Readings_.begin(), Readings_.end(),
+                         [thread](const std::unique_ptr<QThread>& t) { return t.get() == thread; });
+        if (found != Readings_.end()) {
+            found->release()->deleteLater();
+            Readings_.erase(found);
+        }
+        const auto finish = std::move(done);
+        pace::Guarded(Dialogs_, finish);
+        emit RecordingRead();
+    });
+    thread->start();
+}
+
+void TForm1::ReplayRecordingClick() {
+    if (!Player_) return;
+    const QString path = Files_->RecordingToRead(ReplayCaption, RecordingsFolder_);
+    if (!path.isEmpty()) ReplayFile(path);
+}
+
+void TForm1::ReplayFile(const QString& path) {
+    if (!Player_) return;
+    RecordingsFolder_ = QFileInfo(path).absolutePath();
+    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    // Read whole and checked off the user-interface thread: a long recording takes seconds.
+    using Read = std::variant<std::string, std::unique_ptr<pace::RecordingSource>>;
+    auto result = std::make_shared<Read>();
+    ReadOffThread(
+        [path, result] {
+            try {
+                *result = pace::OpenReplay(path.toStdString());
+            } catch (const std::exception& e) {
+                *result = std::string(e.what());
+            }
+        },
+        [this, path, result] {
+            if (const auto* why = std::get_if<std::string>(result.get())) {
+                Dialogs_.StandardError(QString::fromStdString(*why));
+                return;
+            }
+            auto replay = std::move(std::get<std::unique_ptr<pace::RecordingSource>>(*result));
+            const std::string leftOut = replay->LeftOut();
+            AddRecentRecording(path);
+            // Closed as Close closes it, and not opened again before the recording is in place.
+            Monitor_.Stop();
+            Discovery_.Close();
+            Player_(std::move(replay), path);
+            ReplayPath_ = path;
+            if (DemoTransceiver->isChecked())
+                CloseLinkAndSearch();
+            else
+                SwitchTransceiver(true);
+            if (!leftOut.empty())
+                Dialogs_.Message(
+                    QString::fromStdString("replaying " + pace::QuotedFileName(path.toStdString()) +
+                                           ": " + leftOut),
+                    ReplayCaption);
+        });
+}
+
+void TForm1::PlotRecordingClick() {
+    const QString path = Files_->RecordingToRead(PlotCaption, RecordingsFolder_);
+    if (!path.isEmpty()) PlotFile(path);
+}
+
+void TForm1::PlotFile(const QString& path) {
+    RecordingsFolder_ = QFileInfo(path).absolutePath();
+    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    struct Read {
+        std::variant<std::string, pace::RecordingPlot> Plot;
+        bool Missing = false;
+    };
+    auto result = std::make_shared<Read>();
+    ReadOffThread(
+        [path, result] {
+            try {
+                result->Plot = pace::ReadPlot(path);
+            } catch (const std::exception& e) {
+                result->Plot = std::string(e.what());
+                result->Missing = !QFileInfo::exists(path);
+            }
+        },
+        [this, path, result] {
+            if (const auto* why = std::get_if<std::string>(&result->Plot)) {
+                // A recent recording that is no longer there leaves the list.
+                if (result->Missing && RecentRecordings_.removeAll(path) > 0) {
+                    ShowRecentRecordings();
+                    if (Settings_ != nullptr) Settings_->ForgetRecentFile(path);
+                }
+                Dialogs_.StandardError(QString::fromStdString(*why));
+                return;
+            }
+            auto& plot = std::get<pace::RecordingPlot>(result->Plot);
+            const std::string leftOut = plot.LeftOut();
+            AddRecentRecording(path);
+            auto* window = new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(),
+                                                *Files_, Dialogs_, this);
+            window->setWindowFlag(Qt::Window);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            window->raise();
+            window->activateWindow();
+            if (!leftOut.empty())
+                Dialogs_.Message(
+                    QString::fromStdString("plotting " + pace::QuotedFileName(path.toStdString()) +
+                                           ": " + leftOut),
+                    PlotCaption);
+        });
+}
+
+// The recent recordings.
+
+void TForm1::AddRecentRecording(const QString& path) {
+    if (path == QLatin1String("-")) return;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    RecentRecordings_.removeAll(absolute);
+    RecentRecordings_.prepend(absolute);
+    RecentRecordings_ = RecentRecordings_.mid(0, pace::Settings::RecentFileCount);
+    ShowRecentRecordings();
+    if (Settings_ != nullptr) Settings_->AddRecentFile(absolute);
+}
+
+void TForm1::ShowRecentRecordings() {
+    RecentRecordingsMenu->clear();
+    RecentRecordingsMenu->setEnabled(!RecentRecordings_.isEmpty());
+    for (qsizetype i = 0; i < RecentRecordings_.size(); ++i) {
+        const QString path = RecentRecordings_[i];
+        // "&1 session.csv": a digit to choose it by; '&' in the name shown as it is.
+        QString shown = QFileInfo(path).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action =
+            RecentRecordingsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { PlotFile(path); });
+    }
+}
+
+// A recording dropped on the window.
+
+QStringList TForm1::DroppedRecordings(const QMimeData& data) {
+    QStringList files;
+    if (!data.hasUrls()) return files;
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) files << path;
+    }
+    return files;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedRecordings(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedRecordings(*event->mimeData());
+    if (files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    for (const QString& path : files) PlotFile(path);
+}
+
+}  // namespace TTMain

@@ -1,0 +1,574 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test window's File menu: a session recorded into the file chosen, every session kept in
+// a folder, a recording replayed by the demo transceiver or plotted, the recent recordings,
+// Quit; and a recording dropped on the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DemoPort.h"
+#include "Fakes.h"
+#include "Frames.h"
+#include "LinkTrace.h"
+#include "MonitorFiles.h"
+#include "MonitorOnSeams.h"
+#include "PlotWindow.h"
+#include "PrintQString.h"
+#include "ProgramSeams.h"
+#include "RecordFormat.h"
+#include "RecordingSource.h"
+#include "Settings.h"
+#include "TTMain.h"
+
+namespace pace::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using TTMain::TForm1;
+
+// Answers the test window's file dialogs at once with the names set, and notes what they were
+// offered.
+class AnsweringMonitorFiles : public MonitorFiles {
+public:
+    QString RecordingToWrite(const QString& suggested) override {
+        Suggested.push_back(suggested);
+        return ToWrite;
+    }
+    QString RecordingToRead(const QString& caption, const QString& folder) override {
+        Captions.push_back(caption);
+        Folders.push_back(folder);
+        return ToRead;
+    }
+    QString SessionsFolder(const QString& current) override {
+        OfferedFolders.push_back(current);
+        return Folder;
+    }
+    QString RecordingToCompare(QWidget* /*parent*/, const QString& /*folder*/) override {
+        return {};
+    }
+    QString PictureName(QWidget* /*parent*/, const QString& /*suggested*/) override { return {}; }
+
+    QString ToWrite;
+    QString ToRead;
+    QString Folder;
+    std::vector<QString> Suggested;
+    std::vector<QString> Captions;
+    std::vector<QString> Folders;
+    std::vector<QString> OfferedFolders;
+};
+
+// A recording of car 5 with PIN `pin`: a start, then a frame every 40 ms with the throttle at
+// each of `throttles` in turn.
+std::string Recording(int pin, const std::vector<int>& throttles) {
+    std::string text = std::string(RecordHeader) + "\r\n0.000,C,5,,,,,,,start\r\n";
+    int ms = 0;
+    for (const int throttle : throttles) {
+        ms += 40;
+        text += "0." + std::to_string(1000 + ms).substr(1) + ",C,5," + std::to_string(pin) + "," +
+                std::to_string(throttle) + ",0,0,12,9.00,\r\n";
+    }
+    return text;
+}
+
+// The event or the throttle of each row of a recording.
+std::vector<std::string> Events(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {"(cannot read " + path.toStdString() + ")"};
+    std::vector<std::string> events;
+    (void)file.readLine();
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
+        events.push_back(fields.size() < 10     ? "(short row)"
+                         : !fields[9].isEmpty() ? fields[9].toStdString()
+                                                : "throttle " + fields[4].toStdString());
+    }
+    return events;
+}
+
+[[nodiscard]] QStringList EntryTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    return texts;
+}
+
+[[nodiscard]] std::vector<PlotWindow*> PlotWindows(const TForm1& form) {
+    const auto found = form.findChildren<PlotWindow*>(Qt::FindDirectChildrenOnly);
+    return {found.begin(), found.end()};
+}
+
+class FileMenuTest : public ::testing::Test, protected MonitorOnSeams<> {
+protected:
+    FileMenuTest() {
+        Ports.SetPorts({"sim"});
+        Make();
+        LinkUp();
+    }
+    // The window goes before the files, the settings and the folder it uses.
+    ~FileMenuTest() override { Form.reset(); }
+
+    TForm1& Make() {
+        MonitorOnSeams::Make();
+        Form->UseFiles(Files);
+        return *Form;
+    }
+    void StartRun() {
+        Form->Start->click();
+        Tick();  // the poll
+    }
+    void Frame(int throttle) { Port.Receive(OnWire(TelemetryContent(1, throttle, 0, 0, 1))); }
+    [[nodiscard]] QString Write(const QString& name, const std::string& text) const {
+        const QString path = Dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(text));
+        return path;
+    }
+    // Runs `ask` and waits until the recording it asked for has been read.
+    template <class Ask>
+    void UntilRead(Ask ask) {
+        QSignalSpy read(Form.get(), &TForm1::RecordingRead);
+        ask();
+        ASSERT_TRUE(read.wait(20000));
+    }
+    void Plot(const QString& path) {
+        UntilRead([&] { Form->PlotFile(path); });
+    }
+    // Runs what was deleted later (a plot window closed).
+    static void DeletedLater() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir Dir;
+    AnsweringMonitorFiles Files;
+};
+
+TEST_F(FileMenuTest, TheFileMenuComesFirstWithMnemonicsAndTheUsualKeys) {
+    QStringList titles;
+    for (const QAction* action : Form->MenuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Transceiver", "&Help"}));
+    const QStringList entries = EntryTexts(*Form->FileMenu);
+    EXPECT_EQ(entries,
+              (QStringList{"&Record Session…|Ctrl+R", "&Keep Every Session|", "Sessions &Folder…|",
+                           "|", "Repl&ay Recording…|", "&Plot Recording…|Ctrl+O",
+                           "R&ecent Recordings|", "|", "&Quit|Ctrl+Q"}));
+    // Each entry its own letter.
+    std::set<QChar> letters;
+    for (const QAction* action : Form->FileMenu->actions()) {
+        if (action->isSeparator()) continue;
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(u'&');
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_TRUE(letters.insert(text.at(at + 1).toLower()).second) << text.toStdString();
+    }
+    EXPECT_TRUE(Form->KeepEverySession->isCheckable());
+    // Nothing to replay into without the program's demo transceiver.
+    EXPECT_FALSE(Form->ReplayRecording->isEnabled());
+}
+
+TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
+    const QString path = Dir.filePath("asked.csv");
+    Files.ToWrite = path;
+    const int height = Form->height();
+    Form->RecordSession->trigger();
+    // A dated name is offered.
+    ASSERT_EQ(Files.Suggested.size(), 1u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^session-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.csv$"))
+                    .match(QFileInfo(Files.Suggested[0]).fileName())
+                    .hasMatch())
+        << Files.Suggested[0].toStdString();
+    EXPECT_EQ(Form->RecordSession->text(), "&Stop Recording");
+    EXPECT_EQ(Form->RecordingPath(), path);
+    EXPECT_FALSE(Form->RecordingLine->isHidden());
+    EXPECT_EQ(Form->RecordingLine->text(), "Recording asked.csv \u2014 0:00:00");
+    EXPECT_GT(Form->height(), height) << "the window grows by the line";
+    EXPECT_EQ(Form->DesignedArea()->geometry().topLeft(), QPoint(0, Form->MenuBar()->height()));
+
+    StartRun();
+    Frame(10);
+    Clock.Advance(65s);
+    Tick();
+    EXPECT_EQ(Form->RecordingLine->text(), "Recording asked.csv \u2014 0:01:05");
+    Frame(11);
+
+    Form->RecordSession->trigger();  // Stop Recording
+    EXPECT_EQ(Form->RecordSession->text(), "&Record Session…");
+    EXPECT_TRUE(Form->RecordingPath().isEmpty());
+    EXPECT_TRUE(Form->RecordingLine->isHidden());
+    EXPECT_EQ(Form->height(), height);
+    Frame(12);
+    EXPECT_EQ(Events(path),
+              (std::vector<std::string>{"start", "throttle 10", "throttle 11", "stop"}));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+
+    // The next one starts in the folder used last.
+    Files.ToWrite.clear();
+    Form->RecordSession->trigger();
+    ASSERT_EQ(Files.Suggested.size(), 2u);
+    EXPECT_EQ(QDir(QFileInfo(Files.Suggested[1]).path()), QDir(Dir.path()));
+    EXPECT_EQ(Form->RecordSession->text(), "&Record Session…") << "cancelled";
+    EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
+}
+
+TEST_F(FileMenuTest, AFileThatCannotBeRecordedIntoIsSaidInABoxAndNothingRecords) {
+    const QString path = Dir.filePath("no such folder/asked.csv");
+    Files.ToWrite = path;
+    Form->RecordSession->trigger();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.contains("asked.csv")) << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_EQ(Form->RecordSession->text(), "&Record Session…");
+    EXPECT_TRUE(Form->RecordingPath().isEmpty());
+    EXPECT_TRUE(Form->RecordingLine->isHidden());
+    StartRun();
+    Frame(10);
+    Form->Start->click();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(Form->RecentRecordings().isEmpty());
+}
+
+TEST_F(FileMenuTest, KeepEverySessionIsRememberedAndKeepsEachRunInTheFolderChosen) {
+    const QString settingsFile = Dir.filePath("settings.ini");
+    const QString folder = Dir.filePath("kept");
+    {
+        Settings settings(settingsFile);
+        Form->RememberChoicesIn(settings);
+        // A fresh start: not kept, into "Throttle sessions" in the documents.
+        EXPECT_FALSE(Form->KeepEverySession->isChecked());
+        EXPECT_EQ(QFileInfo(Form->SessionsFolder()).fileName(), "Throttle sessions");
+        Files.Folder = folder;
+        Form->ChooseSessionsFolder->trigger();
+        EXPECT_EQ(Files.OfferedFolders, std::vector<QString>{TForm1::DefaultSessionsFolder()});
+        EXPECT_EQ(Form->SessionsFolder(), folder);
+        Form->KeepEverySession->trigger();
+        EXPECT_TRUE(Form->KeepEverySession->isChecked());
+        // The next run's window; this one ends before its settings.
+        Make();
+    }
+    Settings settings(settingsFile);
+    EXPECT_FALSE(Form->KeepEverySession->isChecked());
+    Form->RememberChoicesIn(settings);
+    EXPECT_TRUE(Form->KeepEverySession->isChecked());
+    EXPECT_EQ(Form->SessionsFolder(), folder);
+    ASSERT_NE(Form->Keeper(), nullptr);
+
+    LinkUp();
+    StartRun();
+    const QString kept = Form->Keeper()->Current();
+    EXPECT_EQ(QFileInfo(kept).dir(), QDir(folder));
+    EXPECT_EQ(Form->RecordingLine->text(),
+              QStringLiteral("Keeping this run in %1").arg(QFileInfo(kept).fileName()));
+    Frame(30);
+    Form->Start->click();
+    EXPECT_TRUE(Form->RecordingLine->isHidden());
+    EXPECT_EQ(Events(kept), (std::vector<std::string>{"start", "throttle 30", "stop"}));
+
+    // Switched off: kept so, and the next run is not kept.
+    Form->KeepEverySession->trigger();
+    EXPECT_FALSE(Form->KeepEverySession->isChecked());
+    EXPECT_EQ(Form->Keeper(), nullptr);
+    EXPECT_FALSE(settings.Flag(QStringLiteral("sessions/keep"), true));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+TEST_F(FileMenuTest, PlotRecordingOpensTheRecordingInAPlotWindowOfItsOwn) {
+    const QString path = Write("lap.csv", Recording(1234, {10, 200, 30}));
+    Files.ToRead = path;
+    UntilRead([&] { Form->PlotRecording->trigger(); });
+    EXPECT_EQ(Files.Captions, std::vector<QString>{"Plot Recording"});
+    const auto windows = PlotWindows(*Form);
+    ASSERT_EQ(windows.size(), 1u);
+    PlotWindow& plot = *windows[0];
+    EXPECT_TRUE(plot.isWindow());
+    EXPECT_TRUE(plot.isVisible());
+    EXPECT_EQ(plot.windowModality(), Qt::NonModal);
+    EXPECT_EQ(plot.windowTitle(), "lap.csv");
+    EXPECT_EQ(plot.Plot().Summary().Frames, 3u);
+    EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
+    // The next file dialog starts where this file was.
+    Files.ToRead.clear();
+    Form->PlotRecording->trigger();
+    EXPECT_EQ(QDir(Files.Folders.back()), QDir(Dir.path()));
+
+    plot.close();
+    DeletedLater();
+    EXPECT_TRUE(PlotWindows(*Form).empty()) << "a closed plot window goes";
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+TEST_F(FileMenuTest, ARecordingThatCannotBePlottedIsSaidInABoxAndNoWindowOpens) {
+    const QString path = Write("notes.csv", "not,a,recording\r\n1,2,3\r\n");
+    Plot(path);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.contains("is not a recording"))
+        << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_TRUE(PlotWindows(*Form).empty());
+    EXPECT_TRUE(Form->RecentRecordings().isEmpty());
+}
+
+TEST_F(FileMenuTest, RecentRecordingsListTheLastEightNewestFirstAndSayAMissingOne) {
+    EXPECT_FALSE(Form->RecentRecordingsMenu->isEnabled());
+    std::vector<QString> paths;
+    for (int i = 1; i <= 9; ++i) {
+        paths.push_back(Write(QStringLiteral("r%1.csv").arg(i), Recording(1, {i})));
+        Plot(paths.back());
+    }
+    Plot(paths[2]);  // r3 again: first, once
+    ASSERT_TRUE(Form->RecentRecordingsMenu->isEnabled());
+    QStringList texts;
+    for (const QAction* action : Form->RecentRecordingsMenu->actions()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"&1 r3.csv", "&2 r9.csv", "&3 r8.csv", "&4 r7.csv", "&5 r6.csv",
+                                  "&6 r5.csv", "&7 r4.csv", "&8 r2.csv"}));
+
+    // Chosen: its plot.
+    qDeleteAll(PlotWindows(*Form));
+    UntilRead([&] { Form->RecentRecordingsMenu->actions()[4]->trigger(); });
+    ASSERT_EQ(PlotWindows(*Form).size(), 1u);
+    EXPECT_EQ(PlotWindows(*Form)[0]->windowTitle(), "r6.csv");
+
+    // One that is no longer there: said, and gone from the list.
+    ASSERT_TRUE(QFile::remove(paths[4]));
+    QAction* missing = Form->RecentRecordingsMenu->actions()[5];
+    ASSERT_EQ(missing->text(), "&6 r5.csv") << "r6 came first";
+    UntilRead([&] { missing->trigger(); });
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.contains("r5.csv")) << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_FALSE(Form->RecentRecordings().contains(paths[4]));
+    EXPECT_EQ(Form->RecentRecordingsMenu->actions().size(), 7);
+    EXPECT_EQ(PlotWindows(*Form).size(), 1u);
+}
+
+TEST_F(FileMenuTest, RecentRecordingsAndTheirFolderAreKeptBetweenRuns) {
+    const QString settingsFile = Dir.filePath("settings.ini");
+    const QString path = Write("lap.csv", Recording(1, {5}));
+    {
+        Settings settings(settingsFile);
+        Form->RememberChoicesIn(settings);
+        Plot(path);
+        Make();
+    }
+    Settings settings(settingsFile);
+    EXPECT_TRUE(Form->RecentRecordings().isEmpty());
+    Form->RememberChoicesIn(settings);
+    EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
+    EXPECT_EQ(QDir(Form->RecordingsFolder()), QDir(Dir.path()));
+    EXPECT_TRUE(Form->RecentRecordingsMenu->isEnabled());
+}
+
+TEST_F(FileMenuTest, QuitClosesTheWindowWithItsPlotsAndTheRecordingGetsItsStop) {
+    const QString path = Dir.filePath("asked.csv");
+    Files.ToWrite = path;
+    Form->RecordSession->trigger();
+    Form->show();
+    Plot(Write("lap.csv", Recording(1, {5})));
+    ASSERT_EQ(PlotWindows(*Form).size(), 1u);
+    ASSERT_TRUE(PlotWindows(*Form)[0]->isVisible());
+    StartRun();
+    Frame(10);
+    Form->Quit->trigger();
+    EXPECT_FALSE(Form->isVisible());
+    DeletedLater();
+    EXPECT_TRUE(PlotWindows(*Form).empty());
+    EXPECT_EQ(Events(path), (std::vector<std::string>{"start", "throttle 10", "stop"}));
+}
+
+// A drag of `urls` over the window, then their drop: whether the window took either.
+struct DragAndDrop {
+    bool Entered = false;
+    bool Dropped = false;
+};
+
+DragAndDrop Drop(QWidget& window, QMimeData& data) {
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+TEST_F(FileMenuTest, ARecordingDroppedOnTheWindowOpensItsPlot) {
+    EXPECT_TRUE(Form->acceptDrops());
+    const QString path = Write("Dropped.CSV", Recording(1234, {10, 20}));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    DragAndDrop taken;
+    UntilRead([&] { taken = Drop(*Form, data); });
+    EXPECT_TRUE(taken.Entered);
+    EXPECT_TRUE(taken.Dropped);
+    const auto windows = PlotWindows(*Form);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->windowTitle(), "Dropped.CSV");
+}
+
+TEST_F(FileMenuTest, ADropOfAnythingButARecordingIsRefused) {
+    const QString text = Write("notes.txt", "a note");
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(text), QUrl(QStringLiteral("https://example.org/a.csv"))});
+    QMimeData plain;
+    plain.setText(QStringLiteral("/tmp/lap.csv"));
+    for (QMimeData* data : {&other, &plain}) {
+        const DragAndDrop taken = Drop(*Form, *data);
+        EXPECT_FALSE(taken.Entered);
+        EXPECT_FALSE(taken.Dropped);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(PlotWindows(*Form).empty());
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+// The test window on the seams the program makes: the serial ports (one that does not exist)
+// and the demo transceiver, with what plays a recording in it as the program has it.
+class ReplayTest : public ::testing::Test {
+protected:
+    ReplayTest()
+        : Seams(SeamsFor(Options(), nullptr, Clock.AsFunction())),
+          Services(Seams.Switch, Trace, [] {
+              return std::make_unique<NamedPortList>(std::vector<std::string>{}, nullptr);
+          }) {
+        Form = MakeWindowOn<TForm1>(*Seams.Port, *Seams.Ports, Timer, Refresh, Clock.AsFunction(),
+                                    Dialogs);
+        Form->UseServices(Services, Chooser);
+        Form->UseFiles(Files);
+        Form->UseReplayPlayer([this](std::unique_ptr<RecordingSource> replay, const QString& path) {
+            Played.push_back(path);
+            Seams.Stream->Play(std::move(replay));
+        });
+    }
+    ~ReplayTest() override { Form.reset(); }
+
+    static CommandLineOptions Options() {
+        CommandLineOptions options;
+        options.Ports = {"pace-no-such-port"};
+        return options;
+    }
+    void Tick() {
+        Clock.Advance(200ms);
+        Timer.Tick();
+        QCoreApplication::processEvents();
+    }
+    bool LinkUp() {
+        for (int i = 0; i < 8 && !Form->Link().Linked(); ++i) Tick();
+        return Form->Link().Linked();
+    }
+    // The demo's time moves on by `d`, 40 ms at a time; the throttle shown after each step.
+    std::vector<int> Drive(std::chrono::milliseconds d) {
+        std::vector<int> shown;
+        for (auto done = 0ms; done < d; done += 40ms) {
+            Clock.Advance(40ms);
+            Seams.Demo->Pump();
+            QCoreApplication::processEvents();
+            Form->RefreshDisplay();
+            if (shown.empty() || shown.back() != Form->Throttle->value())
+                shown.push_back(Form->Throttle->value());
+        }
+        return shown;
+    }
+    void Replay(const QString& path) {
+        Files.ToRead = path;
+        QSignalSpy read(Form.get(), &TForm1::RecordingRead);
+        Form->ReplayRecording->trigger();
+        ASSERT_TRUE(read.wait(20000));
+    }
+    [[nodiscard]] QString Write(const QString& name, const std::string& text) const {
+        const QString path = Dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(text));
+        return path;
+    }
+
+    QTemporaryDir Dir;
+    FakeClock Clock;
+    ProgramSeams Seams;
+    LinkTrace Trace;
+    ProgramServices Services;
+    QtFileChooser Chooser;
+    AnsweringMonitorFiles Files;
+    FakeTickTimer Timer;
+    FakeTickTimer Refresh;
+    RecordingDialogs Dialogs;
+    std::vector<QString> Played;
+    std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(ReplayTest, ReplayRecordingPlaysTheFilesFramesInTheDemoTransceiver) {
+    ASSERT_TRUE(Form->ReplayRecording->isEnabled());
+    EXPECT_FALSE(Form->DemoTransceiver->isChecked());
+    const QString path = Write("lap.csv", Recording(4321, {17, 171, 71}));
+    Replay(path);
+    EXPECT_EQ(Files.Captions, std::vector<QString>{"Replay Recording"});
+    EXPECT_EQ(Played, std::vector<QString>{path});
+    EXPECT_TRUE(Form->DemoTransceiver->isChecked());
+    EXPECT_TRUE(Services.DemoInUse());
+    ASSERT_TRUE(LinkUp());
+    EXPECT_EQ(Form->CName->text(), "Demo");
+    Form->Start->click();
+    Tick();  // the poll
+    EXPECT_EQ(Drive(200ms), (std::vector<int>{17, 171, 71}));
+    EXPECT_EQ(Form->PIN->text(), "4321");
+    EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+TEST_F(ReplayTest, AReplayDuringARunClosesItAsCloseDoesAndPlaysTheNewRecording) {
+    Replay(Write("first.csv", Recording(1, {11, 12})));
+    ASSERT_TRUE(LinkUp());
+    Form->Start->click();
+    Tick();
+    (void)Drive(200ms);
+    ASSERT_TRUE(Form->Monitoring());
+
+    Replay(Write("second.csv", Recording(2, {21, 22})));
+    EXPECT_FALSE(Form->Monitoring());
+    EXPECT_EQ(Form->Start->text(), "Start");
+    EXPECT_TRUE(Form->DemoTransceiver->isChecked());
+    ASSERT_TRUE(LinkUp());
+    Form->Start->click();
+    Tick();
+    EXPECT_EQ(Drive(200ms), (std::vector<int>{21, 22}));
+}
+
+TEST_F(ReplayTest, ARecordingCutOffAtItsEndPlaysItsWholeRowsAndSaysWhatWasLeftOut) {
+    std::string text = Recording(1, {40, 50});
+    text += "0.120,C,5,1,6";  // cut inside a field
+    Replay(Write("cut.csv", text));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "message");
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith("replaying '"));
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.endsWith(
+        "cut.csv': line 5 is cut off (it has no line end) and was left out"))
+        << Dialogs.Boxes[0].Text.toStdString();
+    ASSERT_TRUE(LinkUp());
+    Form->Start->click();
+    Tick();
+    EXPECT_EQ(Drive(200ms), (std::vector<int>{40, 50}));
+}
+
+TEST_F(ReplayTest, AFileThatIsNotARecordingIsRefusedAndTheTransceiverStaysAsItWas) {
+    Replay(Write("notes.csv", "time_s\tclock\r\n"));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
+    EXPECT_TRUE(Played.empty());
+    EXPECT_FALSE(Form->DemoTransceiver->isChecked());
+}
+
+}  // namespace
+}  // namespace pace::testing
