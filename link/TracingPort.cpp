@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Commands.h"
+#include "Hex.h"
 
 namespace pace {
 

@@ -53,13 +53,6 @@ struct Traced {
     std::unique_ptr<LinkTrace> Trace;
 };
 
-TEST(LinkTrace, WritesBytesInHexAndWherePrintableAsText) {
-    EXPECT_EQ(HexAndText(ByteString("N")), "4E  \"N\"");
-    EXPECT_EQ(HexAndText(ByteString("IWRX\r")), "49 57 52 58 0D  \"IWRX.\"");
-    EXPECT_EQ(HexAndText(ByteString("\x00\x7F\xFF ~", 5)), "00 7F FF 20 7E  \"... ~\"");
-    EXPECT_EQ(HexAndText(ByteString()), "  \"\"");
-}
-
 TEST(LinkTrace, AFileThatCannotBeWrittenIsReportedOnceWithTheSystemsReason) {
     auto file = std::make_unique<QFile>(QStringLiteral("/dev/full"));
     ASSERT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::Unbuffered));
