@@ -37,8 +37,8 @@ SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_p
     : Serial_(std::move(serial)),
       Demo_(std::move(demo)),
       DemoInUse_(demoInUse),
-      SerialEvents_(Serial_->Listen(Relay())),
-      DemoEvents_(Demo_->Listen(Relay())) {}
+      SerialEvents_(ListenTo(*Serial_)),
+      DemoEvents_(ListenTo(*Demo_)) {}
 
 void DemoStream::Play(std::unique_ptr<TelemetrySource> source) {
     Source_ = std::move(source);

@@ -17,6 +17,7 @@
 
 #include "CommandLine.h"
 #include "Discovery.h"
+#include "ForwardingPort.h"
 #include "LinkTrace.h"
 #include "PortList.h"
 #include "SerialPort.h"
@@ -27,9 +28,9 @@ namespace pace {
 
 class DemoPort;
 
-// A serial port that passes every call on to one of two: the serial port or the demo port.
-// Switch only while the port is closed.
-class SwitchablePort : public SerialPort {
+// A serial port that passes every call on to one of two: the serial port or the demo port,
+// and the events of either on to its listener. Switch only while the port is closed.
+class SwitchablePort : public ForwardingPort {
 public:
     SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_ptr<SerialPort> demo,
                    bool demoInUse);
@@ -37,28 +38,10 @@ public:
     void UseDemo(bool demo) { DemoInUse_ = demo; }
     [[nodiscard]] bool DemoInUse() const { return DemoInUse_; }
 
-    void Open(const std::string& deviceName) override { Current().Open(deviceName); }
-    void StartOpen(const std::string& deviceName) override { Current().StartOpen(deviceName); }
-    void Close() override { Current().Close(); }
-    [[nodiscard]] bool IsOpen() const override { return Current().IsOpen(); }
-    void DiscardQueues() override { Current().DiscardQueues(); }
-    bool Write(const ByteString& bytes) override { return Current().Write(bytes); }
-    bool Send(const ByteString& bytes) override { return Current().Send(bytes); }
-    [[nodiscard]] std::size_t BytesToWrite() const override { return Current().BytesToWrite(); }
-    [[nodiscard]] std::size_t BytesWaiting() const override { return Current().BytesWaiting(); }
-    [[nodiscard]] ByteString Read(std::size_t max = AllWaiting) override {
-        return Current().Read(max);
-    }
-    [[nodiscard]] ByteString Peek() const override { return Current().Peek(); }
+protected:
+    [[nodiscard]] SerialPort& Inner() const override { return DemoInUse_ ? *Demo_ : *Serial_; }
 
 private:
-    // The events of either port, passed on to this port's listener.
-    [[nodiscard]] PortEvents Relay() {
-        return {[this] { RaiseRxChar(); }, [this] { RaiseLost(); },
-                [this](const std::optional<PortError>& failure) { RaiseOpened(failure); }};
-    }
-    [[nodiscard]] SerialPort& Current() const { return DemoInUse_ ? *Demo_ : *Serial_; }
-
     std::unique_ptr<SerialPort> Serial_;
     std::unique_ptr<SerialPort> Demo_;
     bool DemoInUse_;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "SerialPort.h"
+
 namespace pace {
 
 namespace {
@@ -35,16 +37,9 @@ std::string PermissionAdvice(const PermissionFacts& facts) {
 }
 
 std::string RefusalText(const PortRefusal& refusal, const PermissionFacts& permission) {
-    switch (refusal.Fault) {
-        case PortFault::Permission:
-            return "permission denied. " + PermissionAdvice(permission);
-        case PortFault::Busy:
-            return "in use by another program";
-        case PortFault::Missing:
-            return "no such device";
-        case PortFault::Other:
-            break;
-    }
+    const std::string fault(PortFaultText(refusal.Fault));
+    if (refusal.Fault == PortFault::Permission) return fault + ". " + PermissionAdvice(permission);
+    if (!fault.empty()) return fault;
     return refusal.Text.empty() ? std::string("unknown error") : refusal.Text;
 }
 

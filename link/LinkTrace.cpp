@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkTrace.h"
 
-#include <QByteArray>
-#include <QDir>
 #include <QFileDevice>
 #include <cstdio>
 #include <utility>
+
+#include "FileName.h"
+#include "Hex.h"
 
 namespace pace {
 
 // Debug lines are off unless switched on (QT_LOGGING_RULES="pace.link.debug=true").
 Q_LOGGING_CATEGORY(LinkCategory, "pace.link", QtInfoMsg)
-
-std::string HexAndText(const ByteString& bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x20 && b < 0x7F) ? c : '.';
-    }
-    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return raw.toHex(' ').toUpper().toStdString() + "  \"" + text + "\"";
-}
 
 LinkTrace::LinkTrace(std::unique_ptr<QIODevice> file, SteadyClock now)
     : File_(std::move(file)), Now_(std::move(now)), Start_(Now_()) {}
@@ -68,8 +59,7 @@ void LinkTrace::Line(std::string_view port, const std::string& text) {
             FileFailed_ = true;
             const QString name = file != nullptr ? file->fileName() : QString();
             const std::string where =
-                name.isEmpty() ? std::string("standard error")
-                               : "'" + QDir::toNativeSeparators(name).toStdString() + "'";
+                name.isEmpty() ? std::string("standard error") : QuotedFileName(name.toStdString());
             if (OnFailed)
                 OnFailed("the trace to " + where +
                          " has stopped: " + File_->errorString().toStdString());

@@ -34,7 +34,7 @@ public:
         return (File_ != nullptr && !FileFailed_) || LinkCategory().isDebugEnabled();
     }
 
-    // "write" with the bytes in hex and as text.
+    // "write" with the bytes in hex and as text (HexAndText).
     void Written(std::string_view port, const ByteString& bytes);
     // "read" with the bytes of one reply frame as they came, end byte included.
     void Read(std::string_view port, const ByteString& bytes, std::string_view remark = {});
@@ -61,9 +61,5 @@ private:
     SteadyClock Now_;
     std::chrono::steady_clock::time_point Start_;
 };
-
-// "4E 0D" and, where printable, "N." : the bytes in hex, then as text with '.' for a byte that
-// is not printable ASCII.
-[[nodiscard]] std::string HexAndText(const ByteString& bytes);
 
 }  // namespace pace

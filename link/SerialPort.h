@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "FrameCodec.h"
@@ -22,6 +23,23 @@ enum class PortFault {
     Missing,     // there is no such device
     Other,       // anything else: the error's text tells
 };
+
+// The fault as every message words it (the port report, the windows' hint, the trace):
+// "permission denied", "in use by another program", "no such device"; empty for Other, where
+// the error's own text says what failed.
+[[nodiscard]] constexpr std::string_view PortFaultText(PortFault fault) {
+    switch (fault) {
+        case PortFault::Permission:
+            return "permission denied";
+        case PortFault::Busy:
+            return "in use by another program";
+        case PortFault::Missing:
+            return "no such device";
+        case PortFault::Other:
+            break;
+    }
+    return {};
+}
 
 // An error of the serial port, with the system's text as message.
 class PortError : public std::runtime_error {

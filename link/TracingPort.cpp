@@ -2,30 +2,21 @@
 #include "TracingPort.h"
 
 #include <exception>
+#include <string_view>
 
 #include "Commands.h"
+#include "Hex.h"
 
 namespace pace {
 
 namespace {
 
-const char* FaultName(PortFault fault) {
-    switch (fault) {
-        case PortFault::Permission:
-            return "no permission";
-        case PortFault::Busy:
-            return "in use";
-        case PortFault::Missing:
-            return "no such device";
-        case PortFault::Other:
-            break;
-    }
-    return "failed";
-}
-
-// How an open that the port refused is traced.
+// How an open that the port refused is traced: the fault as the port report words it, then
+// the system's text.
 std::string RefusedText(const PortError& e) {
-    return std::string("open refused (") + FaultName(e.Fault()) + "): " + e.what();
+    const std::string_view fault = PortFaultText(e.Fault());
+    if (fault.empty()) return std::string("open refused: ") + e.what();
+    return "open refused (" + std::string(fault) + "): " + e.what();
 }
 
 bool IsLinkUpCommand(const ByteString& bytes) {

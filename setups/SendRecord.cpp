@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "AppendFile.h"
+#include "FileName.h"
 #include "SetupChecks.h"
 #include "SetupJson.h"
 
@@ -148,7 +149,8 @@ SendRecord::SendRecord(QString path, qint64 readLimit)
     : Path_(std::move(path)), ReadLimit_(readLimit) {}
 
 QString SendRecord::Named() const {
-    return QStringLiteral("the record of sends \"%1\"").arg(QDir::toNativeSeparators(Path_));
+    return QStringLiteral("the record of sends %1")
+        .arg(QString::fromStdString(QuotedFileName(Path_.toStdString())));
 }
 
 std::optional<QString> SendRecord::Append(const Send& send) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "FileName.h"
 #include "SetupChecks.h"
 #include "SetupJson.h"
 
@@ -21,8 +21,9 @@ constexpr char IdentitySentKey[] = "identitySent";
 constexpr char NameKey[] = "name";
 constexpr char CurvesKey[] = "curves";
 
+// The file as every message names it (QuotedFileName).
 [[nodiscard]] QString Quoted(const QString& fileName) {
-    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
+    return QString::fromStdString(QuotedFileName(fileName.toStdString()));
 }
 
 [[nodiscard]] SetupFileRead Refused(const QString& fileName, const QString& why) {
@@ -164,8 +165,7 @@ std::optional<QString> WriteSetupFile(const QString& path, const ThrottleSetup& 
         return std::nullopt;
     const QString why = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("%1 could not be written: %2.")
-        .arg(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path)), why);
+    return QStringLiteral("%1 could not be written: %2.").arg(Quoted(path), why);
 }
 
 }  // namespace pace

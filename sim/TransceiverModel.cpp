@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "Hex.h"
+
 namespace pace {
 
 namespace {
@@ -13,21 +15,11 @@ void Keep(std::deque<T>& kept, T value) {
     kept.push_back(std::move(value));
 }
 
-// Printable ASCII as it is, every other byte (and the backslash and quote) as \xNN.
-std::string Printable(const ByteString& text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b >= 0x20 && b < 0x7F && c != '\\' && c != '"') {
-            out.push_back(c);
-        } else {
-            out += "\\x";
-            out.push_back(digits[b >> 4]);
-            out.push_back(digits[b & 15]);
-        }
-    }
-    return out;
+// A name as it is, in double quotes, when every byte is printable ASCII and none a quote;
+// otherwise its bytes as the trace shows bytes.
+std::string NameText(const ByteString& name) {
+    if (PrintableAscii(name) && name.find('"') == ByteString::npos) return '"' + name + '"';
+    return HexAndText(name);
 }
 
 }  // namespace
@@ -37,7 +29,7 @@ std::string DescribeThrottleCommand(const ByteString& payload) {
         return "throttle took car ID " + std::to_string(id->CarByte) + " with PIN " +
                std::to_string(id->Pin);
     if (const auto name = ReadToPayload(payload))
-        return "throttle took driver name \"" + Printable(*name) + "\"";
+        return "throttle took driver name " + NameText(*name);
     if (const auto curve = ReadTcPayload(payload)) {
         std::string line = "throttle took curve " + std::to_string(curve->CurveNumber) + ":";
         for (const std::uint8_t point : curve->Points) line += " " + std::to_string(point);

@@ -114,7 +114,8 @@ private:
 };
 
 // A line that tells what the throttle took from `payload` (a data frame's payload), or empty
-// when it is none of its commands.
+// when it is none of its commands. A driver name that is not plain printable text is shown
+// as the trace shows bytes (HexAndText).
 [[nodiscard]] std::string DescribeThrottleCommand(const ByteString& payload);
 
 }  // namespace pace

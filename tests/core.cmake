@@ -26,6 +26,7 @@ add_executable(core_tests
   sim/TransceiverModelTest.cpp
   sim/DemoLapTest.cpp
   text/NumberTextTest.cpp
+  text/HexTest.cpp
   setups/SetupChecksTest.cpp
   setups/AppendFileTest.cpp
   setup/CurveMathTest.cpp

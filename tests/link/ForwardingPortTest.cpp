@@ -81,5 +81,52 @@ TEST_F(Forwarding, EveryEventOfTheInnerPortReachesTheListener) {
     EXPECT_EQ(Port.Events, 1);
 }
 
+// A wrapper that chooses between two inner ports and hears both.
+class EitherPort : public ForwardingPort {
+public:
+    EitherPort(SerialPort& first, SerialPort& second)
+        : First_(first),
+          Second_(second),
+          FirstEvents_(ListenTo(first)),
+          SecondEvents_(ListenTo(second)) {}
+    bool UseSecond = false;
+
+protected:
+    [[nodiscard]] SerialPort& Inner() const override { return UseSecond ? Second_ : First_; }
+
+private:
+    SerialPort& First_;
+    SerialPort& Second_;
+    PortListening FirstEvents_;
+    PortListening SecondEvents_;
+};
+
+TEST(ForwardingToAChosenPort, CallsReachTheChosenOneAndEventsOfEitherTheListener) {
+    FakeSerialPort first;
+    FakeSerialPort second;
+    EitherPort port(first, second);
+    std::vector<std::string> heard;
+    const PortListening listening =
+        port.Listen({[&] { heard.push_back("bytes"); }, [&] { heard.push_back("lost"); }, nullptr});
+    port.Open("/dev/a");
+    EXPECT_TRUE(port.Write("N"));
+    first.Receive("x");
+    EXPECT_EQ(port.Read(), "x");
+    port.Close();
+    port.UseSecond = true;
+    EXPECT_FALSE(port.IsOpen());
+    port.Open("/dev/b");
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_TRUE(port.Send("Z"));
+    second.Receive("y");
+    EXPECT_EQ(port.Peek(), "y");
+    second.Lose();
+    EXPECT_EQ(first.WrittenTo("/dev/a"), "N");
+    EXPECT_EQ(second.WrittenTo("/dev/b"), "Z");
+    EXPECT_EQ(first.Log, (std::vector<std::string>{"open /dev/a", "close /dev/a"}));
+    EXPECT_EQ(second.Log, (std::vector<std::string>{"open /dev/b", "lost /dev/b"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"bytes", "bytes", "lost"}));
+}
+
 }  // namespace
 }  // namespace pace::testing

@@ -53,13 +53,6 @@ struct Traced {
     std::unique_ptr<LinkTrace> Trace;
 };
 
-TEST(LinkTrace, WritesBytesInHexAndWherePrintableAsText) {
-    EXPECT_EQ(HexAndText(ByteString("N")), "4E  \"N\"");
-    EXPECT_EQ(HexAndText(ByteString("IWRX\r")), "49 57 52 58 0D  \"IWRX.\"");
-    EXPECT_EQ(HexAndText(ByteString("\x00\x7F\xFF ~", 5)), "00 7F FF 20 7E  \"... ~\"");
-    EXPECT_EQ(HexAndText(ByteString()), "  \"\"");
-}
-
 TEST(LinkTrace, AFileThatCannotBeWrittenIsReportedOnceWithTheSystemsReason) {
     auto file = std::make_unique<QFile>(QStringLiteral("/dev/full"));
     ASSERT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -132,7 +125,7 @@ TEST(LinkTrace, EveryWriteAndFrameReadAppearsOnceInOrderWithTheSearchSteps) {
     EXPECT_EQ(frames.size(), 3u);
     const std::vector<std::string> expected = {
         "       0 ms  -  ports listed: /dev/ttyS0 /dev/ttyUSB0",
-        "     200 ms  /dev/ttyS0  open refused (no permission): cannot open /dev/ttyS0",
+        "     200 ms  /dev/ttyS0  open refused (permission denied): cannot open /dev/ttyS0",
         "     400 ms  /dev/ttyUSB0  opened",
         "     400 ms  /dev/ttyUSB0  write 4E  \"N\"",
         "     403 ms  /dev/ttyUSB0  read  49 57 52 58 0D  \"IWRX.\"  hello reply",
@@ -241,12 +234,48 @@ TEST(LinkTrace, OpensLeftToTheBackgroundAreTracedAndTheirEndsPassedOn) {
         "     150 ms  /dev/a  opened late",
         "     150 ms  /dev/a  closed",
         "     150 ms  /dev/b  open not finished: still opening /dev/b",
-        "     150 ms  /dev/b  open refused (no permission): denied",
+        "     150 ms  /dev/b  open refused (permission denied): denied",
         "     150 ms  /dev/c  open not finished: still opening /dev/c",
         "     150 ms  /dev/c  open given up: closed unwritten once the system is done",
     };
     EXPECT_EQ(t.Lines(), expected);
 }
+
+struct RefusalCase {
+    const char* Name;
+    PortFault Fault;
+    std::string Line;
+};
+
+class TracedRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// The fault in the words of the port report and the windows' hint, then the system's text.
+TEST_P(TracedRefusal, NamesTheFaultAsThePortReportDoes) {
+    const auto& c = GetParam();
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started);
+        Traced t;
+        FakeSerialPort fake;
+        fake.RefusingDevices = {{"/dev/a", c.Fault}};
+        TracingPort port(fake, *t.Trace);
+        if (started)
+            EXPECT_THROW(port.StartOpen("/dev/a"), PortError);
+        else
+            EXPECT_THROW(port.Open("/dev/a"), PortError);
+        EXPECT_EQ(t.Lines(), std::vector<std::string>{"       0 ms  /dev/a  " + c.Line});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TracedRefusal,
+    ::testing::Values(RefusalCase{"Permission", PortFault::Permission,
+                                  "open refused (permission denied): cannot open /dev/a"},
+                      RefusalCase{"Busy", PortFault::Busy,
+                                  "open refused (in use by another program): cannot open /dev/a"},
+                      RefusalCase{"Missing", PortFault::Missing,
+                                  "open refused (no such device): cannot open /dev/a"},
+                      RefusalCase{"Other", PortFault::Other, "open refused: cannot open /dev/a"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(LinkTrace, AFrameWithoutAnEndIsTracedInPiecesOfBoundedSize) {
     Traced t;

@@ -437,7 +437,7 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     entries[1]->trigger();
     EXPECT_TRUE(Form->SentWindow().isVisible());
     ASSERT_NE(Form->SentWindow().Chosen(), nullptr);
-    EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup\""));
+    EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup'"));
     EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
 }
 

@@ -131,7 +131,7 @@ TEST_F(SendRecordTest, ASetupFromTheRecordNamesTheLineOfABadValue) {
     const auto contents = record.Read();
     ASSERT_EQ(contents.Throttles.size(), 1u);
     EXPECT_EQ(SetupProblem(contents.Throttles[0]),
-              QStringLiteral("In the record of sends \"%1\", line 2: curve 4, the point at 100 %: "
+              QStringLiteral("In the record of sends '%1', line 2: curve 4, the point at 100 %: "
                              "100.5 is not between 0 and 100.")
                   .arg(QDir::toNativeSeparators(Path)));
 }
@@ -148,7 +148,7 @@ TEST_F(SendRecordTest, ADamagedLineIsSkippedAndToldOnce) {
     const auto first = record.Read();
     EXPECT_EQ(first.DamagedLines, 1);
     EXPECT_EQ(first.Throttles.size(), 2u);
-    EXPECT_EQ(first.Notice, QStringLiteral("1 damaged line of the record of sends \"%1\" could "
+    EXPECT_EQ(first.Notice, QStringLiteral("1 damaged line of the record of sends '%1' could "
                                            "not be read and was skipped.")
                                 .arg(QDir::toNativeSeparators(Path)));
     EXPECT_EQ(record.Read().Notice, std::nullopt);  // told already
@@ -247,9 +247,9 @@ TEST_F(SendRecordTest, AFullDiskIsToldOnceAndTheRecordStaysWhole) {
         }
         return told;
     });
-    EXPECT_EQ(said, "The send went out, but the record of sends \"" +
+    EXPECT_EQ(said, "The send went out, but the record of sends '" +
                         QDir::toNativeSeparators(Path).toStdString() +
-                        "\" could not be written: File too large.\n-\n-\n");
+                        "' could not be written: File too large.\n-\n-\n");
     EXPECT_EQ(Contents(), before);
 }
 

@@ -89,7 +89,7 @@ TEST_P(SetupFileRefused, WithItsReason) {
     const SetupFileRead read =
         ParseSetupFile(GetParam().Contents, QStringLiteral("/s/t.pacesetup"));
     EXPECT_FALSE(read.Setup);
-    EXPECT_EQ(read.Error, QStringLiteral("\"%1\" cannot be opened as a setup: %2.")
+    EXPECT_EQ(read.Error, QStringLiteral("'%1' cannot be opened as a setup: %2.")
                               .arg(QDir::toNativeSeparators(QStringLiteral("/s/t.pacesetup")),
                                    QString::fromUtf8(GetParam().Reason)));
 }
@@ -191,7 +191,7 @@ TEST(SetupFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     const auto error = WriteSetupFile(path, FullSetup());
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->startsWith(
-        QStringLiteral("\"%1\" could not be written: ").arg(QDir::toNativeSeparators(path))))
+        QStringLiteral("'%1' could not be written: ").arg(QDir::toNativeSeparators(path))))
         << error->toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
