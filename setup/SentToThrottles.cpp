@@ -259,8 +259,7 @@ void SentToThrottles::ForgetClick() {
     const QString caption = QStringLiteral("Forget");
     if (ChosenIsOpened()) {
         const QString text =
-            QStringLiteral("Take the setup file %1 out of this list? The file stays as it is.")
-                .arg(setup->Origin);
+            QStringLiteral("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
         if (!Form_.SetupQuestions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
         const auto index =
             static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());

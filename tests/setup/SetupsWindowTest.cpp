@@ -13,6 +13,7 @@
 
 #include "../setups/Setups.h"
 #include "CurveCells.h"
+#include "FileName.h"
 #include "LocaleNumber.h"
 #include "SendRecord.h"
 #include "SentToThrottles.h"
@@ -359,6 +360,28 @@ TEST_F(SetupsWindowTest, ForgetAsksFirstAndLeavesTheOtherThrottles) {
     const auto sends = Recorded();
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0].Throttle, (ThrottleKey{4, 2}));
+}
+
+TEST_F(SetupsWindowTest, ForgettingAnOpenedFileAsksByTheFilesNameAndLeavesTheFile) {
+    Show({5, 42}, QStringLiteral("A"));
+    SetupAnswers.FileName = Folder.filePath(QStringLiteral("team.pacesetup"));
+    Form->SaveSetupAsClick();
+    Form->OpenSetupFile(SetupAnswers.FileName);
+    TSetupMain::SentToThrottles& window = Form->SentWindow();
+    ASSERT_EQ(window.Throttles->topLevelItemCount(), 1);
+    window.Choose(0);
+
+    SetupAnswers.Answers = {false};
+    window.ForgetClick();
+    ASSERT_EQ(SetupAnswers.Questions.size(), 1u);
+    EXPECT_EQ(
+        SetupAnswers.Questions[0],
+        QStringLiteral("Take the setup file %1 out of this list? The file stays as it is.")
+            .arg(QString::fromStdString(QuotedFileName(SetupAnswers.FileName.toStdString()))));
+    EXPECT_EQ(window.Throttles->topLevelItemCount(), 1);
+    window.ForgetClick();
+    EXPECT_EQ(window.Throttles->topLevelItemCount(), 0);
+    EXPECT_TRUE(QFile::exists(SetupAnswers.FileName));
 }
 
 TEST_F(SetupsWindowTest, TheWindowShowsWhatTheChosenThrottleHoldsAndPutsTheChosenCurve) {
