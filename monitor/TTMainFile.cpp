@@ -26,6 +26,7 @@
 
 #include "FileName.h"
 #include "PlotWindow.h"
+#include "RecentFiles.h"
 #include "RecordFile.h"
 #include "RecordingSource.h"
 #include "Settings.h"
@@ -376,28 +377,15 @@ void TForm1::PlotFile(const QString& path) {
 
 void TForm1::AddRecentRecording(const QString& path) {
     if (path == QLatin1String("-")) return;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    RecentRecordings_.removeAll(absolute);
-    RecentRecordings_.prepend(absolute);
-    RecentRecordings_ = RecentRecordings_.mid(0, pace::Settings::RecentFileCount);
+    RecentRecordings_ =
+        pace::WithNewestFirst(RecentRecordings_, path, pace::Settings::RecentFileCount);
     ShowRecentRecordings();
-    if (Settings_ != nullptr) Settings_->AddRecentFile(absolute);
+    if (Settings_ != nullptr) Settings_->AddRecentFile(RecentRecordings_.constFirst());
 }
 
 void TForm1::ShowRecentRecordings() {
-    RecentRecordingsMenu->clear();
-    RecentRecordingsMenu->setEnabled(!RecentRecordings_.isEmpty());
-    for (qsizetype i = 0; i < RecentRecordings_.size(); ++i) {
-        const QString path = RecentRecordings_[i];
-        // "&1 session.csv": a digit to choose it by; '&' in the name shown as it is.
-        QString shown = QFileInfo(path).fileName();
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action =
-            RecentRecordingsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        action->setToolTip(QDir::toNativeSeparators(path));
-        action->setStatusTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { PlotFile(path); });
-    }
+    pace::ShowRecentFiles(*RecentRecordingsMenu, RecentRecordings_,
+                          [this](const QString& path) { PlotFile(path); });
 }
 
 // A recording dropped on the window.

@@ -18,6 +18,7 @@
 #include "LocaleNumber.h"
 #include "NumEdit.h"
 #include "Payloads.h"
+#include "RecentFiles.h"
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupChecks.h"
@@ -273,31 +274,17 @@ void TForm1::RememberChoicesIn(pace::Settings& settings) {
 }
 
 void TForm1::AddRecentSetup(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    RecentSetups_.removeAll(absolute);
-    RecentSetups_.prepend(absolute);
-    RecentSetups_ = RecentSetups_.mid(0, MaxRecentSetups);
+    RecentSetups_ = pace::WithNewestFirst(RecentSetups_, path, MaxRecentSetups);
     ShowRecentSetups();
     if (Settings_ != nullptr) {
-        Settings_->AddRecentFile(absolute);
+        Settings_->AddRecentFile(RecentSetups_.constFirst());
         Settings_->SetLastFolder(QString::fromLatin1(SetupsPurpose), SetupFolder_);
     }
 }
 
 void TForm1::ShowRecentSetups() {
-    RecentSetupsMenu->clear();
-    RecentSetupsMenu->setEnabled(!RecentSetups_.isEmpty());
-    for (qsizetype i = 0; i < RecentSetups_.size(); ++i) {
-        const QString path = RecentSetups_[i];
-        // "&1 car 7.pacesetup": a digit to choose it by; '&' in the name shown as it is.
-        QString shown = QFileInfo(path).fileName();
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action =
-            RecentSetupsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        action->setToolTip(path);
-        action->setStatusTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { OpenSetupFile(path); });
-    }
+    pace::ShowRecentFiles(*RecentSetupsMenu, RecentSetups_,
+                          [this](const QString& path) { OpenSetupFile(path); });
 }
 
 }  // namespace TSetupMain

@@ -32,6 +32,7 @@
 #include "PlotWindow.h"
 #include "PrintQString.h"
 #include "ProgramSeams.h"
+#include "ProgramSeamsWindow.h"
 #include "RecordFormat.h"
 #include "RecordingSource.h"
 #include "Settings.h"
@@ -436,15 +437,9 @@ TEST_F(FileMenuTest, ADropOfAnythingButARecordingIsRefused) {
 
 // The test window on the seams the program makes: the serial ports (one that does not exist)
 // and the demo transceiver, with what plays a recording in it as the program has it.
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public ::testing::Test, public WindowOnProgramSeams<TForm1> {
 protected:
-    ReplayTest()
-        : Seams(SeamsFor(Options(), nullptr, Clock.AsFunction())),
-          Services(Seams.Switch, Trace, [] {
-              return std::make_unique<NamedPortList>(std::vector<std::string>{}, nullptr);
-          }) {
-        Form = MakeWindowOn<TForm1>(*Seams.Port, *Seams.Ports, Timer, Refresh, Clock.AsFunction(),
-                                    Dialogs);
+    ReplayTest() {
         Form->UseServices(Services, Chooser);
         Form->UseFiles(Files);
         Form->UseReplayPlayer([this](std::unique_ptr<RecordingSource> replay, const QString& path) {
@@ -454,20 +449,6 @@ protected:
     }
     ~ReplayTest() override { Form.reset(); }
 
-    static CommandLineOptions Options() {
-        CommandLineOptions options;
-        options.Ports = {"pace-no-such-port"};
-        return options;
-    }
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-        QCoreApplication::processEvents();
-    }
-    bool LinkUp() {
-        for (int i = 0; i < 8 && !Form->Link().Linked(); ++i) Tick();
-        return Form->Link().Linked();
-    }
     // The demo's time moves on by `d`, 40 ms at a time; the throttle shown after each step.
     std::vector<int> Drive(std::chrono::milliseconds d) {
         std::vector<int> shown;
@@ -496,17 +477,9 @@ protected:
     }
 
     QTemporaryDir Dir;
-    FakeClock Clock;
-    ProgramSeams Seams;
-    LinkTrace Trace;
-    ProgramServices Services;
     QtFileChooser Chooser;
     AnsweringMonitorFiles Files;
-    FakeTickTimer Timer;
-    FakeTickTimer Refresh;
-    RecordingDialogs Dialogs;
     std::vector<QString> Played;
-    std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(ReplayTest, ReplayRecordingPlaysTheFilesFramesInTheDemoTransceiver) {

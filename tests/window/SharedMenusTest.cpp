@@ -32,6 +32,7 @@
 #include "LinkTrace.h"
 #include "PortReportDialog.h"
 #include "ProgramSeams.h"
+#include "ProgramSeamsWindow.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
 
@@ -69,52 +70,23 @@ public:
     int Asked = 0;
 };
 
-// A window of either program on the seams a program makes: the serial port (here only a
-// port that does not exist) and the demo port, switched by the Transceiver menu.
+// A window of either program on the seams a program makes, with the file dialog and the
+// User Guide answered by the test.
 template <class Window>
-class OnProgramSeams : public ::testing::Test {
+class OnProgramSeams : public ::testing::Test, public WindowOnProgramSeams<Window> {
 public:
-    OnProgramSeams()
-        : Seams(SeamsFor(Options(), nullptr, Clock.AsFunction())),
-          Services(Seams.Switch, Trace, [] {
-              return std::make_unique<NamedPortList>(std::vector<std::string>{}, nullptr);
-          }) {
-        Form = MakeWindowOn<Window>(*Seams.Port, *Seams.Ports, Timer, Refresh, Clock.AsFunction(),
-                                    Dialogs);
-        Form->UseServices(Services, Files);
-        Form->UserGuidePlaces = {};
-        Form->OpenDocument = [this](const QUrl& url) {
+    OnProgramSeams() {
+        this->Form->UseServices(this->Services, Files);
+        this->Form->UserGuidePlaces = {};
+        this->Form->OpenDocument = [this](const QUrl& url) {
             Opened.push_back(url);
             return true;
         };
     }
-    ~OnProgramSeams() override { Form.reset(); }
+    ~OnProgramSeams() override { this->Form.reset(); }
 
-    static CommandLineOptions Options() {
-        CommandLineOptions options;
-        options.Ports = {"pace-no-such-port"};
-        return options;
-    }
-    void Tick() {
-        Clock.Advance(200ms);
-        Timer.Tick();
-        QCoreApplication::processEvents();
-    }
-    bool LinkUp() {
-        for (int i = 0; i < 8 && !Form->Link().Linked(); ++i) Tick();
-        return Form->Link().Linked();
-    }
-
-    FakeClock Clock;
-    ProgramSeams Seams;
-    LinkTrace Trace;
-    ProgramServices Services;
     AnsweringFileChooser Files;
-    FakeTickTimer Timer;
-    FakeTickTimer Refresh;
-    RecordingDialogs Dialogs;
     std::vector<QUrl> Opened;
-    std::unique_ptr<Window> Form;
 };
 
 using Windows = ::testing::Types<TSetupMain::TForm1, TTMain::TForm1>;
