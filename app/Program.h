@@ -17,6 +17,7 @@
 
 #include "DemoPort.h"
 #include "Dialogs.h"
+#include "FirstPaintStart.h"
 #include "Identity.h"
 #include "LinkTrace.h"
 #include "PortList.h"
@@ -53,7 +54,7 @@ public:
           Services_(seams.Switch, Trace_, [] { return MakeSystemPortList(SystemNotes); }),
           Settings_(identity) {
         // A trace that can no longer be written is said once, as a recording's failure is;
-        // the program goes on. Heard from before the window is made, whose creation writes the
+        // the program goes on. Heard from before the window is made, whose search writes the
         // first lines; said once the program runs its events: not inside the handler that
         // wrote, where a box would run events in the middle of it.
         Trace_.OnFailed = [this](const std::string& why) {
@@ -63,6 +64,11 @@ public:
                 Qt::QueuedConnection);
         };
         MakeWindow();
+        // The system's port list is read once the window is on the screen, and the search
+        // begins then, a tick early; a window never painted reads it at its first tick.
+        new AfterFirstPaint(*Window_, [this] {
+            if (FirstRead_.HeldBack() && Timer_.OnTick) Timer_.OnTick();
+        });
         // Before the window is shown: the window system takes the window's class from it.
         QCoreApplication::setApplicationName(QString::fromUtf8(identity.ApplicationName));
         // What the demo throttle takes goes to the trace too.
@@ -111,10 +117,10 @@ private:
     // The window on the program's seams, with its refresh timer when it takes one.
     void MakeWindow() {
         if constexpr (Refreshes)
-            Window_.emplace(TracedPort_, PortList_, Timer_, Refresh_,
+            Window_.emplace(TracedPort_, FirstRead_, Timer_, Refresh_,
                             std::chrono::steady_clock::now, Dialogs_);
         else
-            Window_.emplace(TracedPort_, PortList_, Timer_, std::chrono::steady_clock::now,
+            Window_.emplace(TracedPort_, FirstRead_, Timer_, std::chrono::steady_clock::now,
                             Dialogs_);
     }
 
@@ -125,6 +131,8 @@ private:
     std::unique_ptr<SerialPort> Port_;
     TracingPort TracedPort_;
     TracingPortList PortList_;
+    // What the window searches: the list above, read first after the window's first paint.
+    ListAfterFirstRead FirstRead_{PortList_};
     QtTickTimer Timer_;
     ProgramServices Services_;
     QtFileChooser Files_;

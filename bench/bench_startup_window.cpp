@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of bench_startup: makes one program's window as its main routine does (or, for
-// "bare", an empty widget, the toolkit's own floor), shows it, and once its first paint has
-// been flushed prints that moment on the monotonic clock and exits.
+// "bare", an empty widget, the toolkit's own floor; for "floor", an empty widget with a menu bar
+// and one caption, the toolkit's floor for a window that shows text), shows it, and once its
+// first paint has been flushed prints that moment on the monotonic clock and exits.
 //
-//   bench_startup_window pacemon|pacecfg|bare
+//   bench_startup_window pacemon|pacecfg|bare|floor
 //
 // Prints "painted NANOSECONDS".
 #include <time.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +39,19 @@ int main(int argc, char** argv) {
 
     if (std::strcmp(which, "bare") == 0) {
         QWidget widget;
+        widget.resize(TTMain::Layout::ClientArea);
+        widget.installEventFilter(&firstPaint);
+        widget.show();
+        return application.exec();
+    }
+    if (std::strcmp(which, "floor") == 0) {
+        QWidget widget;
+        auto* const layout = new QVBoxLayout(&widget);
+        auto* const menuBar = new QMenuBar(&widget);
+        menuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+        menuBar->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+        layout->setMenuBar(menuBar);
+        layout->addWidget(new QLabel(QStringLiteral("Throttle"), &widget));
         widget.resize(TTMain::Layout::ClientArea);
         widget.installEventFilter(&firstPaint);
         widget.show();

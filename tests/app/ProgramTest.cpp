@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program's wiring, as its main makes it: a trace that cannot be written is said, also when
-// its very first line fails, which the window's creation writes.
+// its very first line fails, which the window's search writes; the system's port list is read
+// once the window is on the screen, and the search begins then.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +9,15 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "FirstPaintStart.h"
 #include "Identity.h"
+#include "LinkFakes.h"
 #include "Program.h"
 #include "ProgramSeams.h"
 #include "TSetupMain.h"
@@ -53,6 +58,149 @@ TEST(ProgramTrace, AFirstLineThatCannotBeWrittenIsSaidOnce) {
               std::vector<std::string>{SetupIdentity.Title + why});
     EXPECT_EQ(BoxesOfATraceOnAFullDevice<TTMain::TForm1>(MonitorIdentity),
               std::vector<std::string>{MonitorIdentity.Title + why});
+}
+
+// Counts the paints a widget gets in `paints`.
+class PaintCount : public QObject {
+public:
+    PaintCount(QWidget& widget, int& paints) : QObject(&widget), Paints_(paints) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints_;
+        return false;
+    }
+
+private:
+    int& Paints_;
+};
+
+// Runs the events that are due, a bounded number of passes, without waiting for any timer,
+// until `done`.
+template <class Done>
+bool RunDueEventsUntil(Done done) {
+    for (int pass = 0; pass < 50 && !done(); ++pass) QCoreApplication::processEvents();
+    return done();
+}
+
+// A port list that counts what is asked of it, and says whether the window had been painted
+// when it was first read.
+class CountedList : public FakePortList {
+public:
+    explicit CountedList(const int& paints) : Paints_(paints) {}
+    [[nodiscard]] std::vector<PortEntry> Read() override {
+        if (Reads == 0) PaintsAtFirstRead = Paints_;
+        return FakePortList::Read();
+    }
+    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
+        ++NotesRead;
+        return FakePortList::Notes(listed);
+    }
+    int NotesRead = 0;
+    int PaintsAtFirstRead = -1;
+
+private:
+    const int& Paints_;
+};
+
+// A program on a fake port and a counted list of one port, with a note.
+template <class Window>
+struct ProgramOnCountedList {
+    explicit ProgramOnCountedList(const ProgramIdentity& identity) : Program_(identity, Seams()) {
+        new PaintCount(Program_.Form(), Paints);
+    }
+    ProgramSeams Seams() {
+        auto list = std::make_unique<CountedList>(Paints);
+        list->SetPorts({"COM7"});
+        list->NoteLines = {"a note about the ports"};
+        List = list.get();
+        return {std::make_unique<FakeSerialPort>(), std::move(list)};
+    }
+
+    int Paints = 0;
+    CountedList* List = nullptr;
+    Program<Window> Program_;
+};
+
+template <class Window>
+void ReadsTheListOnceTheWindowIsPainted(const ProgramIdentity& identity) {
+    ProgramOnCountedList<Window> p(identity);
+    // Making the window asks the system nothing.
+    EXPECT_EQ(p.List->Reads, 0);
+    EXPECT_EQ(p.List->NotesRead, 0);
+    EXPECT_TRUE(p.Program_.Form().Link().PortNames().empty());
+
+    p.Program_.Show();
+    // Read as soon as the events of the first paint have run, not a tick of the search later.
+    ASSERT_TRUE(RunDueEventsUntil([&] { return p.List->Reads > 0; }));
+    EXPECT_GT(p.List->PaintsAtFirstRead, 0);
+    EXPECT_EQ(p.List->Reads, 1);
+    EXPECT_EQ(p.List->NotesRead, 1);
+    EXPECT_EQ(p.Program_.Form().Link().PortNames(), std::vector<std::string>{"COM7"});
+    EXPECT_EQ(p.Program_.Form().Link().Notes(), std::vector<std::string>{"a note about the ports"});
+    // Later paints read nothing more.
+    p.Program_.Form().repaint();
+    (void)RunDueEventsUntil([] { return false; });
+    EXPECT_EQ(p.List->Reads, 1);
+}
+
+TEST(ProgramStart, ReadsThePortListOnceTheWindowIsPainted) {
+    {
+        SCOPED_TRACE("pacecfg");
+        ReadsTheListOnceTheWindowIsPainted<TSetupMain::TForm1>(SetupIdentity);
+    }
+    {
+        SCOPED_TRACE("pacemon");
+        ReadsTheListOnceTheWindowIsPainted<TTMain::TForm1>(MonitorIdentity);
+    }
+}
+
+// A window that is never painted (kept hidden) still searches: its first tick reads the list.
+TEST(ProgramStart, AWindowNeverPaintedReadsTheListAtItsFirstTick) {
+    ProgramOnCountedList<TTMain::TForm1> p(MonitorIdentity);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.List->Reads > 0; }, 10'000));
+    EXPECT_EQ(p.List->NotesRead, 1);
+    EXPECT_EQ(p.List->PaintsAtFirstRead, 0);
+    EXPECT_EQ(p.Program_.Form().Link().PortNames(), std::vector<std::string>{"COM7"});
+}
+
+// What runs after a window's first paint runs once, when the paint pass has painted the
+// window's children too, and never for a window gone before it was painted.
+TEST(AfterFirstPaint, RunsOnceAfterTheWholeFirstPaint) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* child = new QWidget(&window);
+    child->setGeometry(10, 10, 50, 50);
+    int childPaints = 0;
+    new PaintCount(*child, childPaints);
+    int runs = 0;
+    int childPaintsAtRun = -1;
+    new AfterFirstPaint(window, [&] {
+        ++runs;
+        childPaintsAtRun = childPaints;
+    });
+    (void)RunDueEventsUntil([] { return false; });
+    EXPECT_EQ(runs, 0);
+
+    window.show();
+    ASSERT_TRUE(RunDueEventsUntil([&] { return runs > 0; }));
+    EXPECT_GT(childPaintsAtRun, 0);
+    window.repaint();
+    (void)RunDueEventsUntil([] { return false; });
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstPaint, NeverRunsForAWindowGoneBeforeItsRun) {
+    int runs = 0;
+    {
+        QWidget window;
+        new AfterFirstPaint(window, [&] { ++runs; });
+        window.show();
+        // Painted, but gone before the events after the paint run.
+        window.repaint();
+    }
+    (void)RunDueEventsUntil([] { return false; });
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace
