@@ -223,6 +223,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     pace::Guarded(Dialogs_, [this] { FormClose(); });
     // The plot windows it opened close with it.
     for (auto* plot : findChildren<pace::PlotWindow*>(Qt::FindDirectChildrenOnly)) plot->close();
+    // The place remembered for the next run is the window's own, without the recording line.
+    if (RecordingLine != nullptr) ShowRecordingLine(false);
     event->accept();
 }
 

@@ -199,6 +199,8 @@ private:
     void AddRecentRecording(const QString& path);
     // Says what is recorded in the line below the designed area, shown only then.
     void ShowRecordingLine();
+    // Shows or hides the line below the designed area, the window growing or shrinking by it.
+    void ShowRecordingLine(bool shown);
     // Runs `read` off the user-interface thread, then `done` on it.
     void ReadOffThread(std::function<void()> read, std::function<void()> done);
     void OnTimer1();

@@ -220,13 +220,17 @@ void TForm1::ShowRecordingLine() {
     if (Keeper_ && !Keeper_->Current().isEmpty())
         paths << QDir::toNativeSeparators(Keeper_->Current());
     RecordingLine->setToolTip(paths.join(QLatin1Char('\n')));
-    if (RecordingLine->isVisibleTo(this) == !text.isEmpty()) return;
+    ShowRecordingLine(!text.isEmpty());
+}
+
+void TForm1::ShowRecordingLine(bool shown) {
+    if (RecordingLine->isVisibleTo(this) == shown) return;
     const int before = height();
     const int line = RecordingLine->sizeHint().height();
-    RecordingLine->setVisible(!text.isEmpty());
+    RecordingLine->setVisible(shown);
     layout()->activate();
     // The window grows by the line's height while it shows, and gives it back after.
-    resize(width(), std::max(minimumHeight(), before + (text.isEmpty() ? -line : line)));
+    resize(width(), std::max(minimumHeight(), before + (shown ? line : -line)));
 }
 
 // Keeping every session.

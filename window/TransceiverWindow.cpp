@@ -36,9 +36,15 @@ public:
         : QObject(window), Window_(window), Settings_(settings), Name_(std::move(name)) {
         window->installEventFilter(this);
     }
+    // Kept when the window hides on closing, after its own close handler: what it shows only
+    // while something runs (the recording line) is gone by then, and not remembered as its
+    // size.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Window_ && event->type() == QEvent::Close)
+        if (watched == Window_ && event->type() == QEvent::Close) Closing_ = true;
+        if (watched == Window_ && event->type() == QEvent::Hide && Closing_) {
+            Closing_ = false;
             Settings_.SetWindowGeometry(Name_, Window_->saveGeometry());
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -46,6 +52,7 @@ private:
     QWidget* Window_;
     Settings& Settings_;
     QString Name_;
+    bool Closing_ = false;
 };
 
 }  // namespace

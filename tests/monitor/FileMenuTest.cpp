@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -372,6 +373,30 @@ TEST_F(FileMenuTest, RecentRecordingsAndTheirFolderAreKeptBetweenRuns) {
     EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
     EXPECT_EQ(QDir(Form->RecordingsFolder()), QDir(Dir.path()));
     EXPECT_TRUE(Form->RecentRecordingsMenu->isEnabled());
+}
+
+TEST_F(FileMenuTest, AWindowClosedWhileRecordingIsRememberedWithoutTheRecordingLine) {
+    const QString settingsFile = Dir.filePath("settings.ini");
+    int height = 0;
+    {
+        Settings settings(settingsFile);
+        Form->RememberPlaceIn(settings, QStringLiteral("main"));
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        height = Form->height();
+        Files.ToWrite = Dir.filePath("asked.csv");
+        Form->RecordSession->trigger();
+        ASSERT_GT(Form->height(), height);
+        Form->close();
+        Make();
+    }
+    // The next run shows no line, and no empty strip where it stood.
+    Settings settings(settingsFile);
+    Form->RememberPlaceIn(settings, QStringLiteral("main"));
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_TRUE(Form->RecordingLine->isHidden());
+    EXPECT_EQ(Form->height(), height);
 }
 
 TEST_F(FileMenuTest, QuitClosesTheWindowWithItsPlotsAndTheRecordingGetsItsStop) {

@@ -141,6 +141,14 @@ start_display() {
 make_prefix() {
   wineboot -i
   wineserver -w
+  # Wine links the user's Documents, Desktop ... to the Linux home folder: here they are
+  # folders of the prefix, as on Windows, so that what the programs keep there stays in it.
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    [ -L "$link" ] || continue
+    rm "$link"
+    mkdir "$link"
+  done
 }
 
 start_devices() {
@@ -642,8 +650,8 @@ keep_sessions_from_menu() {
 # documents; pacemon draws it as a picture.
 check_kept_session() {
   local drive_c="$WINEPREFIX/drive_c" kept
-  kept=$(find -L "$drive_c/users" -path '*Throttle sessions/session-*.csv' 2>/dev/null | head -n1)
-  [ -n "$kept" ] || { echo "no kept session under $drive_c/users"; find -L "$drive_c/users" -name '*.csv'; return 1; }
+  kept=$(find "$drive_c/users" -path '*/Documents/Throttle sessions/session-*.csv' | head -n1)
+  [ -n "$kept" ] || { echo "no kept session in the user's documents"; find "$drive_c/users" -name '*.csv'; return 1; }
   echo "$kept: $(($(wc -l < "$kept") - 1)) rows"
   head -n3 "$kept"; tail -n1 "$kept"
   [ "$(wc -l < "$kept")" -ge 10 ] || { echo "the kept session holds too few rows"; return 1; }
