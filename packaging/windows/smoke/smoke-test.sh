@@ -473,6 +473,40 @@ stop_program() {  # stop_program PROGRAM CAPTION
   note "$1: closed when asked"
 }
 
+# The end of the Windows session (wineboot --end-session sends the windows WM_QUERYENDSESSION
+# and WM_ENDSESSION) ends pacemon as its close button does: the run kept (Keep Every Session,
+# chosen before) gets its stop row and the trace its last line before the session ends.
+check_end_of_session() {
+  local drive_c="$WINEPREFIX/drive_c" wid pid rc kept sessions
+  sessions=$(find "$drive_c/users" -path '*/Documents/Throttle sessions' -type d | head -n1)
+  [ -n "$sessions" ] || { echo "no sessions folder"; return 1; }
+  find "$sessions" -name 'session-*.csv' -delete
+  rm -f "$drive_c/ended-trace.txt"
+  wine "$install_dir_win\\pacemon.exe" --demo --trace 'C:\ended-trace.txt' \
+    >"$logs/pacemon-ended.out" 2>&1 &
+  pid=$!
+  wait_for 60 sh -c "xdotool search --name '^$test_caption\$' > '$work/state/pacemon.wid' 2>/dev/null" ||
+    { echo "no window"; return 1; }
+  wid=$(head -n1 "$work/state/pacemon.wid")
+  read -r dx dy < <(client_origin "$wid" "$mon_client_w" "$mon_client_h")
+  wait_for 20 grep -q 'linked' "$drive_c/ended-trace.txt" || { echo "the demo never linked"; return 1; }
+  xdotool mousemove --window "$wid" $((dx + start_x)) $((dy + start_y)) click 1
+  wait_for 20 sh -c "find '$sessions' -name 'session-*.csv' -size +300c | grep -q ." ||
+    { echo "no run kept after Start"; shot "$wid" "$work/shots/pacemon-ended.png"; return 1; }
+  kept=$(find "$sessions" -name 'session-*.csv' | head -n1)
+  wine wineboot --end-session
+  rc=0
+  timeout 30 tail --pid="$pid" -f /dev/null || { echo "pacemon did not end with the session"; kill "$pid"; return 1; }
+  wait "$pid" || rc=$?
+  echo "exit status $rc"; tr -d '\r' < "$kept" | tail -n2; tr -d '\r' < "$drive_c/ended-trace.txt" | tail -n2
+  # Once its windows have answered WM_ENDSESSION, the system may end the process at any time
+  # (Wine kills it): what must be written is written before then.
+  tr -d '\r' < "$kept" | tail -n1 | grep -q ',stop$' || { echo "the kept run has no stop row"; return 1; }
+  tr -d '\r' < "$drive_c/ended-trace.txt" | tail -n1 | grep -q 'closed$' ||
+    { echo "the trace has not the port's closing as its last line"; return 1; }
+  note "pacemon at the end of the session (wineboot --end-session): the run kept ends with its stop row, the trace with the port closed (exit status $rc)"
+}
+
 # A recording as pacemon --record writes it: Start, 6 s of frames (the throttle sweeping, the
 # brake held for a second, the lane change pressed once, the battery falling), 2 s without
 # frames with a "no signal" row, 4 s of frames, Stop.
@@ -726,6 +760,7 @@ step "pacemon: the run kept in the sessions folder, and drawn" check_kept_sessio
 step "Start pacemon --demo" start_program pacemon "$test_caption" --demo
 step "pacemon --demo: Start, the bars follow the demo car, no port written" check_demo
 step "Close pacemon --demo" stop_program pacemon "$test_caption"
+step "pacemon ends cleanly with the Windows session" check_end_of_session
 step "pacemon --plot --export: pictures of a recording" check_plot_export
 step "Uninstall" uninstall_package
 echo "smoke test passed"
