@@ -116,6 +116,15 @@ std::vector<std::string> Events(const QString& path) {
     return {found.begin(), found.end()};
 }
 
+// Writes `text` into the file `name` in `dir`; its path.
+QString WriteIn(const QTemporaryDir& dir, const QString& name, const std::string& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(text));
+    return path;
+}
+
 class FileMenuTest : public ::testing::Test, protected MonitorOnSeams<> {
 protected:
     FileMenuTest() {
@@ -137,11 +146,7 @@ protected:
     }
     void Frame(int throttle) { Port.Receive(OnWire(TelemetryContent(1, throttle, 0, 0, 1))); }
     [[nodiscard]] QString Write(const QString& name, const std::string& text) const {
-        const QString path = Dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(text));
-        return path;
+        return WriteIn(Dir, name, text);
     }
     // Runs `ask` and waits until the recording it asked for has been read.
     template <class Ask>
@@ -494,11 +499,7 @@ protected:
         ASSERT_TRUE(read.wait(20000));
     }
     [[nodiscard]] QString Write(const QString& name, const std::string& text) const {
-        const QString path = Dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(text));
-        return path;
+        return WriteIn(Dir, name, text);
     }
 
     QTemporaryDir Dir;
