@@ -320,10 +320,9 @@ void TForm1::ReplayFile(const QString& path) {
             else
                 SwitchTransceiver(true);
             if (!leftOut.empty())
-                Dialogs_.Message(
-                    QString::fromStdString("replaying " + pace::QuotedFileName(path.toStdString()) +
-                                           ": " + leftOut),
-                    ReplayCaption);
+                Dialogs_.Message(QString::fromStdString(
+                                     pace::LeftOutText("replaying", path.toStdString(), leftOut)),
+                                 ReplayCaption);
         });
 }
 
@@ -370,10 +369,9 @@ void TForm1::PlotFile(const QString& path) {
             window->raise();
             window->activateWindow();
             if (!leftOut.empty())
-                Dialogs_.Message(
-                    QString::fromStdString("plotting " + pace::QuotedFileName(path.toStdString()) +
-                                           ": " + leftOut),
-                    PlotCaption);
+                Dialogs_.Message(QString::fromStdString(
+                                     pace::LeftOutText("plotting", path.toStdString(), leftOut)),
+                                 PlotCaption);
         });
 }
 

@@ -39,8 +39,8 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
     }
     // What was left out at the end is said as --replay says it.
     if (!plot->LeftOut().empty())
-        std::fprintf(stderr, "%s: plotting %s: %s\n", info.Identity.Name,
-                     pace::QuotedFileName(options.PlotFile).c_str(), plot->LeftOut().c_str());
+        std::fprintf(stderr, "%s: %s\n", info.Identity.Name,
+                     pace::LeftOutText("plotting", options.PlotFile, plot->LeftOut()).c_str());
     // A picture is drawn off the screen, also where there is a display.
     if (!picture.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
     const auto sayLeftOut = [&program, &info](const pace::RecordingSource& replay,
                                               const std::string& file) {
         if (replay.LeftOut().empty()) return;
-        const std::string text =
-            "replaying " + pace::QuotedFileName(file) + ": " + replay.LeftOut();
+        const std::string text = pace::LeftOutText("replaying", file, replay.LeftOut());
         std::fprintf(stderr, "%s: %s\n", info.Identity.Name, text.c_str());
         program.Trace().Step({}, text);
     };

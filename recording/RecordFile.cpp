@@ -157,4 +157,9 @@ RecordingPlot PlotRecordingFile(const std::string& path) {
     }
 }
 
+std::string LeftOutText(std::string_view doing, const std::string& path,
+                        const std::string& leftOut) {
+    return std::string(doing) + " " + QuotedFileName(path) + ": " + leftOut;
+}
+
 }  // namespace pace

@@ -86,4 +86,9 @@ private:
 // std::runtime_error with OpenReplay's messages.
 [[nodiscard]] RecordingPlot PlotRecordingFile(const std::string& path);
 
+// What the reader left out at the end of the recording `path`, as the programs say it while
+// `doing` it ("replaying", "plotting"): "replaying 'lap.csv': LEFT OUT".
+[[nodiscard]] std::string LeftOutText(std::string_view doing, const std::string& path,
+                                      const std::string& leftOut);
+
 }  // namespace pace

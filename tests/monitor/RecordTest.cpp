@@ -220,14 +220,23 @@ public:
     std::string Text;
 };
 
+// The test window on the seams, linked up and started, recording into an output that can be
+// made to fail.
+struct RecordingOnSeams : MonitorOnSeams<> {
+    RecordingOnSeams() {
+        Ports.SetPorts({"sim"});
+        Make();
+        Form->RecordTo(Recorder);
+        LinkUpAndStart();
+    }
+    FailingOutput Output;
+    TelemetryRecorder Recorder{Output, Clock.AsFunction(), [] { return Wall; }};
+};
+
 TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
-    MonitorOnSeams<> w;
-    w.Ports.SetPorts({"sim"});
-    FailingOutput output;
-    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
-    auto& form = w.Make();
-    form.RecordTo(recorder);
-    w.LinkUpAndStart();
+    RecordingOnSeams w;
+    auto& form = *w.Form;
+    FailingOutput& output = w.Output;
     output.FailAt = output.Writes + 2;  // the second frame fails
     for (int throttle = 1; throttle <= 4; ++throttle) {
         w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, throttle, 0, 0, 1)));
@@ -244,20 +253,15 @@ TEST(RecordingWindow, AFailedWriteShowsOneBoxAndTheMonitoringGoesOn) {
     ASSERT_EQ(w.Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(w.Dialogs.Boxes[0].Kind, "error");
     EXPECT_EQ(w.Dialogs.Boxes[0].Text, "No space left on device.");
-    EXPECT_TRUE(recorder.Failed());
+    EXPECT_TRUE(w.Recorder.Failed());
     // Header, start and the first frame only.
     EXPECT_EQ(std::count(output.Text.begin(), output.Text.end(), '\n'), 3);
 }
 
 TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
-    MonitorOnSeams<> w;
-    w.Ports.SetPorts({"sim"});
-    FailingOutput output;
-    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
+    RecordingOnSeams w;
     auto& form = w.Form;
-    w.Make();
-    form->RecordTo(recorder);
-    w.LinkUpAndStart();
+    FailingOutput& output = w.Output;
     w.Clock.Advance(1s);
     w.Port.Lose();
     w.Clock.Advance(1s);
@@ -273,13 +277,9 @@ TEST(RecordingWindow, TheLossOfTheTransceiverAndClosingTheWindowAreRecorded) {
 }
 
 TEST(RecordingWindow, TheStopRowIsTheLastRowOfARun) {
-    MonitorOnSeams<> w;
-    w.Ports.SetPorts({"sim"});
-    FailingOutput output;
-    TelemetryRecorder recorder(output, w.Clock.AsFunction(), [] { return Wall; });
-    auto& form = w.Make();
-    form.RecordTo(recorder);
-    w.LinkUpAndStart();
+    RecordingOnSeams w;
+    auto& form = *w.Form;
+    FailingOutput& output = w.Output;
     w.Port.Receive(ReplyFrameOnWire(TelemetryContent(1, 10, 0, 0, 1)));
     w.Clock.Advance(1s);
     form.Start->click();
