@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from starting a program's process to its window's first paint, and the
-// process's peak resident memory by then, for both programs on the offscreen platform.
+// process's peak resident memory by then, for both programs: on the offscreen platform, or on
+// the platform QT_QPA_PLATFORM names (xcb, for a window on an X screen such as Xvfb's).
 // References, measured in the same run: the same for a process that shows one empty widget (the
 // toolkit's own floor), and for one that shows an empty widget with a menu bar and a caption
 // (the floor of a window with text, which loads the fonts).
@@ -10,6 +11,7 @@
 // paint was flushed. The peak memory is the child's ru_maxrss as wait4() reports it.
 //
 //   bench_startup [RUNS]      (10 runs of each when not given)
+//   QT_QPA_PLATFORM=xcb xvfb-run -a bench_startup [RUNS]
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -93,7 +95,8 @@ double LoadAverage() {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* const platform = std::getenv("QT_QPA_PLATFORM");
     constexpr int Count = 4;
     const char* programs[Count] = {"bare", "floor", "pacemon", "pacecfg"};
     const char* names[Count] = {"empty widget", "menu + text", "pacemon", "pacecfg"};
@@ -116,11 +119,11 @@ int main(int argc, char** argv) {
                 static_cast<int>(startup[p].size())};
 
     std::printf(
-        "Start-up to the first painted window, and peak resident memory, offscreen,\n"
+        "Start-up to the first painted window, and peak resident memory, on the %s platform,\n"
         "%d fresh processes each, interleaved. References: an empty widget shown by the same\n"
         "toolkit, and an empty widget with a menu bar and a caption. Load average %.2f before,\n"
         "%.2f after, on %ld cores.\n\n",
-        runs, loadBefore, loadAfter, ::sysconf(_SC_NPROCESSORS_ONLN));
+        platform, runs, loadBefore, loadAfter, ::sysconf(_SC_NPROCESSORS_ONLN));
     const auto ratio = [](double figure, double reference) {
         return reference > 0 ? figure / reference : 0;
     };

@@ -18,8 +18,10 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "FirstPaint.h"
+#include "FontConfigAhead.h"
 #include "MonitorLayout.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -34,7 +36,13 @@ using pace::bench::FirstPaint;
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const char* which = argv[1];
+    // The programs read the font configuration ahead, as their main routines do; the references
+    // are plain toolkit programs.
+    const bool program = std::strcmp(which, "pacemon") == 0 || std::strcmp(which, "pacecfg") == 0;
+    std::optional<pace::FontConfigAhead> fonts;
+    if (program) fonts.emplace();
     QApplication application(argc, argv);
+    if (fonts) fonts->Wait();
     FirstPaint firstPaint;
 
     if (std::strcmp(which, "bare") == 0) {

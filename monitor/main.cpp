@@ -15,6 +15,7 @@
 #include "CurveSelfTest.h"
 #include "Display.h"
 #include "EndRequests.h"
+#include "FontConfigAhead.h"
 #include "NumberText.h"
 #include "PlotWindow.h"
 #include "Program.h"
@@ -28,6 +29,8 @@ namespace {
 // any display.
 int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
                   const pace::CommandLineOptions& options) {
+    // Read while the recording is.
+    pace::FontConfigAhead fonts;
     const QString file = QString::fromStdString(options.PlotFile);
     const QString picture = QString::fromStdString(options.ExportPicture);
     std::optional<pace::RecordingPlot> plot;
@@ -55,6 +58,7 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
         return pace::Finish(*refusal);
     }
     QApplication application(argc, argv);
+    fonts.Wait();
     pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
     if (!picture.isEmpty()) {
         try {
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);
     if (!options.PlotFile.empty()) return PlotRecording(argc, argv, info, options);
+    // Read while the files are opened and the application connects to the window system.
+    pace::FontConfigAhead fonts;
     // The files the options name, before anything else: one that cannot be had refuses the
     // start, also where no display is to be had.
     std::unique_ptr<QIODevice> traceFile;
@@ -108,6 +114,7 @@ int main(int argc, char** argv) {
     const pace::RecordingSource* const replayed = replay.get();
     if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
+    fonts.Wait();
     if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
     // Before the window: a signal or the console's end closes it as its close button does, and
     // the recording gets its last row.

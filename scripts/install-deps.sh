@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh [run|test]
 set -euo pipefail
 
-packages=(cmake ninja-build pkg-config g++ qt6-base-dev libxcb1-dev libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev fonts-liberation)
+packages=(cmake ninja-build pkg-config g++ qt6-base-dev libxcb1-dev libfontconfig-dev libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev fonts-liberation)
 if [ "${1:-test}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales)
   # The Windows stage: the MinGW-w64 cross compiler, GoogleTest's sources to build it with,

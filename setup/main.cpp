@@ -11,6 +11,7 @@
 #include "CurveSelfTest.h"
 #include "Display.h"
 #include "EndRequests.h"
+#include "FontConfigAhead.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);
+    // Read while the trace file is opened and the application connects to the window system.
+    pace::FontConfigAhead fonts;
     // A trace file that cannot be had refuses the start, also where no display is to be had.
     std::unique_ptr<QIODevice> traceFile;
     try {
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     }
     if (const auto refusal = pace::DisplayRefusal(info, argc, argv)) return pace::Finish(*refusal);
     QApplication application(argc, argv);
+    fonts.Wait();
     if (!pace::UseFullExtendedPrecision()) return pace::Code(pace::ExitStatus::Failure);
     // Before the window: a signal or the console's end closes it as its close button does.
     const pace::EndRequests ending;
