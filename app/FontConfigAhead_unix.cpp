@@ -2,13 +2,21 @@
 // Linux: fontconfig's initialisation on a thread of the program's own. fontconfig keeps one
 // configuration per process, made once by whichever caller comes first; the toolkit's own call
 // then finds it made.
+#include "FontConfigAhead.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include "FontConfigAhead.h"
+#include <system_error>
 
 namespace pace {
 
-FontConfigAhead::FontConfigAhead() : Reader_([] { FcInit(); }) {}
+FontConfigAhead::FontConfigAhead() {
+    // Where the system gives the program no thread, the toolkit reads it itself, as it would.
+    try {
+        Reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
 
 FontConfigAhead::~FontConfigAhead() { Wait(); }
 
