@@ -4,7 +4,9 @@
 // the window. Made before the application object, this reads it on a thread of its own while
 // the application connects to the window system; Wait() once the application object exists,
 // before the window is made, so that the toolkit finds it read and never reads it a second time
-// beside the thread. On Windows there is nothing to read ahead, and nothing runs.
+// beside the thread. Its one thread belongs to the object, which a program's main routine owns,
+// and ends by itself once the configuration is read. On Windows there is nothing to read ahead,
+// and nothing runs.
 #pragma once
 
 #include <thread>
