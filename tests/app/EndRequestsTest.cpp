@@ -24,15 +24,10 @@
 #include "SessionRecording.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
-
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll().toStdString();
-}
 
 // The lock file that the serial stack makes for the device while it holds it open.
 QString LockFileOf(const std::string& device) {
@@ -78,7 +73,7 @@ TEST_P(EndRequested, EndsTheProgramAsItsCloseButtonDoes) {
         EXPECT_FALSE(QFile::exists(lock)) << lock.toStdString();
         // The test window closes its port as it closes, and the trace says so last.
         if (std::string(program) == PACE_PACEMON) {
-            const std::string text = ReadAll(trace);
+            const std::string text = TestFileText(trace);
             const std::string last = "  " + sim.SlavePath() + "  closed\n";
             ASSERT_GE(text.size(), last.size()) << text;
             EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
@@ -120,7 +115,7 @@ TEST(EndRequestedWhileMonitoring, GivesTheRecordingItsLastRow) {
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(form.isVisible());
     }
-    const std::string text = ReadAll(file);
+    const std::string text = TestFileText(file);
     const auto lastLine = text.rfind('\n', text.size() - 3);
     ASSERT_NE(lastLine, std::string::npos) << text;
     EXPECT_NE(text.substr(lastLine).find(",stop"), std::string::npos) << text;

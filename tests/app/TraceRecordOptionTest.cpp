@@ -18,17 +18,12 @@
 #include "FrameCodec.h"
 #include "ProgramRun.h"
 #include "SimTransceiver.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll().toStdString();
-}
 
 // Where each text is found in `text`, in the order given; fails naming the first one missing.
 ::testing::AssertionResult InOrder(const std::string& text, const std::vector<std::string>& parts) {
@@ -72,7 +67,7 @@ TEST(TraceOption, TracesTheSearchAndEveryByteAsItHappens) {
             std::string stderrText;
             const auto traced = [&] {
                 stderrText += process.readAllStandardError().toStdString();
-                return std::string(how) == "file" ? ReadAll(traceFile) : stderrText;
+                return std::string(how) == "file" ? TestFileText(traceFile) : stderrText;
             };
             const bool linked = QTest::qWaitFor(
                 [&] { return traced().find(port + "linked\n") != std::string::npos; }, 30'000);
@@ -112,14 +107,11 @@ TEST(RecordingOptions, AFileThatCannotBeHadRefusesTheStartWithStatus2) {
     QTemporaryDir dir;
     const QString missingFolder = dir.filePath(QStringLiteral("no-such-folder/x.csv"));
     const QString notARecording = dir.filePath(QStringLiteral("other.csv"));
-    {
-        QFile file(notARecording);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n"
-            "0.000,c,1,,,,,,,start\r\n"
-            "0.100,c,1,,,,,,,begin\r\n");
-    }
+    ASSERT_TRUE(WriteTestFile(notARecording,
+                              "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,"
+                              "event\r\n"
+                              "0.000,c,1,,,,,,,start\r\n"
+                              "0.100,c,1,,,,,,,begin\r\n"));
     const std::string missing = missingFolder.toStdString();
     const std::string other = notARecording.toStdString();
     const struct {
@@ -161,19 +153,13 @@ const char* const ARecording =
     "0.000,c,1,,,,,,,start\r\n"
     "0.100,c,1,1,2,3,0,4,38.57,\r\n";
 
-void Write(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
 // Refused before anything is opened for writing: the files are as they were.
 TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("session.csv"));
     const QString link = dir.filePath(QStringLiteral("link.csv"));
     const QString other = dir.filePath(QStringLiteral("other.csv"));
-    Write(file, ARecording);
+    ASSERT_TRUE(WriteTestFile(file, ARecording));
     ASSERT_TRUE(QFile::link(file, link));
     // A name a picture may have, for the same recording.
     const QString pictureLink = dir.filePath(QStringLiteral("session.png"));
@@ -214,7 +200,7 @@ TEST(RecordingOptions, AnEmptyNameOrOneFileInTwoRolesIsRefusedAndNoFileIsTouched
         ASSERT_FALSE(run.Crashed) << "a window opened: " << run.Errors;
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Errors, c.Message);
-        EXPECT_EQ(ReadAll(file), ARecording);
+        EXPECT_EQ(TestFileText(file), ARecording);
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
     }
@@ -265,14 +251,14 @@ TEST(RecordingOptions, ASecondProgramRecordingIntoTheSameFileIsRefused) {
     ASSERT_TRUE(first.waitForStarted(10000));
     const std::string header =
         "time_s,clock,car,pin,throttle,brake,lane_change,version,battery_v,event\r\n";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadAll(file) == header; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TestFileText(file) == header; }, 30'000));
 
     const auto second = [&] {
         return RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--record", file}).Errors;
     };
     EXPECT_EQ(second(), "pacemon: cannot create the recording '" + file.toStdString() +
                             "': another program is recording into it\n");
-    EXPECT_EQ(ReadAll(file), header);
+    EXPECT_EQ(TestFileText(file), header);
     first.kill();
     first.waitForFinished(10000);
     EXPECT_EQ(second().find("another program"), std::string::npos);
@@ -307,15 +293,15 @@ TEST(RecordingOptions, ACutLastLineIsLeftOutAndSaidOnce) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("cut.csv"));
     const QString trace = dir.filePath(QStringLiteral("trace.txt"));
-    Write(file, std::string(ARecording) + "0.200,c,1,1,2");
+    ASSERT_TRUE(WriteTestFile(file, std::string(ARecording) + "0.200,c,1,1,2"));
     QProcess process;
     process.setProcessEnvironment(Offscreen());
     process.start(QString::fromLatin1(PACE_PACEMON), {"--replay", file, "--trace", trace});
     ASSERT_TRUE(process.waitForStarted(10000));
     const std::string said = "replaying '" + file.toStdString() +
                              "': line 4 is cut off (it has no line end) and was left out";
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ReadAll(trace).find(said) != std::string::npos; }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TestFileText(trace).find(said) != std::string::npos; },
+                                30'000));
     // The window is up: the program goes on.
     EXPECT_EQ(process.state(), QProcess::Running);
     process.kill();

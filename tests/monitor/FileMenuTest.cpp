@@ -38,6 +38,7 @@
 #include "RecordingSource.h"
 #include "Settings.h"
 #include "TTMain.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -119,9 +120,7 @@ std::vector<std::string> Events(const QString& path) {
 // Writes `text` into the file `name` in `dir`; its path.
 QString WriteIn(const QTemporaryDir& dir, const QString& name, const std::string& text) {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(text));
+    EXPECT_TRUE(WriteTestFile(path, text));
     return path;
 }
 

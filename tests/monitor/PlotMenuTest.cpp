@@ -26,6 +26,7 @@
 #include "Fakes.h"
 #include "PlotWindow.h"
 #include "PrintQString.h"
+#include "TestFiles.h"
 #include "TimeText.h"
 
 namespace pace::testing {
@@ -87,9 +88,7 @@ struct PlotFixture : ::testing::Test {
     }
     QString Write(const QString& name, const std::string& text) {
         const QString path = Dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(text));
+        EXPECT_TRUE(WriteTestFile(path, text));
         return path;
     }
     // Compare With, answered with `path`, until the recording has been read.

@@ -27,6 +27,7 @@
 #include "PlotWindow.h"
 #include "PrintQString.h"
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -212,11 +213,7 @@ TEST(PlotPicture, AWriteThatFailsKeepsThePictureBeforeAndLeavesNoPartFile) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QString::fromLatin1(name));
         const QByteArray before("the picture that was there");
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write(before);
-        }
+        ASSERT_TRUE(WriteTestFile(path, before));
         try {
             const FileSizeLimit limit(16 * 1024);
             ExportPicture(window, path);
@@ -408,14 +405,9 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.csv"));
     const QString bad = dir.filePath(QStringLiteral("bad.csv"));
-    {
-        QFile file(good);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(StepRecording()));
-        QFile spoiled(bad);
-        ASSERT_TRUE(spoiled.open(QIODevice::WriteOnly));
-        spoiled.write(QByteArray::fromStdString(StepRecording()).replace(",60,0,12,", ",60,7,12,"));
-    }
+    ASSERT_TRUE(WriteTestFile(good, StepRecording()));
+    ASSERT_TRUE(WriteTestFile(
+        bad, QByteArray::fromStdString(StepRecording()).replace(",60,0,12,", ",60,7,12,")));
     const QString picture = dir.filePath(QStringLiteral("good.png"));
     const Finished exported =
         Pacemon({QStringLiteral("--plot"), good, QStringLiteral("--export"), picture});
@@ -447,11 +439,7 @@ TEST(PlotCommand, ExportsWithoutADisplayAndRefusesWhatItCannotRead) {
 TEST(PlotCommand, AnExportThatCannotBeWrittenWholeEndsWithStatus2AndTheSystemsReason) {
     QTemporaryDir dir;
     const QString recording = dir.filePath(QStringLiteral("good.csv"));
-    {
-        QFile file(recording);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(StepRecording()));
-    }
+    ASSERT_TRUE(WriteTestFile(recording, StepRecording()));
     const QString picture = dir.filePath(QStringLiteral("good.svg"));
     const Finished run = [&] {
         const FileSizeLimit limit(16 * 1024);

@@ -38,6 +38,7 @@
 #include "SimTransceiver.h"
 #include "TTMain.h"
 #include "Telemetry.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -93,9 +94,7 @@ protected:
         Seen.Frame(*Form);
     }
     [[nodiscard]] std::string FileText() const {
-        QFile file(Dir.filePath(QStringLiteral("session.csv")));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return file.readAll().toStdString();
+        return TestFileText(Dir.filePath(QStringLiteral("session.csv")));
     }
 
     QTemporaryDir Dir;
@@ -298,29 +297,19 @@ TEST(RecordingWindow, TheStopRowIsTheLastRowOfARun) {
                                "1.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
 }
 
-std::string Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "(none)";
-    return file.readAll().toStdString();
-}
-
 TEST(RecordFile, AFileThatHoldsSomethingKeepsItUntilTheFirstStart) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.csv"));
     const std::string old = "a much longer text than the recording will be\n";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old.data(), static_cast<qint64>(old.size()));
-    }
+    ASSERT_TRUE(WriteTestFile(path, old));
     // Started and ended without a start of the monitoring: the file is as it was.
     { SessionRecording recording(path); }
-    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(TestFileText(path), old);
     {
         SessionRecording recording(path);
-        EXPECT_EQ(Contents(path), old);
+        EXPECT_EQ(TestFileText(path), old);
         recording.Recorder().Started(28);
-        const std::string text = Contents(path);
+        const std::string text = TestFileText(path);
         EXPECT_EQ(text.substr(0, RecordHeader.size() + 2), std::string(RecordHeader) + "\r\n");
         EXPECT_NE(text.find(",1,,,,,,,start\r\n"), std::string::npos) << text;
         EXPECT_EQ(text.find("longer"), std::string::npos) << text;
@@ -328,7 +317,7 @@ TEST(RecordFile, AFileThatHoldsSomethingKeepsItUntilTheFirstStart) {
     // A new file has its header at once.
     const QString fresh = dir.filePath(QStringLiteral("new.csv"));
     { SessionRecording recording(fresh); }
-    EXPECT_EQ(Contents(fresh), std::string(RecordHeader) + "\r\n");
+    EXPECT_EQ(TestFileText(fresh), std::string(RecordHeader) + "\r\n");
 }
 
 TEST(RecordFile, AFileThatCannotBeWrittenSaysWhyWithoutWaiting) {
@@ -370,7 +359,7 @@ TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesO
                                              "': another program is recording into it");
     }
     first->Append("row\r\n");
-    EXPECT_EQ(Contents(QString::fromStdString(path)), "header\r\nrow\r\n");
+    EXPECT_EQ(TestFileText(QString::fromStdString(path)), "header\r\nrow\r\n");
     // Once the first has ended, the file can be recorded again.
     first.reset();
     EXPECT_NO_THROW(RecordFile again(path));
@@ -414,7 +403,7 @@ TEST(RecordFile, StopsAtTheMostARecordingMayHoldAndSaysSo) {
                                                  "recording may hold");
         }
     }
-    EXPECT_EQ(Contents(QString::fromStdString(path)), header + row + row + row);
+    EXPECT_EQ(TestFileText(QString::fromStdString(path)), header + row + row + row);
     // A row that would pass the bytes is not written either.
     const std::string small = dir.filePath(QStringLiteral("bytes.csv")).toStdString();
     {
@@ -425,7 +414,7 @@ TEST(RecordFile, StopsAtTheMostARecordingMayHoldAndSaysSo) {
         file.Append(row);
         EXPECT_THROW(file.Append(row), std::runtime_error);
     }
-    EXPECT_EQ(Contents(QString::fromStdString(small)), header + row + row);
+    EXPECT_EQ(TestFileText(QString::fromStdString(small)), header + row + row);
 }
 
 // A disk that fills up in the middle of a row: the system takes part of the row, then refuses
@@ -462,7 +451,7 @@ TEST(RecordFile, ARowCutByAFullDiskSaysTheSystemsReason) {
     ::close(fds[0]);
     ::waitpid(child, nullptr, 0);
     EXPECT_EQ(said, "the recording to '" + path + "' has stopped: File too large");
-    EXPECT_EQ(Contents(QString::fromStdString(path)), "header\r\n0.04");
+    EXPECT_EQ(TestFileText(QString::fromStdString(path)), "header\r\n0.04");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupFile.h"
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 namespace pace::testing {
@@ -325,10 +326,7 @@ TEST_F(SetupsWindowTest, ANewerSetupFileIsRefusedWhenOpenedAndNothingOfItIsListe
     QByteArray contents = SetupFileContents(FullSetup());
     contents.replace("\"version\": 1", "\"version\": 2");
     const QString path = Folder.filePath(QStringLiteral("newer.pacesetup"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(contents), contents.size());
-    file.close();
+    ASSERT_TRUE(WriteTestFile(path, contents));
     SetupAnswers.FileName = path;
     Form->OpenSetupClick();
     ASSERT_EQ(Dialogs.Boxes.size(), 1u);

@@ -13,6 +13,7 @@
 #include "PrintQString.h"
 #include "SendRecord.h"
 #include "Setups.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -34,11 +35,7 @@ protected:
         QFile file(Path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void Put(const QByteArray& contents) const {
-        QFile file(Path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(contents);
-    }
+    void Put(const QByteArray& contents) const { ASSERT_TRUE(WriteTestFile(Path, contents)); }
     void AppendAll(SendRecord& record, const std::vector<Send>& sends) const {
         for (const Send& send : sends) ASSERT_EQ(record.Append(send), std::nullopt);
     }

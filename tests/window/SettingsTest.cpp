@@ -3,7 +3,6 @@
 // defaults; the recent files, the last folders and a window's place come back as left.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +11,7 @@
 #include "MonitorLayout.h"
 #include "Settings.h"
 #include "TTMain.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -19,11 +19,7 @@ namespace {
 class SettingsFile : public ::testing::Test {
 protected:
     [[nodiscard]] QString Path() const { return Dir.filePath(QStringLiteral("settings.ini")); }
-    void Write(const QByteArray& content) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    void Write(const QByteArray& content) const { ASSERT_TRUE(WriteTestFile(Path(), content)); }
     QTemporaryDir Dir;
 };
 
