@@ -197,6 +197,10 @@ private:
     void BuildFileMenu();
     void ShowRecentRecordings();
     void AddRecentRecording(const QString& path);
+    // The folder of `path` is where the File menu asks for recordings next, also in later runs.
+    void RememberRecordingsFolder(const QString& path);
+    // Keeps every run in the sessions folder, or none.
+    void KeepSessions(bool keep);
     // Says what is recorded in the line below the designed area, shown only then.
     void ShowRecordingLine();
     // Shows or hides the line below the designed area, the window growing or shrinking by it.

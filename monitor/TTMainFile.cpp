@@ -97,11 +97,7 @@ void TForm1::BuildFileMenu() {
     RecentRecordingsMenu = FileMenu->addMenu(QStringLiteral("R&ecent Recordings"));
     RecentRecordingsMenu->setObjectName(QStringLiteral("RecentRecordingsMenu"));
     FileMenu->addSeparator();
-    Quit = FileMenu->addAction(QStringLiteral("&Quit"));
-    Quit->setObjectName(QStringLiteral("Quit"));
-    // The same key on every system (Windows has no standard one).
-    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(Quit, &QAction::triggered, this, &QWidget::close);
+    Quit = AddQuit(FileMenu);
     ShowRecentRecordings();
 
     // Below the designed area, in the desktop's font: the window grows by its height while it
@@ -139,11 +135,13 @@ void TForm1::RememberChoicesIn(pace::Settings& settings) {
     SessionsFolder_ = folder.isEmpty() ? DefaultSessionsFolder() : folder;
     const bool keep = settings.Flag(KeepSessionsKey, false);
     KeepEverySession->setChecked(keep);
-    if (keep)
-        KeepSessionsIn(SessionsFolder_);
-    else
-        KeepNoSessions();
+    KeepSessions(keep);
     ShowRecordingLine();
+}
+
+void TForm1::RememberRecordingsFolder(const QString& path) {
+    RecordingsFolder_ = QFileInfo(path).absolutePath();
+    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
 }
 
 // Recording a session.
@@ -159,8 +157,7 @@ void TForm1::RecordSessionClick() {
     const QString path = Files_->RecordingToWrite(
         QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
     if (path.isEmpty()) return;
-    RecordingsFolder_ = QFileInfo(path).absolutePath();
-    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    RememberRecordingsFolder(path);
     pace::Guarded(Dialogs_, [&] {
         // Recording into it would replace the recording being played.
         if (!ReplayPath_.isEmpty() && SameFile(path, ReplayPath_))
@@ -240,12 +237,16 @@ QString TForm1::DefaultSessionsFolder() {
         .filePath(QStringLiteral("Throttle sessions"));
 }
 
-void TForm1::KeepEverySessionClick(bool keep) {
-    KeepEverySession->setChecked(keep);
+void TForm1::KeepSessions(bool keep) {
     if (keep)
         KeepSessionsIn(SessionsFolder_);
     else
         KeepNoSessions();
+}
+
+void TForm1::KeepEverySessionClick(bool keep) {
+    KeepEverySession->setChecked(keep);
+    KeepSessions(keep);
     if (Settings_ != nullptr) Settings_->SetFlag(KeepSessionsKey, keep);
     ShowRecordingLine();
 }
@@ -289,8 +290,7 @@ void TForm1::ReplayRecordingClick() {
 
 void TForm1::ReplayFile(const QString& path) {
     if (!Player_) return;
-    RecordingsFolder_ = QFileInfo(path).absolutePath();
-    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    RememberRecordingsFolder(path);
     // Read whole and checked off the user-interface thread: a long recording takes seconds.
     using Read = std::variant<std::string, std::unique_ptr<pace::RecordingSource>>;
     auto result = std::make_shared<Read>();
@@ -332,8 +332,7 @@ void TForm1::PlotRecordingClick() {
 }
 
 void TForm1::PlotFile(const QString& path) {
-    RecordingsFolder_ = QFileInfo(path).absolutePath();
-    if (Settings_ != nullptr) Settings_->SetLastFolder(RecordingsPurpose, RecordingsFolder_);
+    RememberRecordingsFolder(path);
     struct Read {
         std::variant<std::string, pace::RecordingPlot> Plot;
         bool Missing = false;

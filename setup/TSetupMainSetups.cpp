@@ -248,10 +248,7 @@ void TForm1::BuildSetupActions() {
     RecentSetupsMenu = file->addMenu(QStringLiteral("&Recent Setups"));
     RecentSetupsMenu->setObjectName(QStringLiteral("RecentSetupsMenu"));
     file->addSeparator();
-    Quit = file->addAction(QStringLiteral("&Quit"));
-    // The same key on every system (Windows has no standard one).
-    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(Quit, &QAction::triggered, this, &QWidget::close);
+    Quit = AddQuit(file);
 
     QMenu* throttle = AddProgramMenu(QStringLiteral("Th&rottle"));
     throttle->setObjectName(QStringLiteral("ThrottleMenu"));

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -228,6 +229,14 @@ QMenu* TransceiverWindow::AddProgramMenu(const QString& title) {
     auto* const menu = new QMenu(title, MenuBar_);
     MenuBar_->insertMenu(TransceiverMenu_->menuAction(), menu);
     return menu;
+}
+
+QAction* TransceiverWindow::AddQuit(QMenu* menu) {
+    QAction* const quit = menu->addAction(QStringLiteral("&Quit"));
+    quit->setObjectName(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    return quit;
 }
 
 void TransceiverWindow::SetDesignedSize(QSize size, Sizing sizing) {

@@ -52,6 +52,9 @@ public:
     // Adds a menu of the program's own, after those it added before and before the menus both
     // programs share. `title` marks its mnemonic with '&'.
     QMenu* AddProgramMenu(const QString& title);
+    // Adds Quit to `menu`, which closes the window: Ctrl+Q on every system (Windows has no
+    // standard key for it).
+    QAction* AddQuit(QMenu* menu);
     // The menus both programs share, at the end of the menu bar.
     [[nodiscard]] QMenu* TransceiverMenu() const { return TransceiverMenu_; }
     [[nodiscard]] QMenu* HelpMenu() const { return HelpMenu_; }
