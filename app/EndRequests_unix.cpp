@@ -67,14 +67,16 @@ EndRequests::EndRequests() : Impl_(std::make_unique<Impl>()) {
                                  std::strerror(errno));
     const int readEnd = Impl_->Ends[1];
     Impl_->Notifier = std::make_unique<QSocketNotifier>(readEnd, QSocketNotifier::Read);
+    // Every loop that runs ends, a box's too; the window closes as the main one ends (Program).
+    // The request is read only once the main loop has ended: until then it ends each loop that
+    // runs, also the main loop that starts after a box shown before it has closed.
     QObject::connect(Impl_->Notifier.get(), &QSocketNotifier::activated, Impl_->Notifier.get(),
-                     [readEnd] {
+                     [] { QCoreApplication::exit(0); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     Impl_->Notifier.get(), [readEnd] {
                          char bytes[16];
                          while (::read(readEnd, bytes, sizeof bytes) > 0) {
                          }
-                         // Every loop ends, a dialog's too; the window closes as the main
-                         // one ends (Program).
-                         QCoreApplication::exit(0);
                      });
     RequestWriteEnd.store(Impl_->Ends[0]);
     for (std::size_t i = 0; i < EndSignals.size(); ++i) {

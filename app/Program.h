@@ -83,9 +83,11 @@ public:
         Window_->RememberChoicesIn(Settings_);
         // An event loop that ends while the window is open (a signal, the end of the session)
         // closes it as its close button does: the port is closed, a recording and the trace
-        // get their last lines.
+        // get their last lines. A prompt open then sends nothing, also one that the system
+        // closes as the session ends.
         if (auto* application = QCoreApplication::instance())
             QObject::connect(application, &QCoreApplication::aboutToQuit, &*Window_, [this] {
+                Dialogs_.ProgramEnds();
                 if (Window_->isVisible()) Window_->close();
             });
     }

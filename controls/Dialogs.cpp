@@ -13,24 +13,33 @@ QString StandardErrorText(const QString& message) {
 
 namespace {
 
-// A modal box owned by `owner` with one OK button; returns when it is closed. The text is
-// shown as plain text (never read as markup) and the caption as it is given: nothing here adds
-// the application's name to it.
-void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+// A modal box owned by `owner` with one OK button; returns when it is closed, true when the
+// user closed it. The text is shown as plain text (never read as markup) and the caption as it
+// is given: nothing here adds the application's name to it.
+bool ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Closed by the user, also with Escape or the window's close button, the box has its one
+    // button clicked; a box whose event loop ended because every loop ends has none.
+    return box.clickedButton() != nullptr;
 }
 
 }  // namespace
 
 void QtDialogs::Message(const QString& text, const QString& caption) {
-    ShowBox(Owner_, QMessageBox::NoIcon, caption, text);
+    (void)ShowBox(Owner_, QMessageBox::NoIcon, caption, text);
+}
+
+bool QtDialogs::Prompt(const QString& text, const QString& caption) {
+    if (Ending_) return false;
+    const bool closed = ShowBox(Owner_, QMessageBox::NoIcon, caption, text);
+    return closed && !Ending_;
 }
 
 void QtDialogs::StandardError(const QString& message) {
-    ShowBox(Owner_, QMessageBox::Critical, Title_, StandardErrorText(message));
+    (void)ShowBox(Owner_, QMessageBox::Critical, Title_, StandardErrorText(message));
 }
 
 void QtDialogs::About(const QString& text, const QString& caption) {

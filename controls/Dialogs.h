@@ -16,6 +16,14 @@ public:
     // A modal message box owned by the window: text, caption, an OK button, no icon.
     // Returns when the user has closed it, whichever way.
     virtual void Message(const QString& text, const QString& caption) = 0;
+    // The prompt that a send waits for: a box as Message shows it. True when the user closed
+    // it, whichever way; false when it closed because the program ends (a signal, the end of
+    // the session), and then nothing it asked for may be done. By default a message box that
+    // the user always closes.
+    [[nodiscard]] virtual bool Prompt(const QString& text, const QString& caption) {
+        Message(text, caption);
+        return true;
+    }
     // The standard error box: the message made by StandardErrorText, an error icon, the
     // application title as caption, an OK button.
     virtual void StandardError(const QString& message) = 0;
@@ -34,12 +42,17 @@ public:
     explicit QtDialogs(QString applicationTitle) : Title_(std::move(applicationTitle)) {}
     void SetOwner(QWidget* owner) { Owner_ = owner; }
     void Message(const QString& text, const QString& caption) override;
+    [[nodiscard]] bool Prompt(const QString& text, const QString& caption) override;
     void StandardError(const QString& message) override;
     void About(const QString& text, const QString& caption) override;
+    // The program ends: no prompt open now or later counts as closed by the user, also when
+    // the system closes it (at the end of a session, Windows closes every window).
+    void ProgramEnds() { Ending_ = true; }
 
 private:
     QString Title_;
     QWidget* Owner_ = nullptr;
+    bool Ending_ = false;
 };
 
 // Runs an operation; an error it raises ends it and is shown in the standard error box.

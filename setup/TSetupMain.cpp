@@ -398,8 +398,10 @@ pace::ThrottleKey TForm1::ShownThrottle() {
 }
 
 void TForm1::Configure(const pace::ByteString& payload, const pace::Send& send) {
-    Dialogs_.Message(QString::fromLatin1(ConfigurePromptText),
-                     QString::fromLatin1(ConfigurePromptCaption));
+    // A prompt that the program's end closed sends nothing.
+    if (!Dialogs_.Prompt(QString::fromLatin1(ConfigurePromptText),
+                         QString::fromLatin1(ConfigurePromptCaption)))
+        return;
     SendFrame(FrameSize, payload);
     if (const auto failure = Record().Append(send)) Dialogs_.StandardError(*failure);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pacecfg, the setup program: its window, and a setup file named on the command line opened.
 #include <QApplication>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <string>
@@ -46,8 +47,13 @@ int main(int argc, char** argv) {
     pace::Program<TSetupMain::TForm1> program(info.Identity, pace::SeamsFor(options),
                                               std::move(traceFile));
     program.Show();
-    // A setup file named on the command line opens as File > Open Setup opens one.
+    // A setup file named on the command line opens as File > Open Setup opens one, once the
+    // program runs its events: a box it shows is then the program's, which ends with it.
     if (!options.OpenFile.empty())
-        program.Form().OpenSetupFile(QString::fromStdString(options.OpenFile));
+        QTimer::singleShot(
+            0, &program.Form(),
+            [&form = program.Form(), file = QString::fromStdString(options.OpenFile)] {
+                form.OpenSetupFile(file);
+            });
     return QApplication::exec();
 }

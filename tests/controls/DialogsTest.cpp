@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +170,60 @@ TEST(QtDialogs, StandardErrorShowsTheTitleAnErrorIconAndTheFullStop) {
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.Parent, &owner);
+}
+
+// The prompt a send waits for is answered by whatever way the user closes it; one that closes
+// because the program ends is not: its loop ended with every loop (a signal), or the program
+// heard that it ends before the system closed the box (the end of a Windows session).
+TEST(QtDialogs, APromptIsAnsweredOnlyByTheUser) {
+    const struct {
+        const char* Name;
+        bool Ends;
+        std::function<void(QMessageBox&)> Close;
+        bool Answered;
+    } cases[] = {
+        {"ok", false, ClickOk, true},
+        {"escape", false, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, true},
+        {"close_button", false, [](QMessageBox& box) { box.close(); }, true},
+        {"loop_ended", false, [](QMessageBox& box) { box.hide(); }, false},
+        {"closed_as_the_program_ends", true, [](QMessageBox& box) { box.close(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget owner;
+        QtDialogs dialogs("Throttle Setup");
+        dialogs.SetOwner(&owner);
+        bool answered = !c.Answered;
+        const SeenBox seen =
+            AnswerBox([&] { answered = dialogs.Prompt("Select Configure", "Setup Throttle"); },
+                      [&](QMessageBox& box) {
+                          if (c.Ends) dialogs.ProgramEnds();
+                          c.Close(box);
+                      });
+        ASSERT_TRUE(seen.Found);
+        EXPECT_EQ(seen.Caption, "Setup Throttle");
+        EXPECT_EQ(seen.Text, "Select Configure");
+        EXPECT_EQ(seen.Icon, QMessageBox::NoIcon);
+        EXPECT_EQ(answered, c.Answered);
+    }
+}
+
+// Once the program ends, a prompt is not shown, and answers no.
+TEST(QtDialogs, APromptAfterTheProgramsEndIsNotShown) {
+    QtDialogs dialogs("Throttle Setup");
+    dialogs.ProgramEnds();
+    int shown = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++shown;
+            box->close();
+        }
+    });
+    poll.start(0);
+    EXPECT_FALSE(dialogs.Prompt("Select Configure", "Setup Throttle"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 0);
 }
 
 // A box is a window of its own: it keeps the desktop's palette, also when its owner is a window
