@@ -92,18 +92,18 @@ public:
         // Qt's own options are single-dash words (-platform, -style).
         Parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser_.setApplicationDescription(QString::fromUtf8(info.Identity.Description));
-        Parser_.addOption(Help_);
-        Parser_.addOption(HelpAll_);
-        Parser_.addOption(Version_);
-        Parser_.addOption(Port_);
-        Parser_.addOption(ListPorts_);
-        Parser_.addOption(Demo_);
-        Parser_.addOption(Trace_);
+        Add(Help_);
+        Add(HelpAll_);
+        Add(Version_);
+        Add(Port_);
+        Add(ListPorts_);
+        Add(Demo_);
+        Add(Trace_);
         if (TakesRecording_) {
-            Parser_.addOption(Record_);
-            Parser_.addOption(Replay_);
-            Parser_.addOption(Plot_);
-            Parser_.addOption(Export_);
+            Add(Record_);
+            Add(Replay_);
+            Add(Plot_);
+            Add(Export_);
         }
         if (!info.FileArgumentHelp.isEmpty())
             Parser_.addPositionalArgument(QStringLiteral("file"), info.FileArgumentHelp,
@@ -111,13 +111,29 @@ public:
         for (const ProgramAction& action : info.Actions) {
             QCommandLineOption option(action.Name, action.Description, action.ValueName);
             if (action.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
-            Parser_.addOption(option);
+            Add(option);
             Actions_.push_back(option);
         }
         AddWindowSystemOptions();
     }
 
     QCommandLineParser& Get() { return Parser_; }
+    // The command line as the parser is to read it: after "--" every argument is a file name,
+    // also right after an option that takes one, which the parser would take "--" itself for.
+    // There the option takes the first argument after "--".
+    [[nodiscard]] QStringList WithValuesBeforeTheEnd(QStringList arguments) const {
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            const QString& argument = arguments.at(i);
+            if (argument == QLatin1String("--")) break;
+            if (!TakesNextAsValue(argument)) continue;
+            if (i + 2 < arguments.size() && arguments.at(i + 1) == QLatin1String("--")) {
+                arguments.swapItemsAt(i + 1, i + 2);
+                break;
+            }
+            ++i;  // its value
+        }
+        return arguments;
+    }
     [[nodiscard]] bool HelpSet() const { return Parser_.isSet(Help_) || Parser_.isSet(HelpAll_); }
     [[nodiscard]] bool VersionSet() const { return Parser_.isSet(Version_); }
     [[nodiscard]] bool ListPortsSet() const { return Parser_.isSet(ListPorts_); }
@@ -159,6 +175,18 @@ public:
     }
 
 private:
+    void Add(const QCommandLineOption& option) {
+        Parser_.addOption(option);
+        if (!option.valueName().isEmpty()) ValueNames_ << option.names();
+    }
+    // Whether `argument` is an option that takes a value and has none after '=' (one or two
+    // dashes alike: single-dash words are long options here).
+    [[nodiscard]] bool TakesNextAsValue(const QString& argument) const {
+        if (!argument.startsWith(u'-') || argument.contains(u'=')) return false;
+        const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        return ValueNames_.contains(argument.mid(dashes));
+    }
+
     // The options QGuiApplication and QApplication take out of the command line themselves:
     // accepted here, hidden from the help, and left to the application object.
     void AddWindowSystemOptions() {
@@ -173,8 +201,8 @@ private:
                                                 "stylesheet"};
         static const char* const alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
         for (const char* name : withValue)
-            Parser_.addOption(HiddenOption(QString::fromLatin1(name), QStringLiteral("value")));
-        for (const char* name : alone) Parser_.addOption(HiddenOption(QString::fromLatin1(name)));
+            Add(HiddenOption(QString::fromLatin1(name), QStringLiteral("value")));
+        for (const char* name : alone) Add(HiddenOption(QString::fromLatin1(name)));
     }
 
     [[nodiscard]] const QCommandLineOption& Of(FileOption option) const {
@@ -204,6 +232,8 @@ private:
     QCommandLineOption Plot_;
     QCommandLineOption Export_;
     std::vector<QCommandLineOption> Actions_;
+    // The names of the options that take a value.
+    QStringList ValueNames_;
     bool TakesRecording_ = false;
 };
 
@@ -321,7 +351,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     const auto refuse = [&](const QString& message) { return Refusal(info, message); };
     Parser parser(info);
     QCommandLineParser& p = parser.Get();
-    if (!p.parse(arguments)) return refuse(p.errorText());
+    if (!p.parse(parser.WithValuesBeforeTheEnd(arguments))) return refuse(p.errorText());
     if (parser.HelpSet()) {
         // The parser names the program after the application object's file, or without one
         // "<executable_name>": the program's own name stands there.
@@ -335,7 +365,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
                     "  %1  The window was closed, or the text asked for was printed.\n"
                     "  %2  The window cannot be shown here: no display is named, or its X server\n"
                     "     does not answer.\n"
-                    "  %3  The command line, or a file it names, is refused.\n")
+                    "  %3  The command line, or a file one of its options names, is refused.\n")
                     .arg(Code(ExitStatus::Success))
                     .arg(Code(ExitStatus::Failure))
                     .arg(Code(ExitStatus::Refused));
@@ -347,15 +377,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     if (const auto action = parser.ActionSet())
         return info.Actions[*action].Run(parser.ActionValue(*action));
     QStringList named = p.positionalArguments();
-    std::string openFile;
-    if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty())
-        openFile = named.takeFirst().toStdString();
+    std::optional<QString> openFile;
+    if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty()) openFile = named.takeFirst();
     if (!named.isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'").arg(named.constFirst()));
+    if (openFile && openFile->isEmpty())
+        return refuse(QStringLiteral("the file to open has an empty name"));
     using enum Parser::FileOption;
-    CommandLineOptions options{
-        parser.Ports(),       parser.DemoSet(),   parser.Trace(),       parser.Value(Record),
-        parser.Value(Replay), parser.Value(Plot), parser.Value(Export), openFile};
+    CommandLineOptions options{parser.Ports(),       parser.DemoSet(),
+                               parser.Trace(),       parser.Value(Record),
+                               parser.Value(Replay), parser.Value(Plot),
+                               parser.Value(Export), openFile.value_or(QString()).toStdString()};
     // An option given with an empty name.
     const auto empty = [](bool set, const std::string& value) { return set && value.empty(); };
     for (const auto& port : options.Ports)

@@ -25,7 +25,7 @@ enum class ExitStatus : int {
     // precision could not be set.
     Failure = 1,
     // The program refused to start: a command line that is not understood or contradicts
-    // itself, or a file it names that cannot be had.
+    // itself, or a file one of its options names that cannot be had.
     Refused = 2,
 };
 
@@ -101,7 +101,8 @@ using CommandLine = std::variant<CommandLineOptions, Exit>;
 // contradicts itself (an empty file or port name, an option that takes one file given twice,
 // one file named by two of --trace, --record and --replay) gives an Exit with a message and
 // ExitStatus::Refused. Otherwise the options; the window system's own options (-platform,
-// -style...) are accepted and left to the application object.
+// -style...) are accepted and left to the application object. After "--" every argument is a
+// file name, also the value of an option given just before it (--plot -- -dash.csv).
 [[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& info);
 
 // Prints the exit's text where it belongs (on Windows also where a program started from a

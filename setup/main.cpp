@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
         {pace::SelfTestAction([](const std::string& file) {
             return pace::WriteCurveSelfTestReport(file, pace::SetupIdentity.Name);
         })},
-        QStringLiteral("A setup file (.pacesetup) to open in the Sent to Throttles window.")};
+        QStringLiteral("A setup file (.pacesetup) to open in the Sent to Throttles window, as "
+                       "File > Open Setup opens one: the window opens, and a file that cannot be "
+                       "opened is said in a box there.")};
     const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);

@@ -452,10 +452,77 @@ TEST(CommandLine, AProgramThatOpensAFileTakesOneNamedWithoutAnOption) {
     EXPECT_EQ(without->OpenFile, "");
     EXPECT_TRUE(
         Exits(Parse(info, {"a", "b"}), ExitStatus::Refused, "pacecfg: unexpected argument 'b'\n"));
+    // An empty name, as every empty file name.
+    EXPECT_TRUE(Exits(Parse(info, {""}), ExitStatus::Refused,
+                      "pacecfg: the file to open has an empty name\n"));
+    EXPECT_TRUE(Exits(Parse(info, {"--demo", "--", ""}), ExitStatus::Refused,
+                      "pacecfg: the file to open has an empty name\n"));
     const CommandLine helped = Parse(info, {"--help"});
     const auto* help = std::get_if<Exit>(&helped);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->Text.contains(QStringLiteral("A file to open."))) << help->Text.toStdString();
+
+    // pacecfg takes a setup file so, and refuses an empty name before any window.
+    const auto run = RunToEnd(QStringLiteral(PACE_PACECFG), {QString()});
+    EXPECT_EQ(run.ExitCode, 2) << run.Errors;
+    EXPECT_EQ(run.Errors, "pacecfg: the file to open has an empty name\n");
+    const auto helpRun = RunToEnd(QStringLiteral(PACE_PACECFG), {QStringLiteral("--help")});
+    EXPECT_NE(helpRun.Output.find("said in a box"), std::string::npos) << helpRun.Output;
+}
+
+// After "--" every argument is a file name, also the one an option given just before "--"
+// takes: it is that option's value.
+TEST(CommandLine, AfterTheEndOfTheOptionsEveryArgumentIsAFileName) {
+    const ProgramInfo setup{SetupIdentity, false, {}, QStringLiteral("A file to open.")};
+    const ProgramInfo monitor{MonitorIdentity, true, {}, {}};
+    struct Files {
+        bool Demo = false;
+        std::string TraceFile;
+        std::string PlotFile;
+        std::string OpenFile;
+    };
+    const struct {
+        const char* Name;
+        const ProgramInfo& Info;
+        std::vector<std::string> Args;
+        Files Expected;
+    } cases[] = {
+        {"plot_takes_the_next",
+         monitor,
+         {"--plot", "--", "-dash.csv"},
+         {false, "", "-dash.csv", ""}},
+        {"single_dash_option", monitor, {"-plot", "--", "--demo"}, {false, "", "--demo", ""}},
+        {"trace_then_a_file",
+         setup,
+         {"--trace", "--", "-t.txt", "-s.pacesetup"},
+         {false, "-t.txt", "", "-s.pacesetup"}},
+        {"an_option_after_the_end_is_a_file",
+         setup,
+         {"--trace", "t.txt", "--", "--demo"},
+         {false, "t.txt", "", "--demo"}},
+        {"a_value_that_looks_like_an_option",
+         setup,
+         {"--trace", "-t.txt", "--", "-s.pacesetup"},
+         {false, "-t.txt", "", "-s.pacesetup"}},
+        {"with_its_value_after_equals",
+         setup,
+         {"--trace=t.txt", "--", "-s.pacesetup"},
+         {false, "t.txt", "", "-s.pacesetup"}},
+        {"a_flag_before_the_end", setup, {"--demo", "--", "-s"}, {true, "", "", "-s"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CommandLine parsed = Parse(c.Info, c.Args);
+        const auto* options = std::get_if<CommandLineOptions>(&parsed);
+        ASSERT_NE(options, nullptr) << std::get<Exit>(parsed).Text.toStdString();
+        EXPECT_EQ(options->Demo, c.Expected.Demo);
+        EXPECT_EQ(options->TraceFile, c.Expected.TraceFile);
+        EXPECT_EQ(options->PlotFile, c.Expected.PlotFile);
+        EXPECT_EQ(options->OpenFile, c.Expected.OpenFile);
+    }
+    // A program that takes no file refuses one after the end of the options.
+    EXPECT_TRUE(Exits(Parse(monitor, {"--plot", "a.csv", "--", "-dash.csv"}), ExitStatus::Refused,
+                      "pacemon: unexpected argument '-dash.csv'\n"));
 }
 
 }  // namespace
