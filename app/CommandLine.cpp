@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "FileName.h"
-#include "PortReport.h"
+#include "ProgramSeams.h"
 #include "RunningSystem.h"
 #include "SystemPortList.h"
 
@@ -298,9 +298,8 @@ Exit ListPorts(const CommandLineOptions& options) {
     std::optional<QCoreApplication> application;
     if (QCoreApplication::instance() == nullptr) application.emplace(argc, argv);
     QString text;
-    for (const auto& line : PortReportLines(*PortListFor(options)))
+    for (const auto& line : PortReportFor([&options] { return PortListFor(options); }))
         text += QString::fromStdString(line) + QLatin1Char('\n');
-    if (text.isEmpty()) text = QStringLiteral("No serial port found.\n");
     return {ExitStatus::Success, text};
 }
 
@@ -451,8 +450,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
 }
 
 std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
-    if (options.Ports.empty()) return MakeSystemPortList(SystemNotes, MarkPortsInUse);
+    if (options.Ports.empty()) return SearchedSystemPorts();
     return std::make_unique<NamedPortList>(options.Ports, SystemNotes);
+}
+
+std::unique_ptr<PortList> SearchedSystemPorts() {
+    return MakeSystemPortList(SystemNotes, MarkPortsInUse);
 }
 
 }  // namespace pace

@@ -115,4 +115,9 @@ using CommandLine = std::variant<CommandLineOptions, Exit>;
 // The port list that the options ask for: the named ports, or the system's list.
 [[nodiscard]] std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options);
 
+// The system's port list as the search reads it, the ports the system uses itself (its
+// console) marked to be left alone; the one the port report of --list-ports and of the
+// windows reads too.
+[[nodiscard]] std::unique_ptr<PortList> SearchedSystemPorts();
+
 }  // namespace pace

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "CommandLine.h"
 #include "DemoPort.h"
 #include "Dialogs.h"
 #include "FirstPaintStart.h"
@@ -24,9 +25,7 @@
 #include "ProgramSeams.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
-#include "RunningSystem.h"
 #include "Settings.h"
-#include "SystemPortList.h"
 #include "TracingPort.h"
 
 namespace pace {
@@ -38,8 +37,7 @@ public:
     // is appended to captions); the application title is the caption of the standard error box.
     // `traceFile`, when given, gets the link's trace.
     explicit Program(const ProgramIdentity& identity,
-                     std::unique_ptr<PortList> portList = MakeSystemPortList(SystemNotes,
-                                                                             MarkPortsInUse),
+                     std::unique_ptr<PortList> portList = SearchedSystemPorts(),
                      std::unique_ptr<QIODevice> traceFile = nullptr)
         : Program(identity, ProgramSeams{std::make_unique<QtSerialPort>(), std::move(portList)},
                   std::move(traceFile)) {}
@@ -51,7 +49,7 @@ public:
           Port_(std::move(seams.Port)),
           TracedPort_(*Port_, Trace_),
           PortList_(std::move(seams.Ports), Trace_),
-          Services_(seams.Switch, Trace_, [] { return MakeSystemPortList(SystemNotes); }),
+          Services_(seams.Switch, Trace_, SearchedSystemPorts),
           Settings_(identity) {
         // A trace that can no longer be written is said once, as a recording's failure is;
         // the program goes on. Heard from before the window is made, whose search writes the

@@ -12,12 +12,14 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "CommandLine.h"
 #include "FirstPaintStart.h"
 #include "Identity.h"
 #include "LinkFakes.h"
+#include "PortReportDialog.h"
 #include "Program.h"
 #include "ProgramSeams.h"
 #include "TSetupMain.h"
@@ -58,6 +60,23 @@ TEST(ProgramTrace, AFirstLineThatCannotBeWrittenIsSaidOnce) {
               std::vector<std::string>{SetupIdentity.Title + why});
     EXPECT_EQ(BoxesOfATraceOnAFullDevice<TTMain::TForm1>(MonitorIdentity),
               std::vector<std::string>{MonitorIdentity.Title + why});
+}
+
+// The window's Port Report and --list-ports read the same list the same way: one text, also
+// for a port that the system uses itself (its console), which neither opens.
+TEST(ProgramPortReport, SaysWhatListPortsPrints) {
+    const ProgramInfo info{MonitorIdentity, true, {}, {}};
+    const CommandLine listed =
+        ParseCommandLine({QStringLiteral("pacemon"), QStringLiteral("--list-ports")}, info);
+    ASSERT_TRUE(std::holds_alternative<Exit>(listed));
+    Program<TTMain::TForm1> program(
+        MonitorIdentity,
+        ProgramSeams{std::make_unique<FakeSerialPort>(), std::make_unique<FakePortList>()});
+    program.Form().PortReport->trigger();
+    auto* dialog = program.Form().findChild<PortReportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Looking(); }, 30'000));
+    EXPECT_EQ(dialog->Text().toStdString(), std::get<Exit>(listed).Text.toStdString());
 }
 
 // Counts the paints a widget gets in `paints`.
