@@ -55,10 +55,15 @@ public:
         // the program goes on. Heard from before the window is made, whose search writes the
         // first lines; said once the program runs its events: not inside the handler that
         // wrote, where a box would run events in the middle of it.
+        // The trace that stopped ends as Stop Trace ends it, first: its file is closed (and
+        // gone, when the failure left it empty), and the menu offers Trace to File… again.
         Trace_.OnFailed = [this](const std::string& why) {
             QMetaObject::invokeMethod(
                 &Events_,
-                [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+                [this, text = QString::fromStdString(why)] {
+                    if (!Trace_.ToFile()) Window_->StopTraceClick();
+                    Dialogs_.StandardError(text);
+                },
                 Qt::QueuedConnection);
         };
         MakeWindow();

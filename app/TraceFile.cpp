@@ -2,11 +2,40 @@
 #include "TraceFile.h"
 
 #include <QFile>
+#include <memory>
 #include <stdexcept>
 
 #include "FileName.h"
 
 namespace pace {
+
+namespace {
+
+// A trace file that the trace made: gone again when it is closed empty because its first line
+// could not be written (the disk is full), so that a failed trace leaves no empty file behind.
+class MadeTraceFile final : public QFile {
+public:
+    explicit MadeTraceFile(const QString& name) : QFile(name) {}
+    MadeTraceFile(const MadeTraceFile&) = delete;
+    MadeTraceFile& operator=(const MadeTraceFile&) = delete;
+    ~MadeTraceFile() override {
+        if (!Failed_ || size() != 0) return;
+        close();
+        remove();
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        const qint64 written = QFile::writeData(data, length);
+        if (written != length) Failed_ = true;
+        return written;
+    }
+
+private:
+    bool Failed_ = false;
+};
+
+}  // namespace
 
 int RefuseToStart(const ProgramInfo& info, const std::string& message) {
     return Finish(Refusal(info, QString::fromStdString(message)));
@@ -23,7 +52,11 @@ std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
                                      file->errorString().toStdString());
         return file;
     }
-    file->setFileName(QString::fromStdString(name));
+    const QString fileName = QString::fromStdString(name);
+    auto made = std::make_unique<MadeTraceFile>(fileName);
+    if (made->open(mode | QIODevice::NewOnly)) return made;
+    // There already: replaced (or a device, written to).
+    file->setFileName(fileName);
     if (!file->open(mode | QIODevice::Truncate))
         throw std::runtime_error("cannot create the trace file " + QuotedFileName(name) + ": " +
                                  file->errorString().toStdString());

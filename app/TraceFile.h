@@ -16,6 +16,7 @@ namespace pace {
 
 // The file that --trace names, created (an existing one is replaced), or standard error for
 // "-"; none without --trace. Throws std::runtime_error naming the file and the system's reason.
+// A file made here whose first line cannot be written is removed again as it is closed.
 [[nodiscard]] std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name);
 
 }  // namespace pace

@@ -6,40 +6,56 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "CommandLine.h"
+#include "FileRoom.h"
 #include "FirstPaintStart.h"
 #include "Identity.h"
 #include "LinkFakes.h"
+#include "LinkTrace.h"
 #include "PortReportDialog.h"
 #include "Program.h"
 #include "ProgramSeams.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
+#include "TestFiles.h"
 #include "TraceFile.h"
 
 namespace pace::testing {
 namespace {
 
 // A program on the demo port tracing to a device that takes no byte: the caption and text of
-// each error box it shows, closed as it opens.
+// each error box it shows, closed as it opens. The trace goes there from the start (--trace),
+// or from Trace to File… in the Transceiver menu, the file dialog answered so.
 template <class Window>
-std::vector<std::string> BoxesOfATraceOnAFullDevice(const ProgramIdentity& identity) {
+std::vector<std::string> BoxesOfATraceOnAFullDevice(const ProgramIdentity& identity,
+                                                    bool fromTheMenu = false) {
     CommandLineOptions options;
     options.Demo = true;
-    Program<Window> program(identity, SeamsFor(options), OpenTraceFile("/dev/full"));
+    Program<Window> program(identity, SeamsFor(options),
+                            fromTheMenu ? nullptr : OpenTraceFile("/dev/full"));
+    auto& form = program.Form();
     std::vector<std::string> shown;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setOption(QFileDialog::DontConfirmOverwrite);
+            files->selectFile(QStringLiteral("/dev/full"));
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             shown.push_back(
                 (box->windowTitle() + QStringLiteral(": ") + box->text()).toStdString());
             box->close();
@@ -47,10 +63,19 @@ std::vector<std::string> BoxesOfATraceOnAFullDevice(const ProgramIdentity& ident
     });
     closer.start(10);
     program.Show();
-    // Said once; the window goes on.
+    if (fromTheMenu) {
+        form.TraceToFile->trigger();
+        EXPECT_TRUE(program.Trace().ToFile());
+        EXPECT_TRUE(form.StopTrace->isEnabled());
+        program.Trace().Step("-", "a line");
+    }
+    // Said once; the window goes on, not tracing, and offers Trace to File… again.
     (void)QTest::qWaitFor([&] { return !shown.empty(); }, 10'000);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(program.Form().isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(program.Trace().ToFile());
+    EXPECT_TRUE(form.TraceToFile->isEnabled());
+    EXPECT_FALSE(form.StopTrace->isEnabled());
     return shown;
 }
 
@@ -60,6 +85,54 @@ TEST(ProgramTrace, AFirstLineThatCannotBeWrittenIsSaidOnce) {
               std::vector<std::string>{SetupIdentity.Title + why});
     EXPECT_EQ(BoxesOfATraceOnAFullDevice<TTMain::TForm1>(MonitorIdentity),
               std::vector<std::string>{MonitorIdentity.Title + why});
+}
+
+TEST(ProgramTrace, ATraceToFileThatCannotBeWrittenIsSaidOnceAndEnds) {
+    const std::string why = ": the trace to '/dev/full' has stopped: No space left on device.";
+    EXPECT_EQ(BoxesOfATraceOnAFullDevice<TSetupMain::TForm1>(SetupIdentity, true),
+              std::vector<std::string>{SetupIdentity.Title + why});
+}
+
+// A trace file on a full disk: one that the trace made and could write nothing to is gone once
+// the trace has ended; what was written before the disk filled stays, and so does a file that
+// was there before (replaced, as the user chose).
+TEST(ProgramTrace, AFullDiskLeavesNoEmptyTraceFileBehind) {
+    const struct {
+        const char* Name;
+        rlim_t Room;
+        bool ThereBefore;
+        const char* Left;  // "gone", or the size of the file left
+    } cases[] = {
+        {"made_empty", 0, false, "gone"},
+        {"made_with_a_line", 30, false, "30"},
+        {"there_before", 0, true, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        if (c.ThereBefore) {
+            ASSERT_TRUE(WriteTestFile(path, ""));
+        }
+        const std::string said = SaidWithFileRoom(c.Room, [&] {
+            std::string failure = "not said";
+            {
+                LinkTrace trace(OpenTraceFile(path.toStdString()),
+                                [] { return std::chrono::steady_clock::time_point{}; });
+                trace.OnFailed = [&](const std::string& why) { failure = why; };
+                trace.Step("-", "a line");   // 23 bytes
+                trace.Step("-", "another");  // 7 more fit
+                trace.SetFile(nullptr);
+            }
+            const QFileInfo left(path);
+            return failure + " | " +
+                   (left.exists() ? std::to_string(left.size()) : std::string("gone"));
+        });
+        const std::string stopped = "the trace to '" + path.toStdString() + "' has stopped: ";
+        EXPECT_EQ(said.rfind(stopped, 0), 0u) << said;
+        EXPECT_EQ(said.substr(said.rfind(" | ") + 3), c.Left) << said;
+    }
 }
 
 // The window's Port Report and --list-ports read the same list the same way: one text, also
