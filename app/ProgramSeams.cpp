@@ -6,7 +6,12 @@
 #include <utility>
 
 #ifdef _WIN32
-#include <io.h>
+// The C++ library's configuration defines NOMINMAX already with MinGW.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -22,9 +27,15 @@ namespace pace {
 
 namespace {
 
-bool StandardOutputIsTerminal() {
+// Whether the demo's lines are printed on standard output: when it is a terminal. A Windows
+// program built for the window system never has one: it has a standard output only when the
+// one who started it gave it one, sending its output to a file or a pipe (pacecfg --demo >
+// demo.txt), and prints there then, as --version does.
+bool DemoLinesPrinted() {
 #ifdef _WIN32
-    return _isatty(_fileno(stdout)) != 0;
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
 #else
     return isatty(STDOUT_FILENO) != 0;
 #endif
@@ -64,7 +75,7 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     auto demoPort = std::make_unique<DemoPort>(std::move(stream), std::move(clock));
     DemoPort* const demo = demoPort.get();
     // Not when the recording goes to standard output: the rows stay alone there.
-    if (StandardOutputIsTerminal() && options.RecordFile != "-") {
+    if (DemoLinesPrinted() && options.RecordFile != "-") {
         demoPort->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
             std::fflush(stdout);
