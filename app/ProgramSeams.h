@@ -101,7 +101,8 @@ struct ProgramSeams {
 // PortListFor(options), or the demo port, listed alone under its name, streaming the demo lap
 // or `replay` (Stream: another recording can take its place later), timed by `clock`. The demo
 // port is in use from the start with --demo or a replay. What its throttle takes is printed on
-// standard output when that is a terminal and the recording does not go there.
+// standard output when that is a terminal (on Windows: when the program has one at all) and
+// the recording does not go there.
 [[nodiscard]] ProgramSeams SeamsFor(const CommandLineOptions& options,
                                     std::unique_ptr<TelemetrySource> replay = nullptr,
                                     SteadyClock clock = std::chrono::steady_clock::now);
