@@ -15,7 +15,9 @@ namespace pace {
 class EndRequests {
 public:
     // Made once the application object exists, and one at a time: from then on a request quits
-    // the application's event loop, once it runs. A signal that is ignored when the program
+    // the application's event loop, once it runs, and every loop that runs then (a box's). A
+    // signal also ends each loop that starts before the main loop has ended, the main loop
+    // that follows a box shown before it among them. A signal that is ignored when the program
     // starts (nohup) stays ignored. Throws std::runtime_error when the system refuses.
     EndRequests();
     // The system's own handling again. Made last, so that it goes last: on Windows, the system

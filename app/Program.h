@@ -54,9 +54,9 @@ public:
         // A trace that can no longer be written is said once, as a recording's failure is;
         // the program goes on. Heard from before the window is made, whose search writes the
         // first lines; said once the program runs its events: not inside the handler that
-        // wrote, where a box would run events in the middle of it.
-        // The trace that stopped ends as Stop Trace ends it, first: its file is closed (and
-        // gone, when the failure left it empty), and the menu offers Trace to File… again.
+        // wrote, where a box would run events in the middle of it. Before it is said, the trace
+        // ends as Stop Trace ends it: its file is closed (and gone, when the failure left it
+        // empty), and the menu offers Trace to File… again.
         Trace_.OnFailed = [this](const std::string& why) {
             QMetaObject::invokeMethod(
                 &Events_,

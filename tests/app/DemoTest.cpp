@@ -4,6 +4,7 @@
 // and what the setup window sends reaches the simulated throttle byte for byte. The demo's
 // clock is the test's and moves only when told.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTemporaryFile>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -254,6 +257,64 @@ TEST(Demo, TheSetupWindowsSendsReachTheDemoThrottleByteForByte) {
                            "throttle took curve 3: 0 26 51 76 102 128 153 178 204 230 255 (of 255)",
                        }));
     EXPECT_EQ(d.Dialogs.Boxes.size(), 3u) << "the configure prompt, once a send";
+}
+
+// Standard output sent to `fd` while this lives; what was printed before goes where it went.
+class StandardOutputTo {
+public:
+    explicit StandardOutputTo(int fd) : Saved_(::dup(STDOUT_FILENO)) {
+        std::fflush(stdout);
+        ::dup2(fd, STDOUT_FILENO);
+    }
+    ~StandardOutputTo() {
+        std::fflush(stdout);
+        ::dup2(Saved_, STDOUT_FILENO);
+        ::close(Saved_);
+    }
+    StandardOutputTo(const StandardOutputTo&) = delete;
+    StandardOutputTo& operator=(const StandardOutputTo&) = delete;
+
+private:
+    int Saved_;
+};
+
+// What the demo throttle takes is printed on standard output when that is a terminal, each
+// line as it happens; into a file (the output of a program started from the desktop on Linux)
+// nothing goes.
+TEST(Demo, WhatTheThrottleTookIsPrintedOnATerminal) {
+    const RawPty terminal = OpenRawPty();
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const struct {
+        const char* Name;
+        int Fd;
+        int ReadFd;
+        std::string Printed;
+    } cases[] = {
+        {"terminal", terminal.Slave, terminal.Master,
+         "Demo: throttle took car ID 7 with PIN 1234\n"},
+        {"file", file.handle(), file.handle(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            const StandardOutputTo output(c.Fd);
+            OnDemo<TSetupMain::TForm1> d;
+            ASSERT_TRUE(d.LinkUp());
+            d.Form->CarId->setCurrentIndex(6);
+            d.Form->PIN->setText("1234");
+            d.Form->SetId->click();
+            d.Events();
+        }
+        std::string printed;
+        char bytes[256];
+        ::lseek(c.ReadFd, 0, SEEK_SET);
+        for (ssize_t n; (n = ::read(c.ReadFd, bytes, sizeof bytes)) > 0;)
+            printed.append(bytes, static_cast<std::size_t>(n));
+        EXPECT_EQ(printed, c.Printed);
+    }
+    ::close(terminal.Master);
+    ::close(terminal.Slave);
 }
 
 }  // namespace
