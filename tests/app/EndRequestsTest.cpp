@@ -235,11 +235,14 @@ TEST_P(EndRequestedWhileAPromptIsOpen, SendsAndRecordsNothing) {
 
     // Answers Send All's questions with Send, and ends the program at the configure prompt.
     int prompts = 0;
+    const QMessageBox* prompt = nullptr;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         if (box->text() == QLatin1String(TSetupMain::ConfigurePromptText)) {
+            if (box == prompt) return;
+            prompt = box;
             if (prompts++ == 0) ::raise(SIGTERM);
             return;
         }
