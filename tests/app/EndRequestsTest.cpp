@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -235,7 +236,7 @@ TEST_P(EndRequestedWhileAPromptIsOpen, SendsAndRecordsNothing) {
 
     // Answers Send All's questions with Send, and ends the program at the configure prompt.
     int prompts = 0;
-    const QMessageBox* prompt = nullptr;
+    QPointer<QMessageBox> prompt;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
