@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowLook.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
@@ -79,6 +82,26 @@ private:
     QWidget* Window_;
 };
 
+// Gives each menu MenuPalette on top of its desktop palette when it is first polished, and again
+// when the desktop changes its palette. Watches the application's events: menus are windows of
+// their own, made by any control at any time (context menus).
+class MenuPaletteKeeper : public QObject {
+public:
+    explicit MenuPaletteKeeper(QObject* owner) : QObject(owner) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Polish || type == QEvent::ApplicationPaletteChange) &&
+            watched->isWidgetType()) {
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                menu->setPalette(MenuPalette(QApplication::palette(menu)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 QPalette DesignPalette(const QPalette& system) {
@@ -90,6 +113,15 @@ QPalette DesignPalette(const QPalette& system) {
     }
     SetRole(palette, QPalette::Window, SkyBlue, SkyBlue);
     SetRole(palette, QPalette::WindowText, DesignText, DesignDisabledText);
+    return palette;
+}
+
+QPalette MenuPalette(const QPalette& menu) {
+    QPalette palette;  // no role set yet
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+          QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText})
+        palette.setBrush(QPalette::Inactive, role, menu.brush(QPalette::Active, role));
     return palette;
 }
 
@@ -106,6 +138,7 @@ void SetDesignLook(QWidget* window) {
     window->setPalette(DesignPalette(QGuiApplication::palette()));
     window->setAutoFillBackground(true);
     new PaletteKeeper(window);
+    new MenuPaletteKeeper(window);
 
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});

@@ -29,11 +29,19 @@ inline constexpr QColor DesignDisabledText(80, 80, 80);
 // edit field, and the design's text colours.
 [[nodiscard]] QPalette DesignBackgroundPalette(const QColor& background);
 
+// The roles a menu sets on top of the desktop's palette for menus, `menu`: in the inactive group,
+// the active group's colours. A menu is drawn in the inactive group whenever the system does not
+// count it as active, and the Windows desktop's menu palette has a disabled-looking grey for the
+// text of enabled items there; with this an enabled item looks enabled in every group, and only
+// a disabled one grey. Only the inactive group's roles are in the resolve mask.
+[[nodiscard]] QPalette MenuPalette(const QPalette& menu);
+
 // Sky-blue background, the colours of DesignPalette for the application's palette, kept up to
 // date when the desktop changes its palette, and the design font, 8 points regular: MS Sans
 // Serif, or where it is missing Liberation Sans, whose metrics leave no caption of the designs
 // clipped. Message boxes, tool tips and menus are windows of their own and keep the desktop's
-// palette.
+// palette; menus (the window's and every other) take MenuPalette on top of it, as long as the
+// window lives.
 void SetDesignLook(QWidget* window);
 
 // Gives a control of a designed window one of the design's colours as its background, with

@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "TransceiverServices.h"
+
 namespace pace {
 
 QString RecordingFileFilter() { return QStringLiteral("Recordings (*.csv);;All files (*)"); }
@@ -17,7 +19,7 @@ QString QtMonitorFiles::RecordingToRead(const QString& caption, const QString& f
 }
 
 QString QtMonitorFiles::SessionsFolder(const QString& current) {
-    return QFileDialog::getExistingDirectory(Owner_, QStringLiteral("Sessions Folder"), current);
+    return QtFileChooser(Owner_).FolderName(QStringLiteral("Sessions Folder"), current);
 }
 
 }  // namespace pace

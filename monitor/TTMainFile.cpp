@@ -32,6 +32,7 @@
 #include "Settings.h"
 #include "TTMain.h"
 #include "TimeText.h"
+#include "WindowPlace.h"
 
 namespace TTMain {
 
@@ -364,6 +365,7 @@ void TForm1::PlotFile(const QString& path) {
                                                 *Files_, Dialogs_, this);
             window->setWindowFlag(Qt::Window);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            pace::PlaceOver(*window, this);
             window->show();
             window->raise();
             window->activateWindow();

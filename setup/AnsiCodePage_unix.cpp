@@ -13,7 +13,7 @@ namespace {
 
 class Converter {
 public:
-    Converter() : Cd_(iconv_open("WINDOWS-1252", "UTF-8")) {
+    Converter(const char* to, const char* from) : Cd_(iconv_open(to, from)) {
         if (Cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error("The Windows-1252 code page is not available");
     }
@@ -37,7 +37,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::string ToAnsiCodePage(std::string_view utf8) {
-    Converter converter;
+    Converter converter("WINDOWS-1252", "UTF-8");
     std::string out;
     // A Windows-1252 character is never longer than its UTF-8 form.
     std::string buffer(utf8.size(), '\0');
@@ -63,6 +63,30 @@ std::string ToAnsiCodePage(std::string_view utf8) {
         }
         in += skip;
         inLeft -= skip;
+        iconv(converter.Get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::string FromAnsiCodePage(std::string_view bytes) {
+    Converter converter("UTF-8", "WINDOWS-1252");
+    std::string out;
+    // No Windows-1252 character takes more than three bytes in UTF-8.
+    std::string buffer(bytes.size() * 3, '\0');
+    auto* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t result = iconv(converter.Get(), &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
+        if (result != static_cast<std::size_t>(-1)) break;
+        if (errno != EILSEQ && errno != EINVAL)
+            throw std::runtime_error("Code page conversion failed");
+        // A byte the code page leaves undefined.
+        out += '?';
+        ++in;
+        --inLeft;
         iconv(converter.Get(), nullptr, nullptr, nullptr, nullptr);
     }
     return out;

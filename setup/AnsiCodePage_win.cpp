@@ -51,8 +51,27 @@ std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage) {
     return out;
 }
 
+std::string FromSingleByteCodePage(std::string_view bytes, unsigned codePage) {
+    if (bytes.empty()) return {};
+    const int inLength = static_cast<int>(bytes.size());
+    const int wideLength = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);
+    if (wideLength <= 0) throw std::runtime_error("Code page conversion failed");
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), inLength, wide.data(), wideLength);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) throw std::runtime_error("Code page conversion failed");
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
 std::string ToAnsiCodePage(std::string_view utf8) {
     return ToSingleByteCodePage(utf8, DriverNameCodePage(GetACP()));
+}
+
+std::string FromAnsiCodePage(std::string_view bytes) {
+    return FromSingleByteCodePage(bytes, DriverNameCodePage(GetACP()));
 }
 
 }  // namespace pace

@@ -22,6 +22,10 @@ namespace pace {
 // becomes one '?'.
 [[nodiscard]] std::string ToAnsiCodePage(std::string_view utf8);
 
+// The bytes of a driver name as ToAnsiCodePage makes them, read back as UTF-8: what the throttle
+// holds after the send. A byte the code page leaves undefined reads as '?'.
+[[nodiscard]] std::string FromAnsiCodePage(std::string_view bytes);
+
 #ifdef _WIN32
 // The code page ToAnsiCodePage uses when the system's ANSI code page is `ansiCodePage`: that
 // one when it is single-byte, else 1252.
@@ -30,6 +34,9 @@ namespace pace {
 // The UTF-8 text in the single-byte Windows code page `codePage`, one '?' for each character
 // it cannot hold (no best-fit look-alikes).
 [[nodiscard]] std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage);
+
+// The bytes in the single-byte Windows code page `codePage` as UTF-8.
+[[nodiscard]] std::string FromSingleByteCodePage(std::string_view bytes, unsigned codePage);
 #endif
 
 }  // namespace pace

@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstddef>
 
+#include "Payloads.h"
 #include "SetupFile.h"
 #include "TSetupMain.h"
+#include "WindowPlace.h"
 
 namespace TSetupMain {
 
@@ -47,6 +50,10 @@ constexpr int CurveRole = Qt::UserRole + 1;
 
 }  // namespace
 
+QString HeldName(const pace::SentName& name) {
+    return QString::fromStdString(pace::FromAnsiCodePage(name.Bytes.toStdString()));
+}
+
 QString ShownDate(const QDateTime& when) {
     if (!when.isValid()) return {};
     return when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -66,7 +73,8 @@ std::vector<HeldItem> HeldItems(const pace::ThrottleSetup& setup) {
          QStringLiteral("car %1, PIN %2").arg(setup.Throttle.CarId).arg(setup.Throttle.Pin),
          ShownDate(setup.IdentityWhen)});
     if (setup.Name)
-        items.push_back({QStringLiteral("Name"), setup.Name->Text, ShownDate(setup.Name->When)});
+        items.push_back(
+            {QStringLiteral("Name"), HeldName(*setup.Name), ShownDate(setup.Name->When)});
     for (int n = 0; n < pace::SetupCurves; ++n) {
         const auto& curve = setup.Curves[static_cast<std::size_t>(n)];
         if (curve)
@@ -93,7 +101,7 @@ SentToThrottles::SentToThrottles(TForm1& form) : QWidget(&form, Qt::Window), For
     Items = new QTreeWidget(this);
     Items->setRootIsDecorated(false);
     Items->setHeaderLabels(
-        {QStringLiteral("Item"), QStringLiteral("Value"), QStringLiteral("Sent")});
+        {QStringLiteral("Item"), QStringLiteral("Sent"), QStringLiteral("Value")});
     Items->setAccessibleName(QStringLiteral("What it holds"));
     itemsLabel->setBuddy(Items);
 
@@ -166,7 +174,12 @@ void SentToThrottles::Fill() {
         auto* item = new QTreeWidgetItem(Throttles);
         item->setText(0, QString::number(setup.Throttle.CarId));
         item->setText(1, QString::number(setup.Throttle.Pin));
-        item->setText(2, setup.Name ? setup.Name->Text : QString());
+        if (setup.Name) {
+            item->setText(2, HeldName(*setup.Name));
+            if (item->text(2) != setup.Name->Text)
+                item->setToolTip(2,
+                                 QStringLiteral("Typed as \u201C%1\u201D").arg(setup.Name->Text));
+        }
         item->setText(3, ShownDate(setup.LastSend()));
         item->setText(4, opened ? setup.Origin : QStringLiteral("record of sends"));
         item->setData(0, IndexRole, row);
@@ -232,7 +245,20 @@ void SentToThrottles::ShowChosen() {
 void SentToThrottles::PutInWindowClick() {
     const auto* setup = Chosen();
     if (setup == nullptr) return;
-    Form_.PutInWindow(*setup, ChosenCurve());
+    if (!Form_.PutInWindow(*setup, ChosenCurve())) return;
+    // The setup window stands below this one, which it owns: this one steps aside.
+    close();
+    Form_.raise();
+    Form_.activateWindow();
+}
+
+void SentToThrottles::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!Placed_) pace::PlaceOver(*this, &Form_);
+        Placed_ = true;
+        Progress->clear();
+    }
+    QWidget::showEvent(event);
 }
 
 void SentToThrottles::SendAllClick() {

@@ -30,14 +30,14 @@ public:
     // to last first. Columns: car ID, PIN, driver, last send, where from.
     QTreeWidget* Throttles = nullptr;
     // What the chosen one holds: the car ID and PIN, the name, the curves; with their dates.
-    // Columns: item, when it was sent, value.
+    // Columns: item, when it was sent, value. A name is shown as the throttle holds it.
     QTreeWidget* Items = nullptr;
     QPushButton* PutInWindow = nullptr;
     QPushButton* SendAll = nullptr;
     QPushButton* SaveAsSetupFile = nullptr;
     QPushButton* Forget = nullptr;
     QPushButton* Close = nullptr;
-    // How far Send All has come: "3 of 12 sent".
+    // How far Send All has come: "3 of 12 sent"; empty each time the window opens.
     QLabel* Progress = nullptr;
 
     // The record read again; the setup files opened stay. The chosen throttle stays chosen.
@@ -52,12 +52,18 @@ public:
     // none.
     [[nodiscard]] std::optional<int> ChosenCurve() const;
 
+    // The chosen throttle's setup and curve put in the setup window, which comes to the front
+    // and says what was put there; this window steps aside (closes).
     void PutInWindowClick();
     void SendAllClick();
     void SaveAsSetupFileClick();
     // After a question: a throttle of the record leaves it (every line of it), a setup file
     // leaves the list (the file stays).
     void ForgetClick();
+
+protected:
+    // Opening: over the setup window the first time, and a fresh status each time.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Fill();
@@ -67,7 +73,12 @@ private:
     TForm1& Form_;
     std::vector<pace::ThrottleSetup> Opened_;
     std::vector<pace::ThrottleSetup> Recorded_;
+    bool Placed_ = false;
 };
+
+// A driver name as the throttle holds it: the bytes sent, read in the code page they were sent in
+// (a character the code page lacks went out as '?').
+[[nodiscard]] QString HeldName(const pace::SentName& name);
 
 // The Items row texts of `setup`: what, its value, and when it was sent (empty when not known).
 struct HeldItem {

@@ -2,6 +2,7 @@
 #include "TSetupMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QGraphicsObject>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,7 @@
 #include "CurveCells.h"
 #include "CurveMath.h"
 #include "CurveText.h"
+#include "Hint.h"
 #include "LocaleNumber.h"
 #include "Payloads.h"
 #include "PlaceLabel.h"
@@ -116,8 +120,12 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
     BuildControls();
     BuildCurveEditing();
     BuildSetupActions();
+    BuildStatusLine();
     SetTabOrder();
     CarId->setFocus();
+    // Setup files are the user's documents: their first folder is the documents folder, as
+    // the system's own programs start there.
+    SetupFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     Timer1.OnTick = [this] { Timer1Find(); };
     FormCreate();
@@ -153,6 +161,7 @@ void TForm1::BuildControls() {
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
     Place(OwnerName, Layout::OwnerName);
     OwnerName->setAccessibleName(QStringLiteral("Driver"));
+    connect(OwnerName, &QLineEdit::textChanged, this, &TForm1::OwnerNameChange);
 
     Label1 = new QLabel(QStringLiteral("PIN"), area);
     pace::PlaceLabel(*Label1, Layout::Label1);
@@ -233,6 +242,46 @@ void TForm1::BuildControls() {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
     }
+}
+
+void TForm1::BuildStatusLine() {
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setAccessibleName(QStringLiteral("Status"));
+    StatusLine->setFont(QApplication::font(StatusLine));
+    StatusLine->setContentsMargins(6, 2, 6, 2);
+    StatusLine->setWordWrap(true);
+    StatusLine->setTextFormat(Qt::PlainText);
+    StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long text wraps within the window's width rather than widening the window.
+    StatusLine->setFixedWidth(Layout::ClientArea.width());
+    StatusLine->hide();
+    layout()->addWidget(StatusLine);
+}
+
+void TForm1::ShowStatus(const QString& text) {
+    NameWarned_ = false;
+    StatusLine->setText(text);
+    StatusLine->setVisible(!text.isEmpty());
+}
+
+void TForm1::OwnerNameChange() {
+    const QString text = OwnerName->text();
+    const QString held =
+        QString::fromStdString(pace::FromAnsiCodePage(pace::ToAnsiCodePage(text.toStdString())));
+    if (held == text) {
+        pace::SetHint(*OwnerName, QString());
+        if (NameWarned_) ShowStatus(QString());
+        return;
+    }
+    const QString warning =
+        QStringLiteral(
+            "The throttle will hold \u201C%1\u201D: a character it cannot show goes "
+            "out as \u201C?\u201D.")
+            .arg(held);
+    pace::SetHint(*OwnerName, warning);
+    ShowStatus(warning);
+    NameWarned_ = true;
 }
 
 void TForm1::BuildChart() {

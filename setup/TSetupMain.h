@@ -87,6 +87,10 @@ public:
     TNumEdit* Shape = nullptr;
     QPushButton* SetCurve = nullptr;
     QPushButton* SendCurve = nullptr;
+    // Below the designed area, in the desktop's font: what the window has to say about what it
+    // shows (a name the throttle cannot hold whole, what Put in the Window put there). Hidden
+    // while there is nothing to say; the window grows by its height while it shows.
+    QLabel* StatusLine = nullptr;
     // The menu entries of the grid and the chart, with their keys in the grid.
     QAction* CopyCurve = nullptr;
     QAction* PasteCurve = nullptr;
@@ -137,8 +141,9 @@ public:
     [[nodiscard]] pace::ThrottleSetup ShownSetup();
     // The car ID, PIN and name of `setup` into their boxes, and its curve `curve` (when it has
     // one) into the grid, the chart and Min, Max and Shape, with CurveSelect on its number.
-    // Nothing is sent. Refused, as Send All is, when a value of `setup` is bad.
-    void PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve);
+    // Nothing is sent; the status line says what was put there. Refused, as Send All is, when a
+    // value of `setup` is bad; true when it was put there.
+    bool PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve);
 
     // The File and Throttle menus' entries.
     void OpenSetupClick();
@@ -149,7 +154,8 @@ public:
     void OpenSetupFile(const QString& path);
     // `setup` written to a setup file the user chooses; its values are checked first.
     void SaveSetup(const pace::ThrottleSetup& setup);
-    // The folder the file choosers start in: the one of the setup file used last.
+    // The folder the file choosers start in: the one of the setup file used last, at first the
+    // user's documents folder.
     [[nodiscard]] const QString& SetupFolder() const { return SetupFolder_; }
     // The recent setup files: at most this many, the latest first.
     static constexpr qsizetype MaxRecentSetups = 8;
@@ -183,6 +189,11 @@ public:
     // last cell; then the chart from the cells. Values beyond the last cell are counted to the
     // user. A text with no value changes nothing.
     void PasteCurveValues(const QString& text, int firstColumn);
+    // The driver name box's text checked against what the throttle can hold: a character it
+    // cannot hold goes out as '?', which the box's hint and the status line say before the send.
+    void OwnerNameChange();
+    // `text` in the status line, shown; nothing (an empty text) hides it.
+    void ShowStatus(const QString& text);
 
 protected:
     // As a lost transceiver: the sends disabled, the search started anew.
@@ -211,7 +222,11 @@ private:
     template <class Operation>
     void Guard(Operation&& operation);
 
+    void BuildStatusLine();
+
     bool Activated_ = false;
+    // The status line says that the name cannot be held whole.
+    bool NameWarned_ = false;
     bool InTick_ = false;
     std::optional<pace::SendRecord> Record_;
     pace::QtSetupDialogs OwnSetupDialogs_{this};

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "CurveCells.h"
 #include "CurveGrid.h"
@@ -136,24 +137,36 @@ pace::ThrottleSetup TForm1::ShownSetup() {
     return setup;
 }
 
-void TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve) {
+bool TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve) {
     if (const auto problem = pace::SetupProblem(setup)) {
         Dialogs_.Message(*problem, QStringLiteral("Put in the Window"));
-        return;
+        return false;
     }
     CarId->setCurrentIndex(setup.Throttle.CarId - 1);
     PIN->SetValue(setup.Throttle.Pin);
     if (setup.Name) OwnerName->setText(setup.Name->Text);
-    if (!curve || *curve < 0 || *curve >= pace::SetupCurves) return;
-    const auto& shown = setup.Curves[static_cast<std::size_t>(*curve)];
-    if (!shown) return;
-    CurveSelect->setCurrentIndex(*curve);
-    Min->SetValue(shown->Min);
-    Max->SetValue(shown->Max);
-    Shape->SetValue(shown->Shape);
-    for (int c = 0; c < pace::CurveColumns; ++c)
-        Curve->SetCellText(c, CellTextOf(shown->Points[static_cast<std::size_t>(c)]));
-    CurveExit();
+    QStringList put{
+        QStringLiteral("car %1 with PIN %2").arg(setup.Throttle.CarId).arg(setup.Throttle.Pin)};
+    if (setup.Name) put << QStringLiteral("the name \u201C%1\u201D").arg(setup.Name->Text);
+    const bool curveShown = curve && *curve >= 0 && *curve < pace::SetupCurves &&
+                            setup.Curves[static_cast<std::size_t>(*curve)];
+    if (curveShown) {
+        const auto& shown = *setup.Curves[static_cast<std::size_t>(*curve)];
+        CurveSelect->setCurrentIndex(*curve);
+        Min->SetValue(shown.Min);
+        Max->SetValue(shown.Max);
+        Shape->SetValue(shown.Shape);
+        for (int c = 0; c < pace::CurveColumns; ++c)
+            Curve->SetCellText(c, CellTextOf(shown.Points[static_cast<std::size_t>(c)]));
+        CurveExit();
+        put << QStringLiteral("curve %1").arg(*curve);
+    }
+    const QString last = put.takeLast();
+    ShowStatus(QStringLiteral("Put in the window: %1.")
+                   .arg(put.isEmpty()
+                            ? last
+                            : put.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last));
+    return true;
 }
 
 void TForm1::SaveSetup(const pace::ThrottleSetup& setup) {
@@ -266,7 +279,8 @@ void TForm1::UseRecentSetups(const QStringList& paths) {
 
 void TForm1::RememberChoicesIn(pace::Settings& settings) {
     Settings_ = &settings;
-    SetupFolder_ = settings.LastFolder(QString::fromLatin1(SetupsPurpose));
+    if (QString kept = settings.LastFolder(QString::fromLatin1(SetupsPurpose)); !kept.isEmpty())
+        SetupFolder_ = std::move(kept);
     UseRecentSetups(settings.RecentFiles());
 }
 

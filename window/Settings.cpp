@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaType>
+#include <QStandardPaths>
 
 namespace pace {
 
@@ -29,6 +32,16 @@ Settings::Settings(const QString& fileName)
 }
 
 Settings::~Settings() = default;
+
+QString Settings::SidePath(const QString& purpose) const {
+    const QFileInfo file(Store_->fileName());
+    if (file.isAbsolute())
+        return file.absoluteDir().filePath(file.completeBaseName() + QLatin1Char('-') + purpose);
+    // Kept in the registry.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty()) return {};
+    return QDir(folder).filePath(purpose);
+}
 
 QVariant Settings::Value(const QString& key) const {
     if (Unreadable_) return {};

@@ -49,6 +49,11 @@ public:
     [[nodiscard]] QString Text(const QString& key) const;
     void SetText(const QString& key, const QString& value);
 
+    // The path of a file that belongs to these settings, named after them and `purpose` (the
+    // marks of open windows): beside the settings file, or where the registry holds them, in the
+    // program's local data folder. Empty when there is no such folder.
+    [[nodiscard]] QString SidePath(const QString& purpose) const;
+
     // Writes what changed out now (it is written at the end anyway).
     void Sync();
 

@@ -41,7 +41,16 @@ public:
     // The name of a file to write, chosen by the user; empty when the user cancelled.
     [[nodiscard]] virtual QString SaveFileName(const QString& caption, const QString& folder,
                                                const QString& filter) = 0;
+    // A folder chosen by the user in a picker titled `caption`, that starts in `current` and
+    // names it; empty when the user cancelled.
+    [[nodiscard]] virtual QString FolderName(const QString& caption, const QString& current) = 0;
 };
+
+// The title of a folder picker that asks for `caption`, with the folder chosen now.
+[[nodiscard]] QString FolderPickerTitle(const QString& caption, const QString& current);
+// The folder a picker for `current` opens in: `current` itself, or while it does not exist yet
+// the nearest folder above it that does.
+[[nodiscard]] QString FolderPickerStart(const QString& current);
 
 // The system's file dialog, owned by `owner`.
 class QtFileChooser : public FileChooser {
@@ -50,6 +59,7 @@ public:
     void SetOwner(QWidget* owner) { Owner_ = owner; }
     [[nodiscard]] QString SaveFileName(const QString& caption, const QString& folder,
                                        const QString& filter) override;
+    [[nodiscard]] QString FolderName(const QString& caption, const QString& current) override;
 
 private:
     QWidget* Owner_;

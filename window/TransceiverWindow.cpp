@@ -5,18 +5,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QString>
 #include <QVBoxLayout>
 #include <QtGlobal>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "Hint.h"
@@ -25,6 +28,8 @@
 #include "PortReportDialog.h"
 #include "RunningSystem.h"
 #include "Settings.h"
+#include "UserGuideWindow.h"
+#include "WindowPlace.h"
 
 namespace pace {
 
@@ -33,8 +38,13 @@ namespace {
 // Keeps the window's place in the settings each time the window closes.
 class PlaceKeeper : public QObject {
 public:
-    PlaceKeeper(QWidget* window, Settings& settings, QString name)
-        : QObject(window), Window_(window), Settings_(settings), Name_(std::move(name)) {
+    // `mark` tells other runs of the program that the window is open, as long as it lives.
+    PlaceKeeper(QWidget* window, Settings& settings, QString name, std::unique_ptr<QLockFile> mark)
+        : QObject(window),
+          Window_(window),
+          Settings_(settings),
+          Name_(std::move(name)),
+          Mark_(std::move(mark)) {
         window->installEventFilter(this);
     }
     // Kept when the window hides on closing, after its own close handler: what it shows only
@@ -45,6 +55,8 @@ public:
         if (watched == Window_ && event->type() == QEvent::Hide && Closing_) {
             Closing_ = false;
             Settings_.SetWindowGeometry(Name_, Window_->saveGeometry());
+            // Closed: another run's window may take the remembered place.
+            Mark_.reset();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -53,6 +65,7 @@ private:
     QWidget* Window_;
     Settings& Settings_;
     QString Name_;
+    std::unique_ptr<QLockFile> Mark_;
     bool Closing_ = false;
 };
 
@@ -94,7 +107,6 @@ TransceiverWindow::TransceiverWindow(SerialPort& port, PortList& portList, TickT
                         QStringLiteral("/../share/doc/" PACE_DOC_PACKAGE "/user-guide.html")),
         QStringLiteral(PACE_SOURCE_USER_GUIDE),
     };
-    OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 void TransceiverWindow::BuildSharedMenus() {
@@ -193,19 +205,35 @@ void TransceiverWindow::StopTraceClick() {
 }
 
 void TransceiverWindow::ShowUserGuide() {
+    const QString caption = QString::fromLatin1(UserGuideCaption);
+    if (UserGuide_) {
+        UserGuide_->show();
+        UserGuide_->raise();
+        UserGuide_->activateWindow();
+        return;
+    }
     for (const QString& place : UserGuidePlaces) {
         if (!QFileInfo(place).isFile()) continue;
-        if (OpenDocument(QUrl::fromLocalFile(place))) return;
-        Dialogs_.Message(QStringLiteral("The User Guide could not be opened: ") +
-                             QDir::toNativeSeparators(place),
-                         QStringLiteral("User Guide"));
+        if (QFile file(place); !file.open(QIODevice::ReadOnly)) {
+            Dialogs_.Message(QStringLiteral("The User Guide could not be opened: %1: %2")
+                                 .arg(QDir::toNativeSeparators(place), file.errorString()),
+                             caption);
+            return;
+        }
+        auto* window = new UserGuideWindow(place, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        PlaceOver(*window, this);
+        UserGuide_ = window;
+        window->show();
+        window->raise();
+        window->activateWindow();
         return;
     }
     QStringList places;
     for (const QString& place : UserGuidePlaces) places << QDir::toNativeSeparators(place);
     Dialogs_.Message(QStringLiteral("The User Guide was not found. It was looked for in:\n") +
                          places.join(u'\n'),
-                     QStringLiteral("User Guide"));
+                     caption);
 }
 
 void TransceiverWindow::ShowAbout() {
@@ -217,9 +245,29 @@ void TransceiverWindow::ShowAbout() {
 }
 
 void TransceiverWindow::RememberPlaceIn(Settings& settings, const QString& name) {
-    if (const QByteArray geometry = settings.WindowGeometry(name); !geometry.isEmpty())
+    // Each open window of this name holds one mark; the first free one tells how many
+    // cascade steps this window stands from the remembered place.
+    int steps = 0;
+    std::unique_ptr<QLockFile> mark;
+    for (int n = 0; n < MaxCascade && !mark; ++n) {
+        const QString path =
+            settings.SidePath(QStringLiteral("%1-window-%2.lock").arg(name).arg(n));
+        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) break;
+        auto candidate = std::make_unique<QLockFile>(path);
+        // Only a mark whose program has ended is stale, however old it is.
+        candidate->setStaleLockTime(0);
+        if (candidate->tryLock(0)) {
+            mark = std::move(candidate);
+            steps = n;
+        }
+    }
+    if (const QByteArray geometry = settings.WindowGeometry(name); !geometry.isEmpty()) {
         restoreGeometry(geometry);
-    new PlaceKeeper(this, settings, name);
+        if (const QScreen* shown = screen(); steps > 0 && shown != nullptr)
+            move(Cascaded(frameGeometry(), steps, CascadeStep(*this), shown->availableGeometry())
+                     .topLeft());
+    }
+    new PlaceKeeper(this, settings, name, std::move(mark));
 }
 
 // No tick reaches the window once it is going.

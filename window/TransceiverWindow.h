@@ -13,9 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QWidget>
-#include <functional>
 
 #include "Dialogs.h"
 #include "Discovery.h"
@@ -75,8 +73,11 @@ public:
     void UseServices(TransceiverServices& services, FileChooser& files);
     // Puts the window where it was when it last closed, as `settings` keep it under `name`,
     // and keeps its place there each time it closes. A window never placed before keeps the
-    // place the system gives it.
+    // place the system gives it. While another window of the same name is open (another run of
+    // the program), this one opens a cascade step down and to the right of the remembered place.
     void RememberPlaceIn(Settings& settings, const QString& name);
+    // How many windows of one name cascade before the next one takes the remembered place again.
+    static constexpr int MaxCascade = 8;
     // Takes the choices the window remembers between runs (recent files, the folders used
     // last) from `settings`, and keeps them there as they change; `settings` outlives the
     // window. A window that remembers none ignores it.
@@ -90,15 +91,16 @@ public:
     // Asks for a file and sends the link's trace to it (Trace to File…); ends it (Stop Trace).
     void TraceToFileClick();
     void StopTraceClick();
-    // Opens the User Guide; where it cannot be found, says where it was looked for.
+    // Opens the User Guide in a window of the program's own (or brings that window to the
+    // front); where it cannot be found, says where it was looked for.
     void ShowUserGuide();
+    // The User Guide's window while it is open; else nothing.
+    [[nodiscard]] QWidget* UserGuideShown() const { return UserGuide_; }
     void ShowAbout();
 
     // Where the User Guide is looked for, in this order: beside the program (Windows), in the
     // installed documentation (share/doc), in the source tree the program was built from.
     QStringList UserGuidePlaces;
-    // Opens a document in the desktop's viewer (QDesktopServices::openUrl).
-    std::function<bool(const QUrl&)> OpenDocument;
 
 protected:
     // `hooks` are the window's own steps; the port name and the passed-over ports go to CName.
@@ -129,6 +131,7 @@ private:
     TransceiverServices* Services_ = nullptr;
     FileChooser* Files_ = nullptr;
     QPointer<QDialog> PortReportDialog_;
+    QPointer<QWidget> UserGuide_;
 
     QMenuBar* MenuBar_ = nullptr;
     QWidget* DesignedArea_ = nullptr;

@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QToolTip>
 #include <QWidget>
 #include <memory>
@@ -217,6 +221,76 @@ TEST_F(DesignedWindowOnDarkDesktop, TheToolTipKeepsTheDesktopColours) {
     ASSERT_NE(tip, nullptr);
     ExpectDesktopColours(*tip);
     QToolTip::hideText();
+}
+
+// A desktop palette as the Windows desktop gives menus: enabled text black in the active group,
+// but in the inactive group the system's dark shade, a grey; disabled text another grey.
+QPalette WindowsMenus() {
+    QPalette p(QColor(240, 240, 240));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Button, QColor(240, 240, 240));
+        p.setColor(group, QPalette::Window, QColor(240, 240, 240));
+        p.setColor(group, QPalette::Text, Qt::black);
+        p.setColor(group, QPalette::WindowText, Qt::black);
+        p.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    p.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(160, 160, 160));
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(240, 240, 240));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(109, 109, 109));
+    return p;
+}
+
+class MenuItems : public QMenu {
+public:
+    using QMenu::initStyleOption;
+};
+
+// The text of `action`'s item as `style` draws it in the colour group `group`.
+TextMeasure MeasureItem(const MenuItems& menu, QAction* action, QStyle& style,
+                        QPalette::ColorGroup group) {
+    QStyleOptionMenuItem option;
+    menu.initStyleOption(&option, action);
+    option.rect = QRect(0, 0, 240, 24);
+    if (action->isEnabled()) option.palette.setCurrentColorGroup(group);
+    QImage picture(option.rect.size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    {
+        QPainter painter(&picture);
+        style.drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
+    }
+    return MeasureText(picture, option.rect);
+}
+
+// An enabled menu item looks enabled whatever colour group the menu is drawn in, under the
+// Windows style and under Fusion: readable, and well apart from a disabled item.
+TEST(MenusOfADesignedWindow, DrawEnabledItemsAsEnabledInEveryColourGroup) {
+    const ApplicationPalette desktop{WindowsMenus()};
+    QWidget window;
+    SetDesignLook(&window);
+    auto* menu = new MenuItems();
+    menu->setParent(&window, Qt::Popup);
+    QAction* enabled = menu->addAction(QStringLiteral("Sent to Throttles\u2026"));
+    QAction* disabled = menu->addAction(QStringLiteral("Stop Trace"));
+    disabled->setEnabled(false);
+    menu->ensurePolished();
+    for (const char* name : {"Windows", "Fusion"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QLatin1String(name)));
+        ASSERT_NE(style, nullptr) << name;
+        const TextMeasure off = MeasureItem(*menu, disabled, *style, QPalette::Disabled);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            SCOPED_TRACE(std::string(name) + (group == QPalette::Active ? " active" : " inactive"));
+            const TextMeasure on = MeasureItem(*menu, enabled, *style, group);
+            EXPECT_GE(on.Ratio, ReadableText) << on;
+            EXPECT_GE(ContrastRatio(on.Text, off.Text), 2.0) << on << " and " << off;
+        }
+    }
+    // The desktop's other colours stay: the menu's face is the desktop's.
+    EXPECT_EQ(menu->palette().color(QPalette::Active, QPalette::Button), QColor(240, 240, 240));
+    EXPECT_EQ(menu->palette().color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
 }
 
 }  // namespace

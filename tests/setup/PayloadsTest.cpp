@@ -53,5 +53,33 @@ TEST(ToAnsiCodePage, WritesWindows1252AndAQuestionMarkForWhatItCannotHold) {
     }
 }
 
+// What the throttle holds: the bytes as sent, read back; a name it cannot hold whole reads
+// otherwise than typed.
+TEST(FromAnsiCodePage, ReadsTheBytesSentBackAsTheThrottleShowsThem) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},  // Zoë is held whole
+        {"\xE2\x82\xAC"
+         "5",
+         "\xE2\x82\xAC"
+         "5"},                                                               // €
+        {"\xD0\x96\xD0\xB4\xD0\xB0\xD0\xBD Zo\xC3\xAB", "???? Zo\xC3\xAB"},  // Cyrillic
+        {"x\xF0\x9F\x98\x80y", "x?y"},
+    };
+    for (const auto& [typed, held] : cases) {
+#ifdef _WIN32
+        EXPECT_EQ(FromSingleByteCodePage(ToSingleByteCodePage(typed, 1252), 1252), held) << typed;
+#else
+        EXPECT_EQ(FromAnsiCodePage(ToAnsiCodePage(typed)), held) << typed;
+#endif
+    }
+#ifndef _WIN32
+    // Bytes the code page leaves undefined (from a damaged record) read as '?'.
+    EXPECT_EQ(FromAnsiCodePage("a\x81"
+                               "b\x9D"),
+              "a?b?");
+#endif
+}
+
 }  // namespace
 }  // namespace pace

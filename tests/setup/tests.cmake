@@ -13,6 +13,7 @@ pace_add_tests(setup_tests
   setup/SeparatorTest.cpp
   setup/EndToEndTest.cpp
   setup/SetupsWindowTest.cpp
+  setup/SentToThrottlesTest.cpp
   TIMED "SetupOnPty.*"
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)

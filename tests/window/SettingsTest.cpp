@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "TTMain.h"
 #include "TestFiles.h"
+#include "WindowPlace.h"
 
 namespace pace::testing {
 namespace {
@@ -105,6 +106,36 @@ TEST_F(SettingsFile, AWindowOpensWhereItWasClosed) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.geometry(), closedAt);
     EXPECT_EQ(form.DesignedArea()->size(), TTMain::Layout::ClientArea);
+}
+
+// A second run's window does not open exactly on top of the first: it cascades one step down
+// and to the right of the remembered place; once the first is gone, the place is free again.
+TEST_F(SettingsFile, ASecondWindowOfTheSameNameCascadesFromTheRememberedPlace) {
+    const QPoint remembered(60, 50);
+    {
+        WindowOnSeams<TTMain::TForm1> w;
+        auto& form = w.Make();
+        Settings settings(Path());
+        form.RememberPlaceIn(settings, QStringLiteral("main"));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(remembered);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos() == remembered; }));
+        form.close();
+    }
+    Settings settings(Path());
+    WindowOnSeams<TTMain::TForm1> first;
+    first.Make().RememberPlaceIn(settings, QStringLiteral("main"));
+    WindowOnSeams<TTMain::TForm1> second;
+    second.Make().RememberPlaceIn(settings, QStringLiteral("main"));
+    const QPoint place = first.Form->pos();
+    EXPECT_LT((place - remembered).manhattanLength(), 10);
+    const int step = CascadeStep(*second.Form);
+    EXPECT_EQ(second.Form->pos(), place + QPoint(step, step));
+    first.Form.reset();
+    WindowOnSeams<TTMain::TForm1> third;
+    third.Make().RememberPlaceIn(settings, QStringLiteral("main"));
+    EXPECT_EQ(third.Form->pos(), place);
 }
 
 }  // namespace

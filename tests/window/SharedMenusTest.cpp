@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "ProgramSeamsWindow.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
+#include "UserGuideWindow.h"
 
 namespace pace::testing {
 namespace {
@@ -66,27 +68,26 @@ public:
         ++Asked;
         return Answer;
     }
+    QString FolderName(const QString&, const QString&) override {
+        ++Asked;
+        return Answer;
+    }
     QString Answer;
     int Asked = 0;
 };
 
-// A window of either program on the seams a program makes, with the file dialog and the
-// User Guide answered by the test.
+// A window of either program on the seams a program makes, with the file dialog answered by
+// the test and the User Guide looked for nowhere.
 template <class Window>
 class OnProgramSeams : public ::testing::Test, public WindowOnProgramSeams<Window> {
 public:
     OnProgramSeams() {
         this->Form->UseServices(this->Services, Files);
         this->Form->UserGuidePlaces = {};
-        this->Form->OpenDocument = [this](const QUrl& url) {
-            Opened.push_back(url);
-            return true;
-        };
     }
     ~OnProgramSeams() override { this->Form.reset(); }
 
     AnsweringFileChooser Files;
-    std::vector<QUrl> Opened;
 };
 
 using Windows = ::testing::Types<TSetupMain::TForm1, TTMain::TForm1>;
@@ -206,26 +207,55 @@ TYPED_TEST(OnProgramSeams, TraceToFileWritesTheLinkUntilStopTraceEndsIt) {
     EXPECT_EQ(this->Dialogs.Boxes[0].Kind, "error");
 }
 
-TYPED_TEST(OnProgramSeams, TheUserGuideOpensFromTheFirstPlaceThatHasIt) {
+// The guide opens in a window of the program's own, with or without a browser on the system.
+TYPED_TEST(OnProgramSeams, TheUserGuideOpensInAWindowOfItsOwnFromTheFirstPlaceThatHasIt) {
     auto& form = *this->Form;
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("beside/user-guide.html"));
     const QString present = dir.filePath(QStringLiteral("user-guide.html"));
     QFile file(present);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<html><body><h1>Guide</h1><p><a href=\"#menus\">The menus</a></p>"
+        "<h2 id=\"menus\">Menus</h2></body></html>");
     file.close();
 
     form.UserGuidePlaces = {missing};
     form.UserGuide->trigger();
-    EXPECT_TRUE(this->Opened.empty());
+    EXPECT_EQ(form.UserGuideShown(), nullptr);
     ASSERT_EQ(this->Dialogs.Boxes.size(), 1u);
     EXPECT_TRUE(this->Dialogs.Boxes[0].Text.contains(QDir::toNativeSeparators(missing)))
         << this->Dialogs.Boxes[0].Text.toStdString();
 
+    form.show();
     form.UserGuidePlaces = {missing, present};
     form.UserGuide->trigger();
-    ASSERT_EQ(this->Opened.size(), 1u);
-    EXPECT_EQ(this->Opened[0], QUrl::fromLocalFile(present));
+    EXPECT_EQ(this->Dialogs.Boxes.size(), 1u);
+    auto* guide = qobject_cast<UserGuideWindow*>(form.UserGuideShown());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(guide->isWindow());
+    EXPECT_EQ(guide->windowTitle(), "User Guide");
+    EXPECT_EQ(guide->Text->source(), QUrl::fromLocalFile(present));
+    EXPECT_TRUE(guide->Text->toPlainText().contains(QStringLiteral("Guide")));
+    // Asked for again, the same window comes to the front.
+    form.UserGuide->trigger();
+    EXPECT_EQ(form.UserGuideShown(), guide);
+    guide->Close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form.UserGuideShown(), nullptr);
+}
+
+// The guide that comes with the program reads as a page in the program's own window.
+TYPED_TEST(OnProgramSeams, TheUserGuideShippedWithTheSourceShowsInTheWindow) {
+    auto& form = *this->Form;
+    form.UserGuidePlaces = {QStringLiteral(PACE_SOURCE_USER_GUIDE)};
+    form.UserGuide->trigger();
+    auto* guide = qobject_cast<UserGuideWindow*>(form.UserGuideShown());
+    ASSERT_NE(guide, nullptr);
+    const QString text = guide->Text->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Linking with the transceiver")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<h2"))) << "shown as source, not as a page";
 }
 
 TYPED_TEST(OnProgramSeams, AboutNamesTheProgramItsVersionLicenceAndQt) {
@@ -237,10 +267,6 @@ TYPED_TEST(OnProgramSeams, AboutNamesTheProgramItsVersionLicenceAndQt) {
          {this->Form->windowTitle(), QString::fromUtf8(PackageVersion),
           QStringLiteral("GPL-3.0-or-later"), QString::fromLatin1(qVersion())})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
-}
-
-TYPED_TEST(OnProgramSeams, TheUserGuideShippedWithTheSourceIsFound) {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(PACE_SOURCE_USER_GUIDE)));
 }
 
 // The report runs on a thread of its own while the dialog keeps answering, and shows when done.

@@ -9,6 +9,7 @@ pace_add_tests(window_tests
   window/LayoutTest.cpp
   window/DarkThemeTest.cpp
   window/AccessibilityTest.cpp
+  window/WindowPlaceTest.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/monitor
                            ${CMAKE_CURRENT_SOURCE_DIR}/setup)
