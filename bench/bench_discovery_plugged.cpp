@@ -5,7 +5,8 @@
 // its first reading held back until the first paint), with the real 200 ms tick timer. The
 // port appears at a different moment of the round in each run. Reference: the hello at the
 // next tick, the link-up a tick later: 200 and 400 ms at worst.
-// Then the share of a core that the search takes while it probes three silent ports.
+// Then the share of a core that the search takes while it probes three silent ports, and what
+// the look at the system's port list at every tick costs.
 #include <QApplication>
 #include <QStandardPaths>
 #include <chrono>
@@ -21,7 +22,9 @@
 #include "LinkButton.h"
 #include "Program.h"
 #include "QtSerialPort.h"
+#include "RunningSystem.h"
 #include "SimTransceiver.h"
+#include "SystemPortList.h"
 #include "TSetupMain.h"
 #include "TTMain.h"
 
@@ -76,6 +79,8 @@ public:
         Changed_ = false;
         return Entries_;
     }
+    // Tells a plug-in as the system's lists tell theirs.
+    [[nodiscard]] bool MayHaveChanged() override { return Changed_; }
     void Plug(const std::string& device) {
         Entries_.push_back({device, device});
         Changed_ = true;
@@ -182,6 +187,30 @@ void MeasureSearchCost(const char* program, const pace::ProgramIdentity& identit
     std::fflush(stdout);
 }
 
+// What the look at the system's port list costs, taken at every tick of the search, against a
+// reading of the list as each scan makes it: the ports the system keeps to itself marked, and
+// the notes about the system.
+void MeasureSystemLook() {
+    const auto list = pace::MakeSystemPortList(pace::SystemNotes, pace::MarkPortsInUse);
+    constexpr int Reads = 20;
+    const double readStart = pace::bench::ThreadCpuSeconds();
+    for (int i = 0; i < Reads; ++i) (void)list->Notes(list->Read());
+    const double read = (pace::bench::ThreadCpuSeconds() - readStart) / Reads;
+    constexpr int Looks = 20000;
+    int moved = 0;
+    const double lookStart = pace::bench::ThreadCpuSeconds();
+    for (int i = 0; i < Looks; ++i) moved += list->MayHaveChanged() ? 1 : 0;
+    const double look = (pace::bench::ThreadCpuSeconds() - lookStart) / Looks;
+    const double ticksPerSecond = 1.0 / pace::bench::Seconds(TickPeriod);
+    std::printf(
+        "\nThe system's port list: one look %.2f us of CPU (%d of %d looks saw a change), %.4f %%"
+        " of a core at every tick;\none reading %.1f us, %.2f %% of a core if it were read at"
+        " every tick.\n",
+        1e6 * look, moved, Looks, 1e2 * look * ticksPerSecond, 1e6 * read,
+        1e2 * read * ticksPerSecond);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,5 +242,6 @@ int main(int argc, char** argv) {
     silent.resize(3);
     MeasureSearchCost<TTMain::TForm1>("pacemon", pace::MonitorIdentity, silent);
     MeasureSearchCost<TSetupMain::TForm1>("pacecfg", pace::SetupIdentity, silent);
+    MeasureSystemLook();
     return 0;
 }
