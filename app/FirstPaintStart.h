@@ -32,6 +32,10 @@ public:
         State_ = ReadState::Passed;
         return List_.Read();
     }
+    // Nothing to look at before the list was read.
+    [[nodiscard]] bool MayHaveChanged() override {
+        return State_ == ReadState::Passed && List_.MayHaveChanged();
+    }
     [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
         if (State_ == ReadState::HeldBack) return {};
         return List_.Notes(listed);

@@ -56,6 +56,7 @@ public:
                        std::unique_ptr<PortList> demo)
         : Port_(port), Serial_(std::move(serial)), Demo_(std::move(demo)) {}
     [[nodiscard]] std::vector<PortEntry> Read() override { return Current().Read(); }
+    [[nodiscard]] bool MayHaveChanged() override { return Current().MayHaveChanged(); }
     [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
         return Current().Notes(listed);
     }

@@ -7,8 +7,6 @@
 // place and the transceiver alone: the time to link and the longest stall of the
 // user-interface thread (the longest gap between the beats of a 2 ms timer).
 #include <QApplication>
-#include <QEvent>
-#include <QPushButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "Fakes.h"
 #include "Heartbeat.h"
 #include "HeldPort.h"
+#include "LinkButton.h"
 #include "QtSerialPort.h"
 #include "QtTickTimer.h"
 #include "SimTransceiver.h"
@@ -32,32 +31,13 @@
 namespace {
 
 using pace::bench::Clock;
+using pace::bench::EnabledWatch;
+using pace::bench::LinkButton;
 using pace::testing::SimTransceiver;
 
 constexpr int PortCount = 5;
 constexpr int Runs = 3;
 constexpr auto TickPeriod = std::chrono::milliseconds(200);
-
-// Notes when a button becomes enabled.
-class EnabledWatch : public QObject {
-public:
-    explicit EnabledWatch(QPushButton* button) : Button_(button) {
-        button->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Button_ && event->type() == QEvent::EnabledChange && Button_->isEnabled() &&
-            !EnabledAt)
-            EnabledAt = Clock::now();
-        return false;
-    }
-    std::optional<Clock::time_point> EnabledAt;
-
-private:
-    QPushButton* Button_;
-};
-
-QPushButton* LinkButton(TTMain::TForm1& form) { return form.Start; }
-QPushButton* LinkButton(TSetupMain::TForm1& form) { return form.SetId; }
 
 struct Run {
     std::optional<Clock::duration> LinkUp;  // none when it did not link up

@@ -81,6 +81,7 @@ void Discovery::Timer1Find() {
         return;
     }
 
+    if (PortList_.MayHaveChanged()) TakeListChanges();
     ++PortIndex_;
     if (PortIndex_ >= static_cast<int>(PortNames_.size())) {
         // Every port was tried: read the list again. The port tried last stays open meanwhile
@@ -133,6 +134,49 @@ void Discovery::Timer1Find() {
         return;
     }
     RecordProbe(name, std::nullopt);
+}
+
+void Discovery::TakeListChanges() {
+    std::vector<PortEntry> entries = PortList_.Read();
+    std::vector<std::string> notes = PortList_.Notes(entries);
+    const auto listed = [&entries](const std::string& name) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&name](const PortEntry& e) { return e.PortName == name; });
+    };
+    bool changed = notes != Notes_;
+    // Gone: out of the round, the ports after it keeping their order. A port before the one
+    // to probe next moves the index back with it, so that the next probe is still the next
+    // port.
+    for (std::size_t i = PortNames_.size(); i-- > 0;) {
+        if (listed(PortNames_[i])) continue;
+        PortNames_.erase(PortNames_.begin() + static_cast<std::ptrdiff_t>(i));
+        PortValueNames_.erase(PortValueNames_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (static_cast<int>(i) <= PortIndex_) --PortIndex_;
+    }
+    changed |= std::erase_if(LeftAlone_, [&](const auto& e) { return !listed(e.first); }) > 0;
+    changed |= std::erase_if(Refused_, [&](const auto& e) { return !listed(e.first); }) > 0;
+    // New: probed next, in the list's order; one the search leaves alone stays left alone.
+    const auto place = std::min<std::ptrdiff_t>(PortIndex_ + 1, std::ssize(PortNames_));
+    auto next = PortNames_.begin() + place;
+    auto nextValue = PortValueNames_.begin() + place;
+    std::vector<std::string> names;
+    for (auto& entry : entries) {
+        names.push_back(entry.PortName);
+        if (std::find(ListedNames_.begin(), ListedNames_.end(), entry.PortName) !=
+            ListedNames_.end())
+            continue;
+        ListedNames_.push_back(entry.PortName);
+        if (entry.LeftAlone) {
+            LeftAlone_.emplace(std::move(entry.PortName), std::move(*entry.LeftAlone));
+            changed = true;
+            continue;
+        }
+        next = PortNames_.insert(next, std::move(entry.PortName)) + 1;
+        nextValue = PortValueNames_.insert(nextValue, std::move(entry.ValueName)) + 1;
+    }
+    ListedNames_ = std::move(names);
+    Notes_ = std::move(notes);
+    if (changed) ShowPassedOver();
 }
 
 void Discovery::SayHello(const std::string& device) {

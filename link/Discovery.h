@@ -100,6 +100,9 @@ public:
     // whose open the system has not finished at once is probed when the open ends before the
     // next tick, in what is left of this one; otherwise it is passed over for the round, like
     // one that does not answer, and its open is given up.
+    // Before it probes, the tick takes a cheap look at the list (PortList::MayHaveChanged): a
+    // port that appeared since the list was read is probed at once, ahead of the round's
+    // remaining ports, and a port that disappeared leaves the round.
     // The port's own errors (PortError) pass the port over and are recorded in PassedOver().
     // Any other error of a port's probe is recorded too, and is thrown the first time that
     // port raises it, so that the window shows it once rather than at every round.
@@ -128,6 +131,11 @@ public:
 
 private:
     void ClosePort();
+    // Takes in how the list changed since it was read: the ports it no longer lists leave the
+    // round (and the record of passed-over ports), and the ports new to it are put next in the
+    // round, in the list's order. A port listed before keeps its place and what is known of it
+    // until the next scan.
+    void TakeListChanges();
     // Probes the port just opened on `device`: empties its queues and sends the hello byte.
     void SayHello(const std::string& device);
     // The open that the probe left to the background ended.

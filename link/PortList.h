@@ -37,6 +37,7 @@ struct PortEntry {
     std::string PortName;   // the name shown to the user and opened (COM3, ttyUSB0, /dev/pts/4)
     // Why the search leaves the port alone; none for a port it probes.
     std::optional<PortLeftAlone> LeftAlone{};
+    friend bool operator==(const PortEntry&, const PortEntry&) = default;
 };
 
 // What is noted about the ports of a list just read (PortList::Notes); none when empty.
@@ -52,6 +53,10 @@ public:
     virtual ~PortList() = default;
     // Reads the list anew. A list that cannot be read is empty.
     [[nodiscard]] virtual std::vector<PortEntry> Read() = 0;
+    // A cheap look, taken at every tick of the search: whether the list may have changed since
+    // it was last read (a port plugged in or pulled out). A yes that finds nothing new costs
+    // one reading. By default no: a list that cannot tell is read again only after each round.
+    [[nodiscard]] virtual bool MayHaveChanged() { return false; }
     // What the system tells about the ports just read, and about serial devices that it lists
     // no port for: advice for the user, one line each, in a fixed order. By default the notes
     // the list was made with; none without them.

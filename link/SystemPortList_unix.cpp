@@ -7,9 +7,15 @@
 #include <optional>
 #include <utility>
 
+#include "FolderWatch.h"
+
 namespace pace {
 
 namespace {
+
+// The folder of the device nodes that the serial stack lists ports by (/dev/ttyUSB0): its
+// entries come and go with the devices.
+constexpr char DeviceFolder[] = "/dev";
 
 // The serial ports that Qt's serial stack knows of, in the order it lists them; rfcomm
 // devices are Bluetooth links.
@@ -17,6 +23,8 @@ class QtPortList : public PortList {
 public:
     QtPortList(PortNotes notes, PortUse use) : PortList(std::move(notes)), Use_(std::move(use)) {}
     [[nodiscard]] std::vector<PortEntry> Read() override {
+        // Marked first: a device that comes while the list is read is seen at the next look.
+        Devices_.Mark();
         std::vector<PortEntry> entries;
         const auto ports = QSerialPortInfo::availablePorts();
         entries.reserve(static_cast<std::size_t>(ports.size()));
@@ -30,8 +38,13 @@ public:
         return entries;
     }
 
+    // One look at the device folder; the list is read again only when it moved. A change the
+    // look misses is seen at the round's scan, as every change was before.
+    [[nodiscard]] bool MayHaveChanged() override { return Devices_.Moved(); }
+
 private:
     PortUse Use_;
+    FolderWatch Devices_{DeviceFolder};
 };
 
 }  // namespace

@@ -86,17 +86,50 @@ std::optional<std::string> StringValue(HKEY key, const std::wstring& name) {
     }
 }
 
+constexpr wchar_t SerialCommKey[] = L"HARDWARE\\DEVICEMAP\\SERIALCOMM";
+
+// What tells that the key's values may have changed: when it was last written and how many
+// values it holds. All zero while the key cannot be opened.
+struct KeyStamp {
+    bool Opened = false;
+    unsigned long long Written = 0;
+    DWORD Values = 0;
+    friend bool operator==(const KeyStamp&, const KeyStamp&) = default;
+};
+
+KeyStamp StampOf(HKEY key) {
+    DWORD values = 0;
+    FILETIME written{};
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                         nullptr, nullptr, nullptr, &written) != ERROR_SUCCESS)
+        return {};
+    return {true,
+            (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime,
+            values};
+}
+
+// The key's stamp as it is now.
+KeyStamp CurrentStamp() {
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, SerialCommKey, 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return {};
+    const RegistryKey key(handle);
+    return StampOf(key.Get());
+}
+
 class RegistryPortList : public PortList {
 public:
     RegistryPortList(PortNotes notes, PortUse use)
         : PortList(std::move(notes)), Use_(std::move(use)) {}
     [[nodiscard]] std::vector<PortEntry> Read() override {
         std::vector<PortEntry> entries;
+        Stamp_ = {};
         HKEY handle = nullptr;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
-                          &handle) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, SerialCommKey, 0, KEY_READ, &handle) != ERROR_SUCCESS)
             return entries;
         const RegistryKey key(handle);
+        // Taken first: a port that comes while the values are read is seen at the next look.
+        Stamp_ = StampOf(key.Get());
         const auto names = ValueNames(key.Get());
         entries.reserve(names.size());
         for (const auto& name : names) {
@@ -111,8 +144,13 @@ public:
         return entries;
     }
 
+    // The system writes the key as ports come and go: one look at its stamp, and the values
+    // are read again only when it moved.
+    [[nodiscard]] bool MayHaveChanged() override { return CurrentStamp() != Stamp_; }
+
 private:
     PortUse Use_;
+    KeyStamp Stamp_;
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ public:
     TracingPortList(std::unique_ptr<PortList> inner, LinkTrace& trace)
         : Inner_(std::move(inner)), Trace_(trace) {}
     [[nodiscard]] std::vector<PortEntry> Read() override;
+    [[nodiscard]] bool MayHaveChanged() override { return Inner_->MayHaveChanged(); }
     [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
         return Inner_->Notes(listed);
     }

@@ -721,6 +721,161 @@ TEST_F(DiscoveryTest, TellsTheWindowWhenTheSystemsNotesChange) {
     EXPECT_EQ(W.PassedOverShown.size(), 2u);
 }
 
+// A watched list (one that tells when it may have changed, as the system's lists do): a port
+// that appears is probed at the next tick, ahead of the round's remaining ports, which keep
+// their order; a port that disappears leaves the round. The list is read again only when it
+// tells a change.
+struct ListChangeCase {
+    const char* Name;
+    Strings Before;
+    int TicksBefore;  // ticks of the search before the change
+    Strings After;
+    Strings Next;  // what the following ticks do: the port probed, or "re-scan"
+};
+
+class ListChanges : public ::testing::TestWithParam<ListChangeCase> {};
+
+TEST_P(ListChanges, PutNewPortsNextAndTakeGoneOnesOutOfTheRound) {
+    const ListChangeCase& c = GetParam();
+    Host w(SetupSettings);
+    w.List.Watched = true;
+    w.List.SetPorts(c.Before);
+    w.FormCreate();
+    w.Ticks(c.TicksBefore);
+    const int readsBefore = w.List.Reads;
+    const int looksBefore = w.List.Looks;
+    EXPECT_EQ(readsBefore, 1 + w.Rescans) << "read at a tick that saw no change";
+    w.List.SetPorts(c.After);
+
+    Strings next;
+    for (std::size_t i = 0; i < c.Next.size(); ++i) {
+        const auto probes = w.CName.size();
+        const int rescans = w.Rescans;
+        w.Tick();
+        if (w.Rescans > rescans)
+            next.push_back("re-scan");
+        else if (w.CName.size() > probes)
+            next.push_back(w.CName.back());
+        else
+            next.push_back("nothing");
+        if (i == 0) {
+            // One reading for the change; a look at every tick before.
+            EXPECT_EQ(w.List.Reads, readsBefore + 1);
+            EXPECT_EQ(w.List.Looks, looksBefore + 1);
+        }
+    }
+    EXPECT_EQ(next, c.Next);
+    // No port was said hello to more than once a probe.
+    for (const auto& name : c.After) {
+        const auto hellos = w.Port.WrittenTo(Dev(name)).size();
+        const auto probes =
+            static_cast<std::size_t>(std::count(w.CName.begin(), w.CName.end(), name));
+        EXPECT_EQ(hellos, probes) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Search, ListChanges,
+    ::testing::Values(
+        ListChangeCase{"AppearsMidRound",
+                       {"COM1", "COM2", "COM3"},
+                       1,
+                       {"COM1", "COM2", "COM3", "COM9"},
+                       {"COM9", "COM2", "COM3", "re-scan", "COM1", "COM2", "COM3", "COM9"}},
+        ListChangeCase{"AppearsListedFirst",
+                       {"COM1", "COM2", "COM3"},
+                       2,
+                       {"COM9", "COM1", "COM2", "COM3"},
+                       {"COM9", "COM3", "re-scan", "COM9", "COM1"}},
+        ListChangeCase{"AppearsAsTheRoundEnds",
+                       {"COM1", "COM2"},
+                       2,
+                       {"COM1", "COM2", "COM9"},
+                       {"COM9", "re-scan", "COM1", "COM2"}},
+        ListChangeCase{"TwoAppear",
+                       {"COM1", "COM2", "COM3"},
+                       1,
+                       {"COM8", "COM1", "COM2", "COM3", "COM9"},
+                       {"COM8", "COM9", "COM2", "COM3", "re-scan"}},
+        ListChangeCase{"AppearsWithNoPortListed", {}, 2, {"COM9"}, {"COM9", "re-scan"}},
+        ListChangeCase{"OneAheadDisappears",
+                       {"COM1", "COM2", "COM3"},
+                       1,
+                       {"COM1", "COM3"},
+                       {"COM3", "re-scan", "COM1"}},
+        ListChangeCase{"OneProbedAlreadyDisappears",
+                       {"COM1", "COM2", "COM3"},
+                       2,
+                       {"COM2", "COM3"},
+                       {"COM3", "re-scan", "COM2"}},
+        ListChangeCase{"TheOneBeingProbedDisappears",
+                       {"COM1", "COM2", "COM3"},
+                       2,
+                       {"COM1", "COM3"},
+                       {"COM3", "re-scan", "COM1"}},
+        ListChangeCase{"OneAppearsAnotherDisappears",
+                       {"COM1", "COM2", "COM3"},
+                       1,
+                       {"COM1", "COM3", "COM9"},
+                       {"COM9", "COM3", "re-scan"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The change of an unwatched list waits for the round's scan, as before.
+TEST_F(DiscoveryTest, AnUnwatchedListIsReadOnlyAtEachRound) {
+    W.List.SetPorts({"COM1", "COM2"});
+    W.FormCreate();
+    W.Tick();
+    W.List.SetPorts({"COM1", "COM2", "COM9"});
+    W.Ticks(3);
+    EXPECT_EQ(W.CName, (Strings{"COM1", "COM2", "COM1"}));
+    EXPECT_EQ(W.Rescans, 1);
+    EXPECT_EQ(W.List.Reads, 2);
+}
+
+// A plugged-in transceiver links up at the tick after its answer, in both windows, and the
+// port it was plugged in beside gets its whole period before it.
+TEST_P(EachProgram, APluggedInTransceiverLinksUpAtTheTickAfterItsAnswer) {
+    Host w(GetParam().Settings);
+    w.List.Watched = true;
+    w.List.SetPorts({"COM1", "COM2"});
+    w.FormCreate();
+    w.Tick();
+    const int restarts = w.Timer.Restarts;
+    w.List.SetPorts({"COM1", "COM2", "COM9"});
+    w.Tick();
+    EXPECT_EQ(w.Port.Device, Dev("COM9"));
+    EXPECT_EQ(w.Timer.Restarts, restarts + 1) << "the new port has a whole period to answer";
+    w.Port.Receive(HelloReplyBytes);
+    w.Tick();
+    EXPECT_EQ(w.LinkUps, 1);
+    EXPECT_EQ(w.Port.WrittenTo(Dev("COM9")), Hello + LinkUpCommand(GetParam().LastByte));
+    EXPECT_EQ(w.Port.WrittenTo(Dev("COM1")), Hello);
+    EXPECT_EQ(w.Port.WrittenTo(Dev("COM2")), "");
+}
+
+// What is passed over follows the list at once: a new Bluetooth link is left alone and shown,
+// and a refused port that disappears leaves the record.
+TEST_F(DiscoveryTest, PassedOverPortsFollowTheListAtOnce) {
+    W.List.Watched = true;
+    W.List.SetPorts({"COM1", "COM2", "COM3"});
+    W.Port.RefusingDevices = {{DeviceNameFor("COM1"), PortFault::Busy}};
+    W.FormCreate();
+    W.Tick();
+    ASSERT_EQ(W.Link->PassedOver().size(), 1u);
+    const auto shown = W.PassedOverShown.size();
+
+    W.List.Entries = {{"\\Device\\Serial1", "COM2"},
+                      {"\\Device\\BthModem0", "COM7", BluetoothLinkLeftAlone()},
+                      {"\\Device\\Serial2", "COM3"}};
+    W.Tick();
+    EXPECT_EQ(W.PassedOverShown.size(), shown + 1);
+    EXPECT_EQ(W.Link->PassedOver(), (Passed{{"COM7", {}, BluetoothLinkLeftAlone()}}));
+    EXPECT_EQ(W.Link->PortNames(), (Strings{"COM2", "COM3"}));
+    EXPECT_EQ(W.CName.back(), "COM2");
+    W.Ticks(3);  // COM3, the re-scan, COM2
+    for (const auto& entry : W.Port.Log) EXPECT_EQ(entry.find("COM7"), std::string::npos) << entry;
+}
+
 // Ports the system is slow to open. Each is passed over for its round like a port that does
 // not answer: one tick, nothing written, nothing recorded as refused; the transceiver behind
 // it links up as it would behind a silent port. Both windows.

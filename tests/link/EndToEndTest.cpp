@@ -185,6 +185,43 @@ TEST(EndToEnd, FindsTheTransceiverListedAfterASilentPortAndAHeldOne) {
     EXPECT_EQ(transceiver.DataFrames()[0], BuildDataFrame(DataFrameSize, "TO"));
 }
 
+// A transceiver plugged in while the search walks silent ports, listed after them, is probed
+// at the next tick, before the round's remaining ports, and links up at the tick after; the
+// ports after it hear nothing meanwhile. Both windows' ways.
+TEST(EndToEnd, APluggedInTransceiverIsProbedBeforeTheRoundsRemainingPorts) {
+    for (const auto& settings : {SetupSettings, MonitorSettings}) {
+        SCOPED_TRACE(settings.LinkUpLastByte);
+        std::vector<std::unique_ptr<SimTransceiver>> silent;
+        std::vector<std::string> devices;
+        for (int i = 0; i < 3; ++i) {
+            silent.push_back(std::make_unique<SimTransceiver>());
+            silent.back()->SetMode(SimTransceiver::Mode::Silent);
+            devices.push_back(silent.back()->SlavePath());
+        }
+        SimTransceiver transceiver;
+        LinkHost w(settings);
+        w.List.Watched = true;
+        w.List.SetDevices(devices);
+        w.Link->Scan();
+        w.Tick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return silent[0]->HelloCount() == 1; }));
+
+        devices.push_back(transceiver.SlavePath());
+        w.List.SetDevices(devices);
+        w.Tick();
+        EXPECT_EQ(w.CName, transceiver.SlavePath());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Link->LinkFound(); }));
+        w.Tick();
+        EXPECT_TRUE(w.Link->Linked());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.LinkUps().size() == 1; }));
+        const ByteString hello(1, static_cast<char>(HelloByte));
+        EXPECT_EQ(transceiver.Received(), hello + LinkUpCommand(settings.LinkUpLastByte));
+        EXPECT_EQ(silent[0]->Received(), hello);
+        EXPECT_EQ(silent[1]->Received(), "");
+        EXPECT_EQ(silent[2]->Received(), "");
+    }
+}
+
 TEST(EndToEnd, TheMonitorLinksUpWithItsOwnCommandAndReceivesTelemetry) {
     SimTransceiver transceiver;
     const ByteString telemetry{"\x01\x02\x0D\x21\x80\x00\x01\x00\x0C\x1B", 10};

@@ -7,6 +7,16 @@
 
 #include "PortList.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "FolderWatch.h"
+#endif
+
 namespace pace {
 namespace {
 
@@ -69,6 +79,35 @@ TEST(BluetoothLinks, AreKnownByTheirValueNameOrPortName) {
     };
     for (const Case& c : portNames) EXPECT_EQ(IsBluetoothPortName(c.Name), c.Bluetooth) << c.Name;
 }
+
+#ifndef _WIN32
+// The look the search takes at the device folder at every tick: a node created or removed
+// moves it, the probe's own writes to a node do not.
+TEST(FolderWatch, MovesWhenAnEntryComesOrGoesNotWhenOneIsWritten) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pace-folder-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string node = folder + "/ttyUSB0";
+    FolderWatch watch(folder);
+    EXPECT_TRUE(watch.Moved()) << "never marked";
+    watch.Mark();
+    EXPECT_FALSE(watch.Moved());
+
+    const int fd = ::open(node.c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(watch.Moved()) << "created";
+    watch.Mark();
+    EXPECT_FALSE(watch.Moved());
+    EXPECT_EQ(::write(fd, "N", 1), 1);
+    ::close(fd);
+    EXPECT_FALSE(watch.Moved()) << "written";
+
+    ASSERT_EQ(::unlink(node.c_str()), 0);
+    EXPECT_TRUE(watch.Moved()) << "removed";
+    watch.Mark();
+    ASSERT_EQ(::rmdir(folder.c_str()), 0);
+    EXPECT_TRUE(watch.Moved()) << "the folder itself gone";
+}
+#endif
 
 }  // namespace
 }  // namespace pace

@@ -54,6 +54,10 @@ public:
     void SetString(const std::wstring& name, const std::wstring& text, DWORD type = REG_SZ) {
         Set(name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     }
+    // Removes a value, as the system does when its port goes.
+    void Remove(const std::wstring& name) {
+        ASSERT_EQ(RegDeleteValueW(Key_, name.c_str()), ERROR_SUCCESS);
+    }
 
     // The names and types of our values, in the order the registry enumerates them.
     [[nodiscard]] std::vector<std::pair<std::wstring, DWORD>> OursInRegistryOrder() const {
@@ -171,6 +175,43 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
                         "the program with --port COM77"),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "COM78: can be opened"), lines.end());
+}
+
+// A port the system adds to the key while the search runs is seen by the look the search takes
+// at every tick, and probed at the next tick, before the round's remaining ports; the look sees
+// a port removed too. The list is read again only when the key moved.
+TEST(RegistryPortList, APortAddedDuringTheSearchIsProbedNext) {
+    SerialCommValues values;
+    ASSERT_TRUE(values.Opened()) << "cannot write HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM";
+    values.SetString(std::wstring(kPrefix) + L"Plug1", L"COM81");
+    values.SetString(std::wstring(kPrefix) + L"Plug2", L"COM82");
+
+    const auto list = MakeSystemPortList({});
+    testing::FakeSerialPort port;
+    testing::FakeTickTimer timer;
+    testing::FakeClock clock;
+    Discovery search(port, *list, timer, clock.AsFunction(), {}, {});
+    timer.OnTick = [&] {
+        clock.Advance(std::chrono::milliseconds(400));
+        search.Timer1Find();
+    };
+    search.Scan();
+    EXPECT_FALSE(list->MayHaveChanged()) << "just read";
+    const auto ports = search.PortNames();
+    ASSERT_GE(ports.size(), 2u);
+    timer.Tick();
+    ASSERT_EQ(port.Log.back(), "discard " + DeviceNameFor(ports[0]));
+
+    values.SetString(std::wstring(kPrefix) + L"Plug3", L"COM83");
+    EXPECT_TRUE(list->MayHaveChanged()) << "a port added";
+    timer.Tick();
+    EXPECT_EQ(port.Log.back(), "discard " + DeviceNameFor("COM83"));
+    EXPECT_FALSE(list->MayHaveChanged()) << "read at that tick";
+    timer.Tick();
+    EXPECT_EQ(port.Log.back(), "discard " + DeviceNameFor(ports[1]));
+
+    values.Remove(std::wstring(kPrefix) + L"Plug3");
+    EXPECT_TRUE(list->MayHaveChanged()) << "a port removed";
 }
 
 }  // namespace

@@ -157,7 +157,13 @@ class FakePortList : public PortList {
 public:
     [[nodiscard]] std::vector<PortEntry> Read() override {
         ++Reads;
+        LastRead_ = Entries;
         return Entries;
+    }
+    // A watched list tells when its entries differ from those it gave at its last reading.
+    [[nodiscard]] bool MayHaveChanged() override {
+        ++Looks;
+        return Watched && Entries != LastRead_;
     }
     void SetPorts(const std::vector<std::string>& names) {
         Entries.clear();
@@ -175,6 +181,13 @@ public:
     // What the list tells about the system at each scan.
     std::vector<std::string> NoteLines;
     int Reads = 0;
+    // Whether the list tells its changes between readings, as the system's lists do; unwatched,
+    // it tells none, and the search sees a change only at its next scan.
+    bool Watched = false;
+    int Looks = 0;
+
+private:
+    std::vector<PortEntry> LastRead_;
 };
 
 // A timer that never fires by itself: tests call the tick handler.
