@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
 #include <utility>
 
 class QWidget;
@@ -22,6 +23,11 @@ public:
     // A box that tells about the program: its caption, and the text as rich text. By default
     // a message box.
     virtual void About(const QString& text, const QString& caption) { Message(text, caption); }
+    // The same boxes owned by the window `owner` (they appear over it); none when these boxes
+    // have no owner to change.
+    [[nodiscard]] virtual std::unique_ptr<Dialogs> OwnedBy(QWidget* /*owner*/) const {
+        return nullptr;
+    }
 };
 
 // The message with a full stop appended, unless its last character has a code of 46 ('.')
@@ -36,6 +42,7 @@ public:
     void Message(const QString& text, const QString& caption) override;
     void StandardError(const QString& message) override;
     void About(const QString& text, const QString& caption) override;
+    [[nodiscard]] std::unique_ptr<Dialogs> OwnedBy(QWidget* owner) const override;
 
 private:
     QString Title_;
