@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsLineItem>
 #include <QGuiApplication>
@@ -122,28 +123,45 @@ QSize OpeningSize(const QWidget& window) {
     return fitting.expandedTo(window.minimumSizeHint());
 }
 
+#ifdef PACE_HAVE_SVG
+// The installed family that text in the font `named` is drawn with: the family the font
+// matches, or one the toolkit substitutes for it; none when neither is installed.
+QString DrawnFamily(const QString& named, const QStringList& installed) {
+    const QString drawn = QFontInfo(QFont(named)).family();
+    if (installed.contains(drawn, Qt::CaseInsensitive)) return drawn;
+    for (const QString& substitute : QFont::substitutes(named))
+        if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+    return {};
+}
+
 // The families an SVG picture names, each as the family its text was drawn with (a name such
 // as the system's dialog font is an alias that no viewer has), then a generic family.
 QByteArray WithDrawnFamilies(const QByteArray& svg) {
-    static const QRegularExpression named(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QRegularExpression named(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QStringList installed = QFontDatabase::families();
     const QString text = QString::fromUtf8(svg);
     QString out;
     out.reserve(text.size() + text.size() / 8);
     qsizetype from = 0;
     for (auto found = named.globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
-        const QFontInfo drawn{QFont(match.captured(1))};
-        QString family = drawn.family();
-        family.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+        const QString family = DrawnFamily(match.captured(1), installed)
+                                   .remove(QLatin1Char('\''))
+                                   .remove(QLatin1Char('"'))
+                                   .toHtmlEscaped();
+        const QString generic = QFontInfo(QFont(match.captured(1))).fixedPitch()
+                                    ? QStringLiteral("monospace")
+                                    : QStringLiteral("sans-serif");
         out += QStringView(text).mid(from, match.capturedStart() - from);
-        out += QStringLiteral("font-family=\"'%1', %2\"")
-                   .arg(family.toHtmlEscaped(), drawn.fixedPitch() ? QStringLiteral("monospace")
-                                                                   : QStringLiteral("sans-serif"));
+        out += QStringLiteral("font-family=\"") +
+               (family.isEmpty() ? QString() : QLatin1Char('\'') + family + QStringLiteral("', ")) +
+               generic + QLatin1Char('"');
         from = match.capturedEnd();
     }
     out += QStringView(text).mid(from);
     return out.toUtf8();
 }
+#endif
 
 }  // namespace
 
