@@ -52,7 +52,7 @@ SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_p
       DemoEvents_(ListenTo(*Demo_)) {}
 
 void DemoStream::Play(std::unique_ptr<TelemetrySource> source) {
-    Source_ = std::move(source);
+    Source_ = source ? std::move(source) : std::make_unique<DemoLap>();
     Started_ = false;
 }
 

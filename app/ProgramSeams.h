@@ -75,7 +75,7 @@ class DemoStream : public TelemetrySource {
 public:
     explicit DemoStream(std::unique_ptr<TelemetrySource> source) : Source_(std::move(source)) {}
 
-    // Plays `source` from the next poll on, in place of what was played.
+    // Plays `source` from the next poll on, in place of what was played; none: the demo lap.
     void Play(std::unique_ptr<TelemetrySource> source);
 
     void Restart(std::uint8_t carCode) override;

@@ -46,4 +46,10 @@ void QtDialogs::About(const QString& text, const QString& caption) {
     QMessageBox::about(Owner_, caption, text);
 }
 
+std::unique_ptr<Dialogs> QtDialogs::OwnedBy(QWidget* owner) const {
+    auto boxes = std::make_unique<QtDialogs>(Title_);
+    boxes->SetOwner(owner);
+    return boxes;
+}
+
 }  // namespace pace

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
 #include <utility>
 
 class QWidget;
@@ -30,6 +31,11 @@ public:
     // A box that tells about the program: its caption, and the text as rich text. By default
     // a message box.
     virtual void About(const QString& text, const QString& caption) { Message(text, caption); }
+    // The same boxes owned by the window `owner` (they appear over it); none when these boxes
+    // have no owner to change.
+    [[nodiscard]] virtual std::unique_ptr<Dialogs> OwnedBy(QWidget* /*owner*/) const {
+        return nullptr;
+    }
 };
 
 // The message with a full stop appended, unless its last character has a code of 46 ('.')
@@ -48,6 +54,7 @@ public:
     // The program ends: no prompt open now or later counts as closed by the user, also when
     // the system closes it (at the end of a session, Windows closes every window).
     void ProgramEnds() { Ending_ = true; }
+    [[nodiscard]] std::unique_ptr<Dialogs> OwnedBy(QWidget* owner) const override;
 
 private:
     QString Title_;

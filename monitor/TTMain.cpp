@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "BoxText.h"
 #include "Commands.h"
 #include "Identity.h"
 #include "MonitorLayout.h"
@@ -208,6 +209,7 @@ void TForm1::KeepNoSessions() {
 void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
     for (auto* recorder : Recorders_) pace::Record(*recorder, event);
     if (Keeper_) Keeper_->Follow(event);
+    if (event.What == pace::MonitorEvent::Kind::Started) RunSince_ = Clock_();
     // A kept run begins with the start and ends with the stop or the loss.
     if (event.What != pace::MonitorEvent::Kind::Frame) ShowRecordingLine();
 }
@@ -215,7 +217,7 @@ void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
 void TForm1::ShowRecordingFailure(const std::string& why) {
     // Not inside the handler that wrote: its box would run events in the middle of it.
     QMetaObject::invokeMethod(
-        this, [this, text = QString::fromStdString(why)] { Dialogs_.StandardError(text); },
+        this, [this, text = pace::BoxText(why)] { Dialogs_.StandardError(text); },
         Qt::QueuedConnection);
 }
 

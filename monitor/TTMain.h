@@ -27,6 +27,7 @@
 
 class QAction;
 class QComboBox;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -128,8 +129,9 @@ public:
     // Where the File menu asks for files and folders; by default the system's file dialogs.
     // `files` outlives the window.
     void UseFiles(pace::MonitorFiles& files);
-    // What plays a recording in the demo transceiver, named `path`, in place of its lap; the
-    // demo port is closed then. Without one, Replay Recording is disabled.
+    // What plays a recording in the demo transceiver, named `path`, in place of its lap, or
+    // given none, the lap again; the demo port is closed then. Without one, Replay Recording
+    // is disabled.
     using ReplayPlayer =
         std::function<void(std::unique_ptr<pace::RecordingSource> replay, const QString& path)>;
     void UseReplayPlayer(ReplayPlayer player);
@@ -145,8 +147,13 @@ public:
     void StopRecording();
     // The file recorded into now; empty when none.
     [[nodiscard]] const QString& RecordingPath() const { return RecordingPath_; }
-    // The line below the designed area: what is recorded and for how long; empty when nothing.
+    // The line below the designed area: what is recorded and for how long, a line for the
+    // recording and one for the kept run; empty when nothing.
     [[nodiscard]] QString RecordingText() const;
+    // The same as the line shows it in `width` pixels of `metrics`: a part that does not fit
+    // on one line shows what and for how long on one, and the file's name below, shortened
+    // in its middle as far as it must be.
+    [[nodiscard]] QString RecordingText(int width, const QFontMetrics& metrics) const;
 
     // Keep Every Session: each run from Start to Close recorded into the sessions folder.
     void KeepEverySessionClick(bool keep);
@@ -160,6 +167,8 @@ public:
     // transceiver plays the recording chosen in place of its lap.
     void ReplayRecordingClick();
     void ReplayFile(const QString& path);
+    // Demo Transceiver after a replay: the demo transceiver plays its lap again.
+    void DemoTransceiverClick() override;
     // Plot Recording…: the recording chosen in a plot window of its own.
     void PlotRecordingClick();
     void PlotFile(const QString& path);
@@ -189,6 +198,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // As Close: the recording told of the stop, back to looking for the transceiver.
     void CloseLinkAndSearch() override;
 
@@ -201,9 +211,19 @@ private:
     void RememberRecordingsFolder(const QString& path);
     // Keeps every run in the sessions folder, or none.
     void KeepSessions(bool keep);
+    // A part of the recording line: what is recorded, the word before the file's name, the
+    // name, and for how long.
+    struct RecordingLinePart {
+        QString What;
+        QString In;
+        QString Name;
+        QString Time;
+    };
+    [[nodiscard]] std::vector<RecordingLinePart> RecordingLineParts() const;
     // Says what is recorded in the line below the designed area, shown only then.
     void ShowRecordingLine();
-    // Shows or hides the line below the designed area, the window growing or shrinking by it.
+    // Shows or hides the line below the designed area, the window growing or shrinking by its
+    // height.
     void ShowRecordingLine(bool shown);
     // Runs `read` off the user-interface thread, then `done` on it.
     void ReadOffThread(std::function<void()> read, std::function<void()> done);
@@ -242,6 +262,10 @@ private:
     std::unique_ptr<pace::SessionRecording> Recording_;
     QString RecordingPath_;
     std::chrono::steady_clock::time_point RecordingSince_{};
+    // When the run being kept began.
+    std::chrono::steady_clock::time_point RunSince_{};
+    // What the window grew by for the recording line.
+    int RecordingLineHeight_ = 0;
     std::unique_ptr<pace::MonitorFiles> OwnFiles_;
     pace::MonitorFiles* Files_ = nullptr;
     ReplayPlayer Player_;

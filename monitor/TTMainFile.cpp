@@ -8,10 +8,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QStandardPaths>
 #include <QThread>
@@ -23,7 +25,9 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "BoxText.h"
 #include "FileName.h"
 #include "PlotWindow.h"
 #include "RecentFiles.h"
@@ -159,7 +163,7 @@ void TForm1::RecordSessionClick() {
         QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
     if (path.isEmpty()) return;
     RememberRecordingsFolder(path);
-    pace::Guarded(Dialogs_, [&] {
+    pace::GuardedInBox(Dialogs_, [&] {
         // Recording into it would replace the recording being played.
         if (!ReplayPath_.isEmpty() && SameFile(path, ReplayPath_))
             throw std::runtime_error(
@@ -190,29 +194,70 @@ void TForm1::StopRecording() {
     ShowRecordingLine();
 }
 
-QString TForm1::RecordingText() const {
-    QStringList parts;
+std::vector<TForm1::RecordingLinePart> TForm1::RecordingLineParts() const {
+    std::vector<RecordingLinePart> parts;
+    const auto since = [this](std::chrono::steady_clock::time_point start) {
+        const double seconds = std::chrono::duration<double>(Clock_() - start).count();
+        return QString::fromStdString(pace::ClockText(seconds, 0));
+    };
     if (Recording_) {
         const QString name = RecordingPath_ == QLatin1String("-")
                                  ? QStringLiteral("standard output")
                                  : QFileInfo(RecordingPath_).fileName();
-        const double seconds = std::chrono::duration<double>(Clock_() - RecordingSince_).count();
-        parts << QStringLiteral("Recording %1 \u2014 %2")
-                     .arg(name, QString::fromStdString(pace::ClockText(seconds, 0)));
+        parts.push_back({QStringLiteral("Recording"), QString(), name, since(RecordingSince_)});
     }
     if (Keeper_ && !Keeper_->Current().isEmpty())
-        parts << QStringLiteral("Keeping this run in %1")
-                     .arg(QFileInfo(Keeper_->Current()).fileName());
-    return parts.join(QStringLiteral("   \u00B7   "));
+        parts.push_back({QStringLiteral("Keeping this run"), QStringLiteral("in"),
+                         QFileInfo(Keeper_->Current()).fileName(), since(RunSince_)});
+    return parts;
+}
+
+namespace {
+
+// "Recording lap.csv — 0:01:05": what, the file, for how long.
+[[nodiscard]] QString OneLine(const QString& what, const QString& in, const QString& name,
+                              const QString& time) {
+    return what + (in.isEmpty() ? QString() : QLatin1Char(' ') + in) + QLatin1Char(' ') + name +
+           QStringLiteral(" \u2014 ") + time;
+}
+
+}  // namespace
+
+QString TForm1::RecordingText() const {
+    QStringList lines;
+    for (const RecordingLinePart& part : RecordingLineParts())
+        lines << OneLine(part.What, part.In, part.Name, part.Time);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TForm1::RecordingText(int width, const QFontMetrics& metrics) const {
+    QStringList lines;
+    for (const RecordingLinePart& part : RecordingLineParts()) {
+        const QString whole = OneLine(part.What, part.In, part.Name, part.Time);
+        if (metrics.horizontalAdvance(whole) <= width) {
+            lines << whole;
+            continue;
+        }
+        // What and for how long on a line of their own; the name below, shortened in its
+        // middle as far as it must be.
+        lines << part.What + QStringLiteral(" \u2014 ") + part.Time;
+        const QString in = part.In.isEmpty() ? QString() : part.In + QLatin1Char(' ');
+        lines << in + metrics.elidedText(part.Name, Qt::ElideMiddle,
+                                         std::max(width - metrics.horizontalAdvance(in), 0));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TForm1::ShowRecordingLine() {
     if (RecordingLine == nullptr) return;
-    const QString text = RecordingText();
+    const QMargins margins = RecordingLine->contentsMargins();
+    const QString text =
+        RecordingText(width() - margins.left() - margins.right(), RecordingLine->fontMetrics());
     if (text == RecordingLine->text() && RecordingLine->isVisibleTo(this) == !text.isEmpty())
         return;
     RecordingLine->setText(text);
-    // The whole paths, which the line may cut.
+    RecordingLine->setAccessibleDescription(RecordingText());
+    // The whole paths, which the line may shorten.
     QStringList paths;
     if (Recording_) paths << QDir::toNativeSeparators(RecordingPath_);
     if (Keeper_ && !Keeper_->Current().isEmpty())
@@ -222,13 +267,20 @@ void TForm1::ShowRecordingLine() {
 }
 
 void TForm1::ShowRecordingLine(bool shown) {
-    if (RecordingLine->isVisibleTo(this) == shown) return;
+    const int line = shown ? RecordingLine->sizeHint().height() : 0;
+    if (RecordingLine->isVisibleTo(this) == shown && line == RecordingLineHeight_) return;
     const int before = height();
-    const int line = RecordingLine->sizeHint().height();
     RecordingLine->setVisible(shown);
     layout()->activate();
     // The window grows by the line's height while it shows, and gives it back after.
-    resize(width(), std::max(minimumHeight(), before + (shown ? line : -line)));
+    resize(width(), std::max(minimumHeight(), before + line - RecordingLineHeight_));
+    RecordingLineHeight_ = line;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    pace::TransceiverWindow::resizeEvent(event);
+    // The names take the width there is.
+    if (event->size().width() != event->oldSize().width()) ShowRecordingLine();
 }
 
 // Keeping every session.
@@ -277,7 +329,7 @@ void TForm1::ReadOffThread(std::function<void()> read, std::function<void()> don
             Readings_.erase(found);
         }
         const auto finish = std::move(done);
-        pace::Guarded(Dialogs_, finish);
+        pace::GuardedInBox(Dialogs_, finish);
         emit RecordingRead();
     });
     thread->start();
@@ -305,7 +357,7 @@ void TForm1::ReplayFile(const QString& path) {
         },
         [this, path, result] {
             if (const auto* why = std::get_if<std::string>(result.get())) {
-                Dialogs_.StandardError(QString::fromStdString(*why));
+                Dialogs_.StandardError(pace::BoxText(*why));
                 return;
             }
             auto replay = std::move(std::get<std::unique_ptr<pace::RecordingSource>>(*result));
@@ -316,15 +368,27 @@ void TForm1::ReplayFile(const QString& path) {
             Discovery_.Close();
             Player_(std::move(replay), path);
             ReplayPath_ = path;
-            if (DemoTransceiver->isChecked())
-                CloseLinkAndSearch();
-            else
-                SwitchTransceiver(true);
+            if (DemoInUse()) CloseLinkAndSearch();
+            SwitchTransceiver(true);
             if (!leftOut.empty())
-                Dialogs_.Message(QString::fromStdString(
-                                     pace::LeftOutText("replaying", path.toStdString(), leftOut)),
-                                 ReplayCaption);
+                Dialogs_.Message(
+                    pace::BoxText(pace::LeftOutText("replaying", path.toStdString(), leftOut)),
+                    ReplayCaption);
         });
+}
+
+void TForm1::DemoTransceiverClick() {
+    if (ReplayPath_.isEmpty() || !Player_) {
+        pace::TransceiverWindow::DemoTransceiverClick();
+        return;
+    }
+    // Closed as Close closes it, and not opened again before the lap is in place.
+    Monitor_.Stop();
+    Discovery_.Close();
+    Player_(nullptr, QString());
+    ReplayPath_.clear();
+    if (DemoInUse()) CloseLinkAndSearch();
+    SwitchTransceiver(true);
 }
 
 void TForm1::PlotRecordingClick() {
@@ -355,7 +419,7 @@ void TForm1::PlotFile(const QString& path) {
                     ShowRecentRecordings();
                     if (Settings_ != nullptr) Settings_->ForgetRecentFile(path);
                 }
-                Dialogs_.StandardError(QString::fromStdString(*why));
+                Dialogs_.StandardError(pace::BoxText(*why));
                 return;
             }
             auto& plot = std::get<pace::RecordingPlot>(result->Plot);
@@ -363,6 +427,7 @@ void TForm1::PlotFile(const QString& path) {
             AddRecentRecording(path);
             auto* window = new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(),
                                                 *Files_, Dialogs_, this);
+            window->UseFolder(QFileInfo(path).absolutePath());
             window->setWindowFlag(Qt::Window);
             window->setAttribute(Qt::WA_DeleteOnClose);
             pace::PlaceOver(*window, this);
@@ -370,9 +435,9 @@ void TForm1::PlotFile(const QString& path) {
             window->raise();
             window->activateWindow();
             if (!leftOut.empty())
-                Dialogs_.Message(QString::fromStdString(
-                                     pace::LeftOutText("plotting", path.toStdString(), leftOut)),
-                                 PlotCaption);
+                Dialogs_.Message(
+                    pace::BoxText(pace::LeftOutText("plotting", path.toStdString(), leftOut)),
+                    PlotCaption);
         });
 }
 

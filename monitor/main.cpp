@@ -60,6 +60,7 @@ int PlotRecording(int argc, char** argv, const pace::ProgramInfo& info,
     QApplication application(argc, argv);
     fonts.Wait();
     pace::PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
+    window.UseFolder(QFileInfo(file).absolutePath());
     if (!picture.isEmpty()) {
         try {
             pace::ExportPicture(window, picture);
@@ -131,10 +132,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", info.Identity.Name, text.c_str());
         program.Trace().Step({}, text);
     };
-    // File > Replay Recording plays another recording in the same place.
+    // File > Replay Recording plays another recording in the same place, Demo Transceiver the
+    // lap again.
     program.Form().UseReplayPlayer(
         [stream, sayLeftOut](std::unique_ptr<pace::RecordingSource> next, const QString& file) {
-            sayLeftOut(*next, file.toStdString());
+            if (next) sayLeftOut(*next, file.toStdString());
             stream->Play(std::move(next));
         });
     if (recording)

@@ -40,6 +40,18 @@ CsvRecords::CsvRecords(std::istream& in, std::size_t longestRecord)
     }
     if (semicolons > commas) Separator_ = ';';
     TabsSeparate_ = tabs > commas && tabs > semicolons;
+    // Some bytes more, to tell text from binary data also where the first line is short (as
+    // the signature that begins a picture is).
+    for (std::size_t more = 0; more < TextCheckBytes; ++more) {
+        const int c = In_.sbumpc();
+        if (c == Eof) break;
+        Ahead_ += static_cast<char>(c);
+    }
+    // Control characters other than the tab and the line ends are in no text.
+    for (const char c : Ahead_) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F) Binary_ = true;
+    }
 }
 
 bool CsvRecords::Next(CsvRecord& record) {

@@ -42,6 +42,10 @@ public:
     // Whether the first line holds more tabs than commas and semicolons outside quotes: text
     // whose fields tabs separate, which is not read as such.
     [[nodiscard]] bool TabsSeparate() const { return TabsSeparate_; }
+    // Whether the first line, or the TextCheckBytes bytes after it, hold control characters
+    // other than the tab and the line ends: binary data rather than text.
+    [[nodiscard]] bool Binary() const { return Binary_; }
+    static constexpr std::size_t TextCheckBytes = 512;
 
     // The next record into `record`, whose fields' memory is used again; false at the end of
     // the text. Throws CsvError for what is not CSV.
@@ -58,6 +62,7 @@ private:
     std::size_t AheadAt_ = 0;
     char Separator_ = ',';
     bool TabsSeparate_ = false;
+    bool Binary_ = false;
     std::size_t Line_ = 1;
 };
 

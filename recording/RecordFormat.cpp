@@ -143,6 +143,7 @@ RecordingReader::RecordingReader(std::istream& in)
     : Records_(std::make_unique<CsvRecords>(in, MaxRowCharacters)),
       Record_(std::make_unique<CsvRecord>()) {
     DecimalComma_ = Records_->Separator() == ';';
+    if (Records_->Binary()) throw RecordingFormatError(1, "the file holds binary data, not text");
     CsvRecord header;
     if (!NextRecord(header))
         throw RecordingFormatError(1, "the file is empty; no recording header");
@@ -175,7 +176,22 @@ RecordingReader::RecordingReader(std::istream& in)
                 1, "the header has the column " + std::string(column) + " twice");
         Columns_.push_back(static_cast<std::size_t>(found - names.begin()));
     }
-    if (!missing.empty() && Records_->TabsSeparate())
+    // A header whose names tabs separate: said so only when they name columns of a recording.
+    const auto namesColumns = [&names] {
+        for (const auto& name : names) {
+            std::string_view rest = name;
+            for (;;) {
+                const std::size_t tab = rest.find('\t');
+                if (std::find(RecordColumnNames.begin(), RecordColumnNames.end(),
+                              rest.substr(0, tab)) != RecordColumnNames.end())
+                    return true;
+                if (tab == std::string_view::npos) break;
+                rest.remove_prefix(tab + 1);
+            }
+        }
+        return false;
+    };
+    if (!missing.empty() && Records_->TabsSeparate() && namesColumns())
         throw RecordingFormatError(1,
                                    "the fields are separated by tabs, which are not a separator of "
                                    "recordings (commas or semicolons are)");

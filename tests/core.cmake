@@ -37,6 +37,7 @@ add_executable(core_tests
   monitor/TelemetryTest.cpp
   recording/RecordingTest.cpp
   recording/RecordingPlotTest.cpp
+  recording/RecordFileTest.cpp
 )
 if(WIN32)
   # The parts only Windows has: the ANSI code page and the registry's port list.

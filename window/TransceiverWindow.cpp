@@ -122,8 +122,7 @@ void TransceiverWindow::BuildSharedMenus() {
     connect(SearchSerialPorts, &QAction::triggered, this, [this] { SwitchTransceiver(false); });
     DemoTransceiver = add(TransceiverMenu_, "DemoTransceiver", QStringLiteral("&Demo Transceiver"));
     DemoTransceiver->setCheckable(true);
-    connect(DemoTransceiver, &QAction::triggered, this,
-            [this] { SwitchTransceiver(Services_ != nullptr && !Services_->DemoInUse()); });
+    connect(DemoTransceiver, &QAction::triggered, this, [this] { DemoTransceiverClick(); });
     TransceiverMenu_->addSeparator();
     PortReport = add(TransceiverMenu_, "PortReport", QStringLiteral("&Port Report\u2026"));
     connect(PortReport, &QAction::triggered, this, &TransceiverWindow::ShowPortReport);
@@ -169,11 +168,17 @@ void TransceiverWindow::SwitchTransceiver(bool demo) {
             // The port is closed before it is pointed elsewhere.
             Discovery_.Close();
             Services_->UseDemo(demo);
+            // The port of the other transceiver is not shown any more.
+            CName->clear();
             CloseLinkAndSearch();
         }
     });
     UpdateTransceiverMenu();
 }
+
+void TransceiverWindow::DemoTransceiverClick() { SwitchTransceiver(!DemoInUse()); }
+
+bool TransceiverWindow::DemoInUse() const { return Services_ != nullptr && Services_->DemoInUse(); }
 
 void TransceiverWindow::ShowPortReport() {
     if (Services_ == nullptr) return;

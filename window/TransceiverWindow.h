@@ -86,6 +86,11 @@ public:
     // Leaves the transceiver the search looks for now: closes the link as Close does, points
     // the search at the demo transceiver or at the serial ports, and searches anew.
     void SwitchTransceiver(bool demo);
+    // Demo Transceiver: the search at the demo transceiver, or back at the serial ports when
+    // it looks for the demo transceiver already.
+    virtual void DemoTransceiverClick();
+    // Whether the search looks for the demo transceiver now.
+    [[nodiscard]] bool DemoInUse() const;
     // Opens the port report dialog (Port Report…), or brings it to the front.
     void ShowPortReport();
     // Asks for a file and sends the link's trace to it (Trace to File…); ends it (Stop Trace).

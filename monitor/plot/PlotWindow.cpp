@@ -10,8 +10,12 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGraphicsLineItem>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,8 +30,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QScreen>
 #ifdef PACE_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -43,6 +49,7 @@
 #include <system_error>
 #include <variant>
 
+#include "BoxText.h"
 #include "RecordFile.h"
 #include "RecordingPlotText.h"
 #include "TimeText.h"
@@ -108,7 +115,61 @@ QList<QPointF> MarkPoints(const std::vector<double>& times, double height) {
     return points;
 }
 
+// The size the window opens at: PlotWindowSize for its screen, at least its least size.
+QSize OpeningSize(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const QSize fitting =
+        screen != nullptr ? PlotWindowSize(screen->availableGeometry().size()) : QSize(1200, 800);
+    return fitting.expandedTo(window.minimumSizeHint());
+}
+
+#ifdef PACE_HAVE_SVG
+// The installed family that text in the font `named` is drawn with: the family the font
+// matches, or one the toolkit substitutes for it; none when neither is installed.
+QString DrawnFamily(const QString& named, const QStringList& installed) {
+    const QString drawn = QFontInfo(QFont(named)).family();
+    if (installed.contains(drawn, Qt::CaseInsensitive)) return drawn;
+    for (const QString& substitute : QFont::substitutes(named))
+        if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+    return {};
+}
+
+// The families an SVG picture names, each as the family its text was drawn with (a name such
+// as the system's dialog font is an alias that no viewer has), then a generic family.
+QByteArray WithDrawnFamilies(const QByteArray& svg) {
+    const QRegularExpression named(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QStringList installed = QFontDatabase::families();
+    const QString text = QString::fromUtf8(svg);
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype from = 0;
+    for (auto found = named.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        const QString family = DrawnFamily(match.captured(1), installed)
+                                   .remove(QLatin1Char('\''))
+                                   .remove(QLatin1Char('"'))
+                                   .toHtmlEscaped();
+        const QString generic = QFontInfo(QFont(match.captured(1))).fixedPitch()
+                                    ? QStringLiteral("monospace")
+                                    : QStringLiteral("sans-serif");
+        out += QStringView(text).mid(from, match.capturedStart() - from);
+        out += QStringLiteral("font-family=\"") +
+               (family.isEmpty() ? QString() : QLatin1Char('\'') + family + QStringLiteral("', ")) +
+               generic + QLatin1Char('"');
+        from = match.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out.toUtf8();
+}
+#endif
+
 }  // namespace
+
+QSize PlotWindowSize(QSize available) {
+    // The frame: its title bar and edges.
+    constexpr QSize frame(48, 72);
+    return QSize(1200, 800).boundedTo(available - frame);
+}
 
 RecordingPlot ReadPlot(const QString& path) {
     // Opened as --replay opens a recording: never waiting on a pipe, refusing what is no file.
@@ -286,14 +347,14 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
                        PlotFileDialogs* files, Dialogs* boxes, QWidget* parent)
     : QWidget(parent),
       OwnFiles_(files != nullptr ? nullptr : std::make_unique<QtPlotFileDialogs>()),
+      // The boxes appear over this window, not over the window that opened it.
       OwnBoxes_(boxes != nullptr
-                    ? nullptr
-                    : std::make_unique<QtDialogs>(QGuiApplication::applicationDisplayName())),
+                    ? boxes->OwnedBy(this)
+                    : QtDialogs(QGuiApplication::applicationDisplayName()).OwnedBy(this)),
       Files_(files != nullptr ? *files : *OwnFiles_),
-      Boxes_(boxes != nullptr ? *boxes : *OwnBoxes_),
+      Boxes_(OwnBoxes_ ? *OwnBoxes_ : *boxes),
       Plot_(std::move(plot)),
       Name_(name) {
-    if (OwnBoxes_) OwnBoxes_->SetOwner(this);
     setWindowTitle(name);
     const PlotSummary& s = Plot_->Summary();
     First_ = static_cast<double>(s.FirstMs) / MsPerSecond;
@@ -335,6 +396,8 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     Pointer = new QLabel(Hint(), this);
     Pointer->setObjectName(QStringLiteral("Pointer"));
     Pointer->setAccessibleName(QStringLiteral("Value under the pointer"));
+    // Broken into lines rather than widening the window past a small screen.
+    Pointer->setWordWrap(true);
     MakeBandsChart();
     MakeMenus();
 
@@ -351,7 +414,7 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     Time->setAccessibleDescription(summary);
     setTabOrder(Time, Bands);
     Time->setFocus();
-    resize(1200, 800);
+    resize(OpeningSize(*this));
     ResetRange();
 }
 
@@ -368,7 +431,7 @@ void PlotWindow::MakeMenus() {
     ExportAction = file->addAction(QStringLiteral("&Export Picture…"));
     ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(ExportAction, &QAction::triggered, this, &PlotWindow::ExportPictureClick);
-    CompareAction = file->addAction(QStringLiteral("&Compare With…"));
+    CompareAction = file->addAction(QStringLiteral("Com&pare With…"));
     connect(CompareAction, &QAction::triggered, this, &PlotWindow::CompareClick);
     file->addSeparator();
     CloseAction = file->addAction(QStringLiteral("&Close"));
@@ -393,11 +456,22 @@ void PlotWindow::ShowAsPicture(bool picture) {
     Time->ShowCursorAt(picture ? std::nullopt : PointerSeconds_);
 }
 
+void PlotWindow::UseFolder(const QString& folder) {
+    Folder_ = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+QString PlotWindow::StartFolder(QStandardPaths::StandardLocation otherwise) const {
+    if (!Folder_.isEmpty() && QFileInfo(Folder_).isDir()) return Folder_;
+    return QStandardPaths::writableLocation(otherwise);
+}
+
 void PlotWindow::ExportPictureClick() {
-    const QString path =
-        Files_.PictureName(this, QFileInfo(Name_).completeBaseName() + QStringLiteral(".png"));
+    const QString path = Files_.PictureName(
+        this, QDir(StartFolder(QStandardPaths::PicturesLocation))
+                  .filePath(QFileInfo(Name_).completeBaseName() + QStringLiteral(".png")));
     if (path.isEmpty()) return;
-    Guarded(Boxes_, [&] {
+    UseFolder(QFileInfo(path).absolutePath());
+    GuardedInBox(Boxes_, [&] {
         // Drawn at the picture's size in a window of its own, so that this one keeps its size.
         PlotWindow picture(Plot_, Name_, Files_, Boxes_);
         if (Compared_) picture.Compare(Compared_, ComparedName_);
@@ -408,8 +482,10 @@ void PlotWindow::ExportPictureClick() {
 
 void PlotWindow::CompareClick() {
     if (Reading_) return;
-    const QString path = Files_.RecordingToCompare(this, QString());
+    const QString path =
+        Files_.RecordingToCompare(this, StartFolder(QStandardPaths::DocumentsLocation));
     if (path.isEmpty()) return;
+    UseFolder(QFileInfo(path).absolutePath());
     // Read off the user-interface thread: a long recording takes seconds.
     auto result = std::make_shared<std::variant<std::string, RecordingPlot>>();
     Reading_.reset(QThread::create([path, result] {
@@ -432,7 +508,7 @@ void PlotWindow::CompareClick() {
         } else {
             CompareSummary->setVisible(Compared_ != nullptr);
             if (Compared_) ShowComparedSummary();
-            Boxes_.StandardError(QString::fromStdString(std::get<std::string>(*result)));
+            Boxes_.StandardError(BoxText(std::get<std::string>(*result)));
         }
         emit CompareRead();
     });
@@ -470,6 +546,10 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     for (const double share : Compared_->BandShares())
         ComparedBands_->append(std::round(share * 10) / 10);
     BandSeries_->barSets().constFirst()->setLabel(Name_);
+    // Two bars a band: each as wide as it can be, and its share without the unit that the
+    // axis gives, so that the labels of neighbours do not run into each other.
+    BandSeries_->setBarWidth(0.9);
+    BandSeries_->setLabelsFormat(QStringLiteral("@value"));
     ScaleBands();
     Bands->chart()->legend()->show();
     ShowBandsDescription();
@@ -821,6 +901,7 @@ void ExportPicture(PlotWindow& window, const QString& path) {
         QPainter painter(&svg);
         window.render(&painter);
         made = painter.end();
+        bytes = WithDrawnFamilies(bytes);
 #endif
     }
     if (!made) refuse(QStringLiteral("the picture could not be made"));

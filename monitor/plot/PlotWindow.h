@@ -6,6 +6,7 @@
 
 #include <QChartView>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -97,7 +98,9 @@ class PlotWindow : public QWidget {
     Q_OBJECT
 public:
     // `name`: the file's name, the window's title. The window asks for files through `files`
-    // and shows what fails in `boxes`; without them, through the real dialogs.
+    // and shows what fails in `boxes` (the same boxes owned by this window where they have an
+    // owner); without them, through the real dialogs. It opens at a size that fits in the
+    // available area of its screen.
     PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent = nullptr);
     PlotWindow(RecordingPlot plot, const QString& name, PlotFileDialogs& files, Dialogs& boxes,
                QWidget* parent = nullptr);
@@ -127,6 +130,11 @@ public:
     // from its own start. A later comparison takes its place.
     void Compare(std::shared_ptr<const RecordingPlot> other, const QString& name);
     [[nodiscard]] const QString& ComparedName() const { return ComparedName_; }
+
+    // The folder Export Picture and Compare With start in: the recording's, then the one used
+    // last. Without one (or when it is gone), the user's pictures or documents.
+    void UseFolder(const QString& folder);
+    [[nodiscard]] const QString& Folder() const { return Folder_; }
 
     // File, Export Picture: asks for a name and writes the picture of what is shown.
     void ExportPictureClick();
@@ -160,6 +168,8 @@ private:
     PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
                PlotFileDialogs* files, Dialogs* boxes, QWidget* parent);
     void MakeMenus();
+    // Folder(), or `otherwise` when there is none.
+    [[nodiscard]] QString StartFolder(QStandardPaths::StandardLocation otherwise) const;
     void MakeTimeChart();
     void MakeBandsChart();
     // The scale of the shares: the highest bar and a little room above it.
@@ -174,11 +184,12 @@ private:
                   double gapMs, Scale scale, double shiftMs = 0);
 
     std::unique_ptr<PlotFileDialogs> OwnFiles_;
-    std::unique_ptr<QtDialogs> OwnBoxes_;
+    std::unique_ptr<Dialogs> OwnBoxes_;
     PlotFileDialogs& Files_;
     Dialogs& Boxes_;
     std::shared_ptr<const RecordingPlot> Plot_;
     QString Name_;
+    QString Folder_;
     double First_ = 0;  // the recording's first and last second
     double Last_ = 1;
     QCategoryAxis* TimeAxis_ = nullptr;
@@ -211,6 +222,10 @@ private:
 // No line is drawn in more parts than this; where the range holds more stretches of frames,
 // the shortest gaps between them are bridged.
 inline constexpr std::size_t MostLineParts = 64;
+
+// The size a plot window opens at on a screen whose available area is `available`: at most
+// 1200 by 800, and inside the area with room for the window's frame.
+[[nodiscard]] QSize PlotWindowSize(QSize available);
 
 // The size of an exported picture, in pixels.
 inline constexpr QSize PictureSize{1600, 900};

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoLap.h"
 #include "DemoPort.h"
 #include "Fakes.h"
 #include "Frames.h"
@@ -233,6 +234,51 @@ TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
     EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
 }
 
+// The line below the window names what is recorded and for how long. Names too long for the
+// window's width stand on lines of their own, shortened in their middle; the times always
+// show, and the tooltip holds the whole paths.
+TEST_F(FileMenuTest, TheRecordingLineAlwaysShowsTheTimesAndShortensLongNamesInTheirMiddle) {
+    const QString name =
+        QStringLiteral("a-long-name-for-the-recording-of-the-race-at-the-club.csv");
+    Files.ToWrite = Dir.filePath(name);
+    Form->RecordSession->trigger();
+    Form->KeepSessionsIn(Dir.filePath(QStringLiteral("kept")));
+    StartRun();
+    Clock.Advance(65s);
+    Tick();
+    const QString kept = Form->Keeper()->Current();
+    ASSERT_FALSE(kept.isEmpty());
+    const QLabel& line = *Form->RecordingLine;
+    ASSERT_FALSE(line.isHidden());
+    const QStringList lines = line.text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << line.text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Recording \u2014 0:01:05"));
+    EXPECT_EQ(lines[2], QStringLiteral("Keeping this run \u2014 0:01:05"));
+    // The name's beginning and end, its middle left out.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a-long")) && lines[1].endsWith(".csv") &&
+                lines[1].contains(QChar(0x2026)))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("in session-"))) << lines[3].toStdString();
+    for (const QString& shown : lines)
+        EXPECT_LE(line.fontMetrics().horizontalAdvance(shown), line.contentsRect().width())
+            << shown.toStdString();
+    EXPECT_GE(line.height(), line.sizeHint().height()) << "the window grew by the whole line";
+    EXPECT_EQ(line.toolTip(), QDir::toNativeSeparators(Files.ToWrite) + QLatin1Char('\n') +
+                                  QDir::toNativeSeparators(kept));
+
+    // A window made wide enough shows each on a line of its own, whole.
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->resize(line.fontMetrics().horizontalAdvance(name) * 2, Form->height());
+    EXPECT_EQ(line.text(), QStringLiteral("Recording %1 \u2014 0:01:05\nKeeping this run in %2 "
+                                          "\u2014 0:01:05")
+                               .arg(name, QFileInfo(kept).fileName()));
+    Form->Start->click();
+    Form->RecordSession->trigger();  // Stop Recording
+    EXPECT_TRUE(line.isHidden());
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(FileMenuTest, AFileThatCannotBeRecordedIntoIsSaidInABoxAndNothingRecords) {
     const QString path = Dir.filePath("no such folder/asked.csv");
     Files.ToWrite = path;
@@ -279,8 +325,9 @@ TEST_F(FileMenuTest, KeepEverySessionIsRememberedAndKeepsEachRunInTheFolderChose
     StartRun();
     const QString kept = Form->Keeper()->Current();
     EXPECT_EQ(QFileInfo(kept).dir(), QDir(folder));
-    EXPECT_EQ(Form->RecordingLine->text(),
-              QStringLiteral("Keeping this run in %1").arg(QFileInfo(kept).fileName()));
+    EXPECT_EQ(Form->RecordingLine->text().section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Keeping this run \u2014 0:00:00"));
+    EXPECT_EQ(Form->RecordingLine->toolTip(), QDir::toNativeSeparators(kept));
     Frame(30);
     Form->Start->click();
     EXPECT_TRUE(Form->RecordingLine->isHidden());
@@ -471,8 +518,9 @@ protected:
     ReplayTest() {
         Form->UseServices(Services, Chooser);
         Form->UseFiles(Files);
+        // As the program has it: none plays the demo lap again.
         Form->UseReplayPlayer([this](std::unique_ptr<RecordingSource> replay, const QString& path) {
-            Played.push_back(path);
+            Played.push_back(replay ? path : QStringLiteral("(the demo lap)"));
             Seams.Stream->Play(std::move(replay));
         });
     }
@@ -526,6 +574,40 @@ TEST_F(ReplayTest, ReplayRecordingPlaysTheFilesFramesInTheDemoTransceiver) {
     EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
+// After a replay, Demo Transceiver is the demo lap again: chosen while the replay plays, or
+// after the search went back to the serial ports. Those show no "Demo" in the port box.
+TEST_F(ReplayTest, DemoTransceiverAfterAReplayPlaysTheDemoLap) {
+    const QString path = Write("lap.csv", Recording(4321, {17, 171, 71}));
+    for (const bool viaSerialPorts : {false, true}) {
+        SCOPED_TRACE(viaSerialPorts ? "via the serial ports" : "while the replay plays");
+        Replay(path);
+        ASSERT_TRUE(LinkUp());
+        EXPECT_EQ(Form->CName->text(), "Demo");
+        if (viaSerialPorts) {
+            Form->SearchSerialPorts->trigger();
+            EXPECT_FALSE(Services.DemoInUse());
+            EXPECT_TRUE(Form->SearchSerialPorts->isChecked());
+            EXPECT_EQ(Form->CName->text(), "");
+        }
+        Form->DemoTransceiver->trigger();
+        EXPECT_TRUE(Services.DemoInUse());
+        EXPECT_TRUE(Form->DemoTransceiver->isChecked());
+        EXPECT_FALSE(Form->SearchSerialPorts->isChecked());
+        EXPECT_EQ(Played.back(), "(the demo lap)");
+        ASSERT_TRUE(LinkUp());
+        Form->Start->click();
+        Tick();  // the poll
+        (void)Drive(200ms);
+        EXPECT_EQ(Form->PIN->text(), QString::number(DemoLap::Pin));
+        Form->Start->click();
+        // Once the lap plays, Demo Transceiver goes back to the serial ports.
+        Form->DemoTransceiver->trigger();
+        EXPECT_FALSE(Services.DemoInUse());
+        EXPECT_TRUE(Form->SearchSerialPorts->isChecked());
+    }
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(ReplayTest, AReplayDuringARunClosesItAsCloseDoesAndPlaysTheNewRecording) {
     Replay(Write("first.csv", Recording(1, {11, 12})));
     ASSERT_TRUE(LinkUp());
@@ -550,7 +632,7 @@ TEST_F(ReplayTest, ARecordingCutOffAtItsEndPlaysItsWholeRowsAndSaysWhatWasLeftOu
     Replay(Write("cut.csv", text));
     ASSERT_EQ(Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(Dialogs.Boxes[0].Kind, "message");
-    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith("replaying '"));
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith("Replaying '"));
     EXPECT_TRUE(Dialogs.Boxes[0].Text.endsWith(
         "cut.csv': line 5 is cut off (it has no line end) and was left out"))
         << Dialogs.Boxes[0].Text.toStdString();

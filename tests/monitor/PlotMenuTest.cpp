@@ -9,20 +9,36 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <QXYSeries>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Dialogs.h"
 #include "Fakes.h"
 #include "PlotWindow.h"
 #include "PrintQString.h"
@@ -57,18 +73,23 @@ RecordingPlot StepPlot() { return PlotOf(Recording(20, 0, 255, 10, true)); }
 // Answers the file dialogs at once with the names set, and counts the questions.
 class AnsweringFiles : public PlotFileDialogs {
 public:
-    QString RecordingToCompare(QWidget* /*parent*/, const QString& /*folder*/) override {
+    QString RecordingToCompare(QWidget* parent, const QString& folder) override {
         ++Asked;
+        Parent = parent;
+        CompareFolder = folder;
         return Recording;
     }
-    QString PictureName(QWidget* /*parent*/, const QString& suggested) override {
+    QString PictureName(QWidget* parent, const QString& suggested) override {
         ++Asked;
+        Parent = parent;
         Suggested = suggested;
         return Picture;
     }
     QString Recording;
     QString Picture;
     QString Suggested;
+    QString CompareFolder;
+    QWidget* Parent = nullptr;
     int Asked = 0;
 };
 
@@ -152,7 +173,7 @@ TEST_F(PlotFixture, TheMenusHaveMnemonicsShortcutsAndNames) {
         QList<QKeySequence> Keys;
     } actions[] = {
         {window.ExportAction, "&Export Picture…", {QKeySequence(QStringLiteral("Ctrl+E"))}},
-        {window.CompareAction, "&Compare With…", {}},
+        {window.CompareAction, "Com&pare With…", {}},
         {window.CloseAction,
          "&Close",
          {QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(Qt::Key_Escape)}},
@@ -161,6 +182,19 @@ TEST_F(PlotFixture, TheMenusHaveMnemonicsShortcutsAndNames) {
     for (const auto& a : actions) {
         EXPECT_EQ(a.Action->text(), QString::fromUtf8(a.Text));
         EXPECT_EQ(a.Action->shortcuts(), a.Keys) << a.Text;
+    }
+    // Each entry of a menu its own letter, so that Alt, the menu's letter and the entry's
+    // letter open it.
+    for (QAction* menu : window.MenuBar->actions()) {
+        std::set<QChar> letters;
+        for (const QAction* action : menu->menu()->actions()) {
+            if (action->isSeparator()) continue;
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(u'&');
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+            EXPECT_TRUE(letters.insert(text.at(at + 1).toLower()).second)
+                << "a letter twice: " << text.toStdString();
+        }
     }
 }
 
@@ -189,7 +223,7 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
     window.ShowRange(8, 12);
     Files.Picture = Dir.filePath(QStringLiteral("zoomed.png"));
     window.ExportAction->trigger();
-    EXPECT_EQ(Files.Suggested, "step.png");
+    EXPECT_EQ(QFileInfo(Files.Suggested).fileName(), "step.png");
     QImage picture;
     ASSERT_TRUE(picture.load(Files.Picture));
     EXPECT_EQ(picture.size(), PictureSize);
@@ -206,8 +240,130 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
     Files.Picture = Dir.filePath(QStringLiteral("no/folder/p.png"));
     window.ExportAction->trigger();
     ASSERT_EQ(Boxes.Boxes.size(), 1U);
-    EXPECT_TRUE(Boxes.Boxes[0].Text.contains(QStringLiteral("cannot write the picture")))
+    EXPECT_TRUE(Boxes.Boxes[0].Text.startsWith(QStringLiteral("Cannot write the picture")))
         << Boxes.Boxes[0].Text.toStdString();
+}
+
+// Export Picture and Compare With ask in the recording's folder, then in the one used last;
+// without either, a picture in the user's pictures.
+TEST_F(PlotFixture, ExportPictureAndCompareWithStartInTheRecordingsFolderThenTheOneUsedLast) {
+    PlotWindow& window = Window();
+    window.ExportAction->trigger();
+    EXPECT_EQ(Files.Parent, &window);
+    EXPECT_EQ(
+        QFileInfo(Files.Suggested).absolutePath(),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
+
+    window.UseFolder(Dir.path());
+    window.ExportAction->trigger();
+    EXPECT_EQ(Files.Suggested, QDir(Dir.path()).filePath(QStringLiteral("step.png")));
+    window.CompareAction->trigger();
+    EXPECT_EQ(Files.Parent, &window);
+    EXPECT_EQ(QDir(Files.CompareFolder), QDir(Dir.path()));
+
+    // A picture written into another folder: both ask there from now on.
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("pictures")));
+    const QString pictures = Dir.filePath(QStringLiteral("pictures"));
+    Files.Picture = QDir(pictures).filePath(QStringLiteral("lap.png"));
+    window.ExportAction->trigger();
+    ASSERT_TRUE(QFile::exists(Files.Picture));
+    Files.Picture.clear();
+    window.ExportAction->trigger();
+    EXPECT_EQ(QFileInfo(Files.Suggested).dir(), QDir(pictures));
+    window.CompareAction->trigger();
+    EXPECT_EQ(QDir(Files.CompareFolder), QDir(pictures));
+    // A folder that has gone since: the user's documents for a recording.
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    window.CompareAction->trigger();
+    EXPECT_EQ(QDir(Files.CompareFolder),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_TRUE(Boxes.Boxes.empty());
+}
+
+// The boxes of a plot window opened by the test window are the test window's, owned by the
+// plot window: they appear over it.
+TEST_F(PlotFixture, APlotWindowsErrorBoxIsOwnedByThePlotWindow) {
+    QWidget main;
+    QtDialogs boxes(QStringLiteral("Throttle Monitor"));
+    boxes.SetOwner(&main);
+    PlotWindow window(StepPlot(), QStringLiteral("step.csv"), Files, boxes, &main);
+    window.setWindowFlag(Qt::Window);
+    window.show();
+    QWidget* parent = nullptr;
+    QString text;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        parent = box->parentWidget();
+        text = box->text();
+        box->close();
+    });
+    poll.start();
+    Files.Picture = Dir.filePath(QStringLiteral("no/folder/p.png"));
+    window.ExportAction->trigger();
+    poll.stop();
+    EXPECT_EQ(parent, &window);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot write the picture '")))
+        << text.toStdString();
+}
+
+// The window fits in the available area of its screen, however small; on a large one it
+// opens at 1200 by 800.
+TEST_F(PlotFixture, OpensInsideTheAvailableAreaOfItsScreen) {
+    PlotWindow& window = Shown();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_LE(window.frameGeometry().width(), available.width());
+    EXPECT_LE(window.frameGeometry().height(), available.height());
+    EXPECT_LE(window.minimumSizeHint().width(), 1024 - 48);
+    EXPECT_LE(window.minimumSizeHint().height(), 768 - 40 - 72);
+    const struct {
+        QSize Available;
+        QSize Window;
+    } cases[] = {
+        {{1920, 1040}, {1200, 800}},
+        // A laptop's 1024 by 768 with a panel, and with its frame.
+        {{1024, 728}, {976, 656}},
+        {{1280, 900}, {1200, 800}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlotWindowSize(c.Available), c.Window) << c.Available.width();
+}
+
+// An SVG picture names fonts a viewer has: the family each text was drawn with, and a generic
+// family after it; never an alias such as the dialog font Windows maps to a real one.
+TEST_F(PlotFixture, AnSvgPictureNamesTheFamiliesItWasDrawnWithAndAGenericOne) {
+    PlotWindow& window = Window();
+    window.setFont(QFont(QStringLiteral("MS Shell Dlg 2")));
+    const QString path = Dir.filePath(QStringLiteral("fonts.svg"));
+    try {
+        ExportPicture(window, path);
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();  // a build that writes PNG only
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QStringList installed = QFontDatabase::families();
+    std::set<QString> named;
+    for (auto found =
+             QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(svg);
+         found.hasNext();)
+        named.insert(found.next().captured(1));
+    ASSERT_FALSE(named.empty());
+    for (const QString& families : named) {
+        SCOPED_TRACE(families.toStdString());
+        const QStringList list = families.split(QLatin1Char(','));
+        ASSERT_EQ(list.size(), 2);
+        QString first = list[0].trimmed();
+        if (first.startsWith(QLatin1Char('\'')) && first.endsWith(QLatin1Char('\'')))
+            first = first.mid(1, first.size() - 2);
+        EXPECT_TRUE(installed.contains(first));
+        EXPECT_TRUE(list[1].trimmed() == QLatin1String("sans-serif") ||
+                    list[1].trimmed() == QLatin1String("monospace"));
+    }
 }
 
 TEST_F(PlotFixture, APictureCarriesATitleLineAndNotTheHelpLine) {
@@ -298,6 +454,35 @@ TEST_F(PlotFixture, CompareWithShowsTheSecondRecordingBesideTheFirst) {
     EXPECT_EQ(bands->count(), 2);
     EXPECT_DOUBLE_EQ(bands->barSets().at(1)->at(0), 100);
     EXPECT_EQ(bands->barSets().at(1)->label(), "short.csv");
+}
+
+// Each band's two bars carry their shares in labels that do not run into each other, also on a
+// laptop's screen.
+TEST_F(PlotFixture, TheBarLabelsOfTwoRecordingsDoNotOverlap) {
+    PlotWindow& window = Shown();
+    window.resize(PlotWindowSize({1024, 728}));
+    // 35 % at 0 and 65 % at full throttle beside the first's 50 % and 50 %, and shares of
+    // three digits and a decimal.
+    CompareWith(Write(QStringLiteral("other.csv"), Recording(20, 0, 255, 7, false)));
+    ASSERT_TRUE(Boxes.Boxes.empty()) << Boxes.Boxes[0].Text.toStdString();
+    window.Redraw();
+    QCoreApplication::processEvents();
+    QChart* chart = window.Bands->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    std::vector<std::pair<QString, QRectF>> labels;
+    for (QGraphicsItem* item : window.Bands->scene()->items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (label == nullptr || !label->isVisible() || label->toPlainText().isEmpty()) continue;
+        const qreal margin = label->document()->documentMargin();
+        const QRectF ink =
+            label->mapRectToScene(label->boundingRect().adjusted(margin, margin, -margin, -margin));
+        if (plot.contains(ink.center())) labels.emplace_back(label->toPlainText(), ink);
+    }
+    ASSERT_GE(labels.size(), 4u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].second.intersects(labels[j].second))
+                << labels[i].first.toStdString() << " and " << labels[j].first.toStdString();
 }
 
 TEST_F(PlotFixture, ARecordingToCompareFromLaterOnStartsAtTheFirstsStart) {

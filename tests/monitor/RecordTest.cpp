@@ -3,22 +3,15 @@
 // the real serial port records what the simulated transceiver on a pseudo-terminal sends; the
 // file, read back, plays to the same shown values, silence included. The timer and the clock
 // are stepped by hand.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -27,14 +20,12 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "FileRoom.h"
 #include "Frames.h"
 #include "MonitorOnSeams.h"
 #include "PtyWindow.h"
 #include "QtSerialPort.h"
 #include "RecordFormat.h"
 #include "RecordingSource.h"
-#include "SessionRecording.h"
 #include "SimTransceiver.h"
 #include "TTMain.h"
 #include "Telemetry.h"
@@ -295,163 +286,6 @@ TEST(RecordingWindow, TheStopRowIsTheLastRowOfARun) {
                                "0.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,start\r\n"
                                "0.000,2026-07-01T09:30:00.000+02:00,1,1,10,0,0,1,30.00,\r\n"
                                "1.000,2026-07-01T09:30:00.000+02:00,1,,,,,,,stop\r\n");
-}
-
-TEST(RecordFile, AFileThatHoldsSomethingKeepsItUntilTheFirstStart) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.csv"));
-    const std::string old = "a much longer text than the recording will be\n";
-    ASSERT_TRUE(WriteTestFile(path, old));
-    // Started and ended without a start of the monitoring: the file is as it was.
-    { SessionRecording recording(path); }
-    EXPECT_EQ(TestFileText(path), old);
-    {
-        SessionRecording recording(path);
-        EXPECT_EQ(TestFileText(path), old);
-        recording.Recorder().Started(28);
-        const std::string text = TestFileText(path);
-        EXPECT_EQ(text.substr(0, RecordHeader.size() + 2), std::string(RecordHeader) + "\r\n");
-        EXPECT_NE(text.find(",1,,,,,,,start\r\n"), std::string::npos) << text;
-        EXPECT_EQ(text.find("longer"), std::string::npos) << text;
-    }
-    // A new file has its header at once.
-    const QString fresh = dir.filePath(QStringLiteral("new.csv"));
-    { SessionRecording recording(fresh); }
-    EXPECT_EQ(TestFileText(fresh), std::string(RecordHeader) + "\r\n");
-}
-
-TEST(RecordFile, AFileThatCannotBeWrittenSaysWhyWithoutWaiting) {
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const struct {
-        QString Path;
-        std::string Message;
-    } cases[] = {
-        {dir.filePath(QStringLiteral("no-such-folder/x.csv")), "cannot create the recording '"},
-        {QStringLiteral("/dev/full"), "cannot create the recording '/dev/full': No space left"},
-        {dir.path(),
-         "cannot create the recording '" + dir.path().toStdString() + "': Is a directory"},
-        // Nobody reads the pipe: refused at once rather than waited on.
-        {fifo, "cannot create the recording '" + fifo.toStdString() +
-                   "': it is a pipe that no program reads"},
-    };
-    for (const auto& c : cases) {
-        try {
-            SessionRecording recording(c.Path);
-            ADD_FAILURE() << "made " << c.Path.toStdString();
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-        }
-    }
-}
-
-TEST(RecordFile, ASecondRecordingIntoAFileBeingRecordedIsRefusedAndTheFirstGoesOn) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
-    auto first = std::make_unique<RecordFile>(path);
-    first->Append("header\r\n");
-    try {
-        RecordFile second(path);
-        ADD_FAILURE() << "a second recording was made";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot create the recording '" + path +
-                                             "': another program is recording into it");
-    }
-    first->Append("row\r\n");
-    EXPECT_EQ(TestFileText(QString::fromStdString(path)), "header\r\nrow\r\n");
-    // Once the first has ended, the file can be recorded again.
-    first.reset();
-    EXPECT_NO_THROW(RecordFile again(path));
-}
-
-// A recording refused because the disk is full leaves no empty file behind.
-TEST(RecordFile, ARecordingRefusedForAFullDiskLeavesNoFile) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
-    // No room for a byte.
-    const std::string said = pace::testing::SaidWithFileRoom(0, [&]() -> std::string {
-        try {
-            RecordFile file(path);
-            file.Append("header\r\n");
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "written";
-    });
-    EXPECT_EQ(said, "cannot create the recording '" + path + "': File too large");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
-}
-
-// The recorder stops where the reader stops reading: at the most rows or bytes a recording may
-// hold, saying so, with every row before kept.
-TEST(RecordFile, StopsAtTheMostARecordingMayHoldAndSaysSo) {
-    QTemporaryDir dir;
-    const std::string header = "header\r\n";
-    const std::string row = "0.040,c,1,1234,128,0,1,12,38.57,\r\n";
-    const std::string path = dir.filePath(QStringLiteral("rows.csv")).toStdString();
-    {
-        RecordFile file(path, {3, std::int64_t{1} << 20});
-        file.Append(header);
-        for (int i = 0; i < 3; ++i) file.Append(row);
-        try {
-            file.Append(row);
-            ADD_FAILURE() << "a fourth row taken";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(std::string(e.what()), "the recording to '" + path +
-                                                 "' has stopped: it holds 3 rows, the most a "
-                                                 "recording may hold");
-        }
-    }
-    EXPECT_EQ(TestFileText(QString::fromStdString(path)), header + row + row + row);
-    // A row that would pass the bytes is not written either.
-    const std::string small = dir.filePath(QStringLiteral("bytes.csv")).toStdString();
-    {
-        const auto bytes = static_cast<std::int64_t>(header.size() + 2 * row.size());
-        RecordFile file(small, {100, bytes});
-        file.Append(header);
-        file.Append(row);
-        file.Append(row);
-        EXPECT_THROW(file.Append(row), std::runtime_error);
-    }
-    EXPECT_EQ(TestFileText(QString::fromStdString(small)), header + row + row);
-}
-
-// A disk that fills up in the middle of a row: the system takes part of the row, then refuses
-// the rest. The reason is the system's, not "Unknown error". The room left is made small by the
-// limit on a file's size, in a child process (the limit is the process's).
-TEST(RecordFile, ARowCutByAFullDiskSaysTheSystemsReason) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath(QStringLiteral("session.csv")).toStdString();
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        std::string said = "written";
-        try {
-            RecordFile file(path);
-            file.Append("header\r\n");
-            const rlimit room{12, 12};  // the header and 4 bytes of the row
-            ::setrlimit(RLIMIT_FSIZE, &room);
-            file.Append("0.040,c,1,1234,128,0,1,12,38.57,\r\n");
-        } catch (const std::exception& e) {
-            said = e.what();
-        }
-        (void)!::write(fds[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    EXPECT_EQ(said, "the recording to '" + path + "' has stopped: File too large");
-    EXPECT_EQ(TestFileText(QString::fromStdString(path)), "header\r\n0.04");
 }
 
 }  // namespace

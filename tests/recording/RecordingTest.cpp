@@ -259,6 +259,18 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
          "time_s\tclock\tcar\tpin\tthrottle\tbrake\tlane_change\tversion\tbattery_v\tevent\r\n", 1,
          "the fields are separated by tabs, which are not a separator of recordings (commas or "
          "semicolons are)"},
+        // Bytes of a picture or a program, with more tabs than commas among them: not text.
+        {"binary data", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\t\t\x01", 19), 1,
+         "the file holds binary data, not text"},
+        {"binary data without a line end",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\t\t,\x03",
+                     12),
+         1, "the file holds binary data, not text"},
+        // Letters of a code page other than UTF-8 are text; its tabs separate no recording's
+        // columns.
+        {"text in another code page", "Zo\xeb\t\xe9t\xe9\r\n", 1,
+         "the header has no columns time_s"},
         {"header in other case",
          "TIME_S,clock,car,pin,throttle,brake,lane_change,version,"
          "battery_v,event\r\n",
