@@ -47,45 +47,62 @@ private:
     bool Held_ = false;
 };
 
-// Reads lines of at most `limit` bytes (without the '\n'); the rest of a longer line is passed
-// over (or handed to `longPiece` piece by piece, for a copy).
+// Reads lines of at most `limit` bytes (without the '\n') from blocks of the device; a longer
+// line is passed over (or handed to `longPiece` piece by piece, for a copy), never held whole.
 class LineReader {
 public:
     LineReader(QIODevice& in, qint64 limit) : In_(in), Limit_(limit) {}
 
     // The next line without its '\n'; nothing at the end. `tooLong` tells a line longer than
-    // the limit (given empty; its pieces, '\n' included, went to `longPiece`), `ended` false
-    // the last line when it has no '\n'.
+    // the limit (given empty; all its bytes, '\n' included, went to `longPiece`), `ended`
+    // false the last line when it has no '\n'.
     template <class LongPiece>
     [[nodiscard]] std::optional<QByteArray> Next(bool& tooLong, bool& ended,
                                                  LongPiece&& longPiece) {
         tooLong = false;
         ended = true;
-        // At most Limit_ + 1 bytes: a line at the limit and its '\n'.
-        QByteArray line = In_.readLine(Limit_ + 2);
+        QByteArray line;
+        bool newline = false;
+        const auto longer = [&] {
+            tooLong = true;
+            longPiece(QByteArrayView(line));
+            line.clear();
+        };
+        while (!newline && (At_ < Block_.size() || Fill())) {
+            const qsizetype end = Block_.indexOf('\n', At_);
+            newline = end >= 0;
+            const qsizetype stop = newline ? end + 1 : Block_.size();
+            const QByteArrayView piece(Block_.constData() + At_, stop - At_);
+            At_ = stop;
+            if (!tooLong && line.size() + piece.size() > Limit_ + 1) longer();
+            if (tooLong)
+                longPiece(piece);
+            else
+                line += piece;
+        }
+        if (!tooLong && !newline && line.size() > Limit_) longer();
+        if (tooLong) return QByteArray();
         if (line.isEmpty()) return std::nullopt;
-        if (line.endsWith('\n')) {
+        if (newline)
             line.chop(1);
-            return line;
-        }
-        if (In_.atEnd() && line.size() <= Limit_) {
+        else
             ended = false;  // the last line, cut short
-            return line;
-        }
-        tooLong = true;
-        longPiece(line);
-        while (!In_.atEnd()) {
-            const QByteArray piece = In_.readLine(Limit_ + 2);
-            if (piece.isEmpty()) break;
-            longPiece(piece);
-            if (piece.endsWith('\n')) break;
-        }
-        return QByteArray();
+        return line;
     }
 
 private:
+    // The next block of the device; false at its end (or at an error, which is the device's).
+    bool Fill() {
+        constexpr qint64 BlockBytes = qint64{16} << 10;
+        Block_ = In_.read(BlockBytes);
+        At_ = 0;
+        return !Block_.isEmpty();
+    }
+
     QIODevice& In_;
     qint64 Limit_;
+    QByteArray Block_;
+    qsizetype At_ = 0;
 };
 
 // What a read tells of the damaged lines it skipped, naming the first ones by their numbers.
@@ -205,22 +222,21 @@ SendRecordContents ReadSendRecord(QIODevice& in, const QString& origin, qint64 r
                                   qint64 lineLimit) {
     SendRecordContents contents;
     const qint64 size = in.size();
+    bool skip = false;  // a line cut by the read limit
     if (size > readLimit) {
         contents.Cut = true;
         // From the first whole line of the last readLimit bytes.
         char before = '\n';
-        if (in.seek(size - readLimit - 1) && in.getChar(&before) && before != '\n') {
-            bool tooLong = false;
-            bool ended = true;
-            (void)LineReader(in, lineLimit).Next(tooLong, ended, [](const QByteArray&) {});
-        }
+        skip = in.seek(size - readLimit - 1) && in.getChar(&before) && before != '\n';
     }
-    std::map<ThrottleKey, ThrottleSetup> throttles;
     LineReader reader(in, lineLimit);
-    int number = 0;
     bool tooLong = false;
     bool ended = true;
-    while (auto line = reader.Next(tooLong, ended, [](const QByteArray&) {})) {
+    const auto passOver = [](QByteArrayView) {};
+    if (skip) (void)reader.Next(tooLong, ended, passOver);
+    std::map<ThrottleKey, ThrottleSetup> throttles;
+    int number = 0;
+    while (auto line = reader.Next(tooLong, ended, passOver)) {
         ++number;
         if (line->trimmed().isEmpty() && !tooLong) continue;
         const auto send = tooLong ? std::nullopt : ParseSendLine(*line);
@@ -248,8 +264,8 @@ bool CopySendRecordWithout(QIODevice& in, QIODevice& out, ThrottleKey throttle, 
     constexpr qsizetype CopyBlockBytes = qsizetype{64} << 10;
     QByteArray block;
     bool written = true;
-    const auto write = [&](const QByteArray& bytes) {
-        block += bytes;
+    const auto write = [&](QByteArrayView bytes) {
+        block.append(bytes);
         if (block.size() < CopyBlockBytes) return;
         written = written && WriteWhole(out, block);
         block.clear();
@@ -262,7 +278,8 @@ bool CopySendRecordWithout(QIODevice& in, QIODevice& out, ThrottleKey throttle, 
         if (tooLong) continue;  // copied piece by piece already
         const auto send = ParseSendLine(*line);
         if (send && send->Throttle == throttle) continue;
-        write(ended ? *line + '\n' : *line);
+        write(*line);
+        if (ended) write("\n");
     }
     return written && WriteWhole(out, block);
 }
