@@ -276,7 +276,7 @@ void SentToThrottles::SendAllClick() {
 void SentToThrottles::SaveAsSetupFileClick() {
     const auto* setup = Chosen();
     if (setup == nullptr) return;
-    Form_.SaveSetup(*setup);
+    Form_.SaveSetup(*setup, *Progress);
 }
 
 void SentToThrottles::ForgetClick() {

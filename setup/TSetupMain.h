@@ -104,6 +104,8 @@ public:
     QAction* Quit = nullptr;
     // The setup files opened or saved last, the latest first, each an entry that opens it.
     QMenu* RecentSetupsMenu = nullptr;
+    // At the menu bar's end: where Save Setup As saved the setup last.
+    QLabel* SetupSaved = nullptr;
 
     // The last TI payload built, and the curve payload of the last send.
     pace::ByteString IdCommand;
@@ -150,10 +152,12 @@ public:
     void SaveSetupAsClick();
     void SentToThrottlesClick();
     void SendAllShownClick();
-    // A setup file opened in the Sent to Throttles window; a refused one is said.
+    // A setup file opened in the Sent to Throttles window; a refused one is said, and one that
+    // is gone leaves Recent Setups.
     void OpenSetupFile(const QString& path);
-    // `setup` written to a setup file the user chooses; its values are checked first.
-    void SaveSetup(const pace::ThrottleSetup& setup);
+    // `setup` written to a setup file the user chooses; its values are checked first. `said`
+    // then names the file it was saved to, and is cleared when the save failed.
+    void SaveSetup(const pace::ThrottleSetup& setup, QLabel& said);
     // The folder the file choosers start in: the one of the setup file used last, at first the
     // user's documents folder.
     [[nodiscard]] const QString& SetupFolder() const { return SetupFolder_; }

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "CurveCells.h"
 #include "CurveGrid.h"
 #include "CurveMath.h"
+#include "FileName.h"
 #include "LocaleNumber.h"
 #include "NumEdit.h"
 #include "Payloads.h"
@@ -169,7 +172,7 @@ bool TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> cu
     return true;
 }
 
-void TForm1::SaveSetup(const pace::ThrottleSetup& setup) {
+void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
     const QString caption = QString::fromLatin1(SaveSetupCaption);
     if (const auto problem = pace::SetupProblem(setup)) {
         Dialogs_.Message(*problem, caption);
@@ -180,9 +183,17 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup) {
     if (path.isEmpty()) return;
     SetupFolder_ = QFileInfo(path).absolutePath();
     if (const auto failure = pace::WriteSetupFile(path, setup)) {
+        said.clear();
+        said.setToolTip(QString());
         Dialogs_.StandardError(*failure);
         return;
     }
+    // A long name shortened in the middle, so that it leaves the menus their room.
+    const QString name =
+        said.fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, 180);
+    said.setText(QStringLiteral("Saved as %1")
+                     .arg(QString::fromStdString(pace::QuotedFileName(name.toStdString()))));
+    said.setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     AddRecentSetup(path);
 }
 
@@ -193,7 +204,7 @@ void TForm1::SaveSetupAsClick() {
                              QString::fromLatin1(SaveSetupCaption));
             return;
         }
-        SaveSetup(ShownSetup());
+        SaveSetup(ShownSetup(), *SetupSaved);
     });
 }
 
@@ -206,6 +217,14 @@ void TForm1::OpenSetupFile(const QString& path) {
     SetupFolder_ = QFileInfo(path).absolutePath();
     const pace::SetupFileRead read = pace::ReadSetupFile(path);
     if (!read.Setup) {
+        // A recent setup file that is no longer there leaves the list.
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!QFileInfo::exists(path) && RecentSetups_.removeAll(absolute) > 0) {
+            ShowRecentSetups();
+            if (Settings_ != nullptr) Settings_->ForgetRecentFile(absolute);
+            Dialogs_.StandardError(read.Error + QStringLiteral(" It was taken off Recent Setups."));
+            return;
+        }
         Dialogs_.StandardError(read.Error);
         return;
     }
@@ -270,6 +289,12 @@ void TForm1::BuildSetupActions() {
     SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
     connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
     ShowRecentSetups();
+
+    SetupSaved = new QLabel(MenuBar());
+    SetupSaved->setObjectName(QStringLiteral("SetupSaved"));
+    SetupSaved->setAccessibleName(QStringLiteral("Setup saved"));
+    SetupSaved->setContentsMargins(0, 0, 6, 0);
+    MenuBar()->setCornerWidget(SetupSaved, Qt::TopRightCorner);
 }
 
 void TForm1::UseRecentSetups(const QStringList& paths) {

@@ -18,6 +18,7 @@
 #include "FileName.h"
 #include "SetupChecks.h"
 #include "SetupJson.h"
+#include "WholeFile.h"
 
 namespace pace {
 
@@ -36,53 +37,95 @@ public:
         Held_ = Lock_.tryLock(SendRecordLockWaitMs);
     }
     [[nodiscard]] bool Held() const { return Held_; }
+    // Whether another program holds it; otherwise a lock not held could not be made.
+    [[nodiscard]] bool HeldByAnother() const {
+        return !Held_ && Lock_.error() == QLockFile::LockFailedError;
+    }
 
 private:
     QLockFile Lock_;
     bool Held_ = false;
 };
 
-// Reads lines of at most MaxSendLineBytes; the rest of a longer line is passed over (or
-// handed to `longPiece` piece by piece, for a copy).
+// Reads lines of at most `limit` bytes (without the '\n') from blocks of the device; a longer
+// line is passed over (or handed to `longPiece` piece by piece, for a copy), never held whole.
 class LineReader {
 public:
-    explicit LineReader(QFile& file) : File_(file) {}
+    LineReader(QIODevice& in, qint64 limit) : In_(in), Limit_(limit) {}
 
-    // The next line without its '\n'; nothing at the end of the file. `tooLong` tells a line
-    // longer than MaxSendLineBytes (given empty; its pieces went to `longPiece`), `ended`
+    // The next line without its '\n'; nothing at the end. `tooLong` tells a line longer than
+    // the limit (given empty; all its bytes, '\n' included, went to `longPiece`), `ended`
     // false the last line when it has no '\n'.
     template <class LongPiece>
     [[nodiscard]] std::optional<QByteArray> Next(bool& tooLong, bool& ended,
                                                  LongPiece&& longPiece) {
         tooLong = false;
         ended = true;
-        QByteArray line = File_.readLine(MaxSendLineBytes + 1);
+        QByteArray line;
+        bool newline = false;
+        const auto longer = [&] {
+            tooLong = true;
+            longPiece(QByteArrayView(line));
+            line.clear();
+        };
+        while (!newline && (At_ < Block_.size() || Fill())) {
+            const qsizetype end = Block_.indexOf('\n', At_);
+            newline = end >= 0;
+            const qsizetype stop = newline ? end + 1 : Block_.size();
+            const QByteArrayView piece(Block_.constData() + At_, stop - At_);
+            At_ = stop;
+            if (!tooLong && line.size() + piece.size() > Limit_ + 1) longer();
+            if (tooLong)
+                longPiece(piece);
+            else
+                line += piece;
+        }
+        if (!tooLong && !newline && line.size() > Limit_) longer();
+        if (tooLong) return QByteArray();
         if (line.isEmpty()) return std::nullopt;
-        if (line.endsWith('\n')) {
+        if (newline)
             line.chop(1);
-            return line;
-        }
-        if (File_.atEnd()) {
+        else
             ended = false;  // the last line, cut short
-            return line;
-        }
-        tooLong = true;
-        longPiece(line);
-        while (!File_.atEnd()) {
-            const QByteArray piece = File_.readLine(MaxSendLineBytes + 1);
-            if (piece.isEmpty()) break;
-            longPiece(piece);
-            if (piece.endsWith('\n')) break;
-        }
-        return QByteArray();
+        return line;
     }
 
 private:
-    QFile& File_;
+    // The next block of the device; false at its end (or at an error, which is the device's).
+    bool Fill() {
+        constexpr qint64 BlockBytes = qint64{16} << 10;
+        Block_ = In_.read(BlockBytes);
+        At_ = 0;
+        return !Block_.isEmpty();
+    }
+
+    QIODevice& In_;
+    qint64 Limit_;
+    QByteArray Block_;
+    qsizetype At_ = 0;
 };
 
-[[nodiscard]] QString Plural(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+// What a read tells of the damaged lines it skipped, naming the first ones by their numbers.
+[[nodiscard]] QString DamagedLinesNote(const SendRecordContents& contents, const QString& named) {
+    const int damaged = contents.DamagedLines;
+    const bool one = damaged == 1;
+    if (contents.DamagedLineNumbers.empty())  // a cut record: its lines are not counted
+        return QStringLiteral("In the part of %1 that was read, %2 %3 damaged and %4 skipped.")
+            .arg(named, QString::number(damaged), QLatin1String(one ? "line is" : "lines are"),
+                 QLatin1String(one ? "was" : "were"));
+    QStringList numbers;
+    for (const int number : contents.DamagedLineNumbers) numbers << QString::number(number);
+    if (one)
+        return QStringLiteral("Line %1 of %2 is damaged and was skipped.").arg(numbers[0], named);
+    const auto more = static_cast<qsizetype>(damaged) - numbers.size();
+    if (more == 0) {
+        const QString last = numbers.takeLast();
+        return QStringLiteral("Lines %1 and %2 of %3 are damaged and were skipped.")
+            .arg(numbers.join(QStringLiteral(", ")), last, named);
+    }
+    return QStringLiteral("%1 lines of %2 are damaged and were skipped: lines %3 and %4 more.")
+        .arg(QString::number(damaged), named, numbers.join(QStringLiteral(", ")),
+             QString::number(more));
 }
 
 }  // namespace
@@ -175,46 +218,80 @@ std::optional<QString> SendRecord::Append(const Send& send) {
         .arg(Named(), error);
 }
 
-SendRecordContents SendRecord::Read() {
+SendRecordContents ReadSendRecord(QIODevice& in, const QString& origin, qint64 readLimit,
+                                  qint64 lineLimit) {
     SendRecordContents contents;
-    QFile file(Path_);
-    if (file.exists() && !file.open(QIODevice::ReadOnly)) contents.ReadError = file.errorString();
+    const qint64 size = in.size();
+    bool skip = false;  // a line cut by the read limit
+    if (size > readLimit) {
+        contents.Cut = true;
+        // From the first whole line of the last readLimit bytes.
+        char before = '\n';
+        skip = in.seek(size - readLimit - 1) && in.getChar(&before) && before != '\n';
+    }
+    LineReader reader(in, lineLimit);
+    bool tooLong = false;
+    bool ended = true;
+    const auto passOver = [](QByteArrayView) {};
+    if (skip) (void)reader.Next(tooLong, ended, passOver);
     std::map<ThrottleKey, ThrottleSetup> throttles;
-    if (file.isOpen()) {
-        const qint64 size = file.size();
-        if (size > ReadLimit_) {
-            contents.Cut = true;
-            // From the first whole line of the last ReadLimit_ bytes.
-            char before = '\n';
-            if (file.seek(size - ReadLimit_ - 1) && file.getChar(&before) && before != '\n') {
-                bool tooLong = false;
-                bool ended = true;
-                (void)LineReader(file).Next(tooLong, ended, [](const QByteArray&) {});
-            }
+    int number = 0;
+    while (auto line = reader.Next(tooLong, ended, passOver)) {
+        ++number;
+        if (line->trimmed().isEmpty() && !tooLong) continue;
+        const auto send = tooLong ? std::nullopt : ParseSendLine(*line);
+        if (!send) {
+            ++contents.DamagedLines;
+            if (!contents.Cut &&
+                contents.DamagedLineNumbers.size() < static_cast<std::size_t>(NamedDamagedLines))
+                contents.DamagedLineNumbers.push_back(number);
+            continue;
         }
-        LineReader reader(file);
-        int number = 0;
-        bool tooLong = false;
-        bool ended = true;
-        while (auto line = reader.Next(tooLong, ended, [](const QByteArray&) {})) {
-            ++number;
-            if (line->trimmed().isEmpty() && !tooLong) continue;
-            const auto send = tooLong ? std::nullopt : ParseSendLine(*line);
-            if (!send) {
-                ++contents.DamagedLines;
-                continue;
-            }
-            auto& setup = throttles[send->Throttle];
-            setup.Throttle = send->Throttle;
-            setup.Origin = Named();
-            Apply(setup, *send, contents.Cut ? 0 : number);
-        }
-        if (file.error() != QFileDevice::NoError) contents.ReadError = file.errorString();
+        auto& setup = throttles[send->Throttle];
+        setup.Throttle = send->Throttle;
+        setup.Origin = origin;
+        Apply(setup, *send, contents.Cut ? 0 : number);
     }
     for (auto& [key, setup] : throttles) contents.Throttles.push_back(std::move(setup));
     std::stable_sort(
         contents.Throttles.begin(), contents.Throttles.end(),
         [](const ThrottleSetup& a, const ThrottleSetup& b) { return a.LastSend() > b.LastSend(); });
+    return contents;
+}
+
+bool CopySendRecordWithout(QIODevice& in, QIODevice& out, ThrottleKey throttle, qint64 lineLimit) {
+    // Gathered into writes of about CopyBlockBytes each.
+    constexpr qsizetype CopyBlockBytes = qsizetype{64} << 10;
+    QByteArray block;
+    bool written = true;
+    const auto write = [&](QByteArrayView bytes) {
+        block.append(bytes);
+        if (block.size() < CopyBlockBytes) return;
+        written = written && WriteWhole(out, block);
+        block.clear();
+    };
+    LineReader reader(in, lineLimit);
+    bool tooLong = false;
+    bool ended = true;
+    while (auto line = reader.Next(tooLong, ended, write)) {
+        if (!written) break;
+        if (tooLong) continue;  // copied piece by piece already
+        const auto send = ParseSendLine(*line);
+        if (send && send->Throttle == throttle) continue;
+        write(*line);
+        if (ended) write("\n");
+    }
+    return written && WriteWhole(out, block);
+}
+
+SendRecordContents SendRecord::Read() {
+    QFile file(Path_);
+    SendRecordContents contents;
+    if (file.exists() && !file.open(QIODevice::ReadOnly)) contents.ReadError = file.errorString();
+    if (file.isOpen()) {
+        contents = ReadSendRecord(file, Named(), ReadLimit_);
+        if (file.error() != QFileDevice::NoError) contents.ReadError = file.errorString();
+    }
 
     QStringList notes;
     if (!contents.ReadError.isEmpty() && contents.ReadError != ReadErrorTold_)
@@ -225,9 +302,7 @@ SendRecordContents SendRecord::Read() {
                      .arg(Named(), QLocale::system().formattedDataSize(ReadLimit_));
     CutTold_ = CutTold_ || contents.Cut;
     if (contents.DamagedLines > 0 && contents.DamagedLines != DamagedTold_)
-        notes << QStringLiteral("%1 of %2 could not be read and %3 skipped.")
-                     .arg(Plural(contents.DamagedLines, "damaged line", "damaged lines"), Named(),
-                          QLatin1String(contents.DamagedLines == 1 ? "was" : "were"));
+        notes << DamagedLinesNote(contents, Named());
     DamagedTold_ = contents.DamagedLines;
     if (!notes.isEmpty()) {
         QString text = notes.join(QLatin1Char(' '));
@@ -244,33 +319,27 @@ std::optional<QString> SendRecord::Forget(ThrottleKey throttle) {
     QFile file(Path_);
     if (!file.exists()) return std::nullopt;
     const RecordLock lock(Path_);
-    if (!lock.Held()) return failed(QStringLiteral("another program is writing it"));
+    if (lock.HeldByAnother()) return failed(QStringLiteral("another program is writing it"));
     if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+    // Made also when the lock could not be (a full or read-only disk): the copy then tells the
+    // system's reason, and it takes the record's place only under the lock.
     QSaveFile copy(Path_);
-    if (!copy.open(QIODevice::WriteOnly)) return failed(copy.errorString());
-    LineReader reader(file);
-    bool tooLong = false;
-    bool ended = true;
-    bool writing = true;
-    const auto write = [&](const QByteArray& bytes) {
-        writing = writing && copy.write(bytes) == bytes.size();
-    };
-    while (auto line = reader.Next(tooLong, ended, write)) {
-        if (tooLong) continue;  // copied piece by piece already
-        const auto send = ParseSendLine(*line);
-        if (send && send->Throttle == throttle) continue;
-        write(*line);
-        if (ended) write(QByteArray("\n"));
-    }
+    if (const auto why = OpenForRewrite(copy)) return failed(*why);
+    const bool copied = CopySendRecordWithout(file, copy, throttle);
     if (file.error() != QFileDevice::NoError) {
         copy.cancelWriting();
         return failed(file.errorString());
     }
-    if (!writing || !copy.commit()) {
-        const QString why = copy.errorString();
+    if (!lock.Held()) {
+        const QString why = copied && copy.flush()
+                                ? QStringLiteral("its lock file %1 cannot be made")
+                                      .arg(QString::fromStdString(QuotedFileName(
+                                          (Path_ + QStringLiteral(".lock")).toStdString())))
+                                : copy.errorString();
         copy.cancelWriting();
         return failed(why);
     }
+    if (const auto why = PutInPlace(copy, copied)) return failed(*why);
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ inline constexpr char SendRecordFileName[] = "sends.jsonl";
 inline constexpr qint64 MaxSendRecordBytes = qint64{64} << 20;
 // A line longer than this is damaged (a send's line is a few hundred bytes).
 inline constexpr qint64 MaxSendLineBytes = qint64{64} << 10;
+// How many damaged lines a notice names by their numbers; it counts the others.
+inline constexpr int NamedDamagedLines = 5;
 // How long an append or a Forget waits for another program's hold on the record.
 inline constexpr int SendRecordLockWaitMs = 500;
 
@@ -42,11 +45,27 @@ struct SendRecordContents {
     // Each throttle the record knows, the one sent to last first; Origin names the record.
     std::vector<ThrottleSetup> Throttles;
     int DamagedLines = 0;  // skipped
-    bool Cut = false;      // the record is longer than the read limit: only its end was read
-    QString ReadError;     // the record could not be read (a missing record is an empty one)
+    // The numbers of the first NamedDamagedLines of them, from 1; none when the record was cut
+    // (its lines are not counted from its start then).
+    std::vector<int> DamagedLineNumbers;
+    bool Cut = false;   // the record is longer than the read limit: only its end was read
+    QString ReadError;  // the record could not be read (a missing record is an empty one)
     // What to tell the user about the above; only the first time a read finds it.
     std::optional<QString> Notice;
 };
+
+// Reads a record of sends from `in` (open for reading, at its start) as SendRecord::Read does,
+// without telling anything: only its last `readLimit` bytes, lines longer than `lineLimit` bytes
+// damaged; each throttle's Origin is `origin`.
+[[nodiscard]] SendRecordContents ReadSendRecord(QIODevice& in, const QString& origin,
+                                                qint64 readLimit = MaxSendRecordBytes,
+                                                qint64 lineLimit = MaxSendLineBytes);
+
+// Copies the record of sends `in` (open for reading, at its start) to `out` without the lines
+// of `throttle`: every other line as it was, byte for byte, damaged ones and one left without
+// its line end too. False when a write to `out` fell short (`in`'s error is `in`'s to tell).
+[[nodiscard]] bool CopySendRecordWithout(QIODevice& in, QIODevice& out, ThrottleKey throttle,
+                                         qint64 lineLimit = MaxSendLineBytes);
 
 // The record of sends in one file, with a lock file beside it that keeps two programs from
 // appending or rewriting at the same time.
@@ -68,8 +87,9 @@ public:
     [[nodiscard]] SendRecordContents Read();
 
     // Removes every line of `throttle` from the record, leaving every other line (damaged
-    // ones too) as it was; the record is replaced whole or not at all. Returns the reason when
-    // it could not.
+    // ones too) as it was: through a complete new copy, written and flushed, that then takes
+    // the record's place. When any of it fails the record stays as it was; returns the reason
+    // then (the system's, or that another program holds the record).
     [[nodiscard]] std::optional<QString> Forget(ThrottleKey throttle);
 
 private:

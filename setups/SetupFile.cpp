@@ -10,6 +10,7 @@
 #include "FileName.h"
 #include "SetupChecks.h"
 #include "SetupJson.h"
+#include "WholeFile.h"
 
 namespace pace {
 
@@ -29,7 +30,7 @@ constexpr char CurvesKey[] = "curves";
 [[nodiscard]] SetupFileRead Refused(const QString& fileName, const QString& why) {
     return SetupFileRead{
         std::nullopt,
-        QStringLiteral("%1 cannot be opened as a setup: %2.").arg(Quoted(fileName), why)};
+        QStringLiteral("The file %1 cannot be opened as a setup: %2.").arg(Quoted(fileName), why)};
 }
 
 }  // namespace
@@ -62,6 +63,8 @@ QByteArray SetupFileContents(const ThrottleSetup& setup) {
 }
 
 SetupFileRead ParseSetupFile(const QByteArray& contents, const QString& fileName) {
+    // The parser would name the place of its first character.
+    if (contents.trimmed().isEmpty()) return Refused(fileName, QStringLiteral("it is empty"));
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -159,13 +162,14 @@ SetupFileRead ReadSetupFile(const QString& path) {
 }
 
 std::optional<QString> WriteSetupFile(const QString& path, const ThrottleSetup& setup) {
+    const auto failed = [&path](const QString& why) {
+        return QStringLiteral("The setup file %1 could not be written: %2.").arg(Quoted(path), why);
+    };
     QSaveFile file(path);
-    const QByteArray contents = SetupFileContents(setup);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return std::nullopt;
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("%1 could not be written: %2.").arg(Quoted(path), why);
+    if (const auto why = OpenForRewrite(file)) return failed(*why);
+    if (const auto why = PutInPlace(file, WriteWhole(file, SetupFileContents(setup))))
+        return failed(*why);
+    return std::nullopt;
 }
 
 }  // namespace pace

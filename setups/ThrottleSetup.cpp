@@ -50,8 +50,9 @@ std::optional<SetupFault> FirstFault(const ThrottleSetup& setup) {
     if (setup.Name) {
         const QByteArray text = setup.Name->Text.toUtf8();
         if (auto problem = NameBytesProblem(
-                std::string_view(text.data(), text.size()),
-                std::string_view(setup.Name->Bytes.data(), setup.Name->Bytes.size())))
+                std::string_view(text.data(), static_cast<std::size_t>(text.size())),
+                std::string_view(setup.Name->Bytes.data(),
+                                 static_cast<std::size_t>(setup.Name->Bytes.size()))))
             return SetupFault{*problem, setup.Name->Line};
     }
     for (int number = 0; number < SetupCurves; ++number) {

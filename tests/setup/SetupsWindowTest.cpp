@@ -14,6 +14,7 @@
 #include "../setups/Setups.h"
 #include "CurveCells.h"
 #include "FileName.h"
+#include "FileRoom.h"
 #include "LocaleNumber.h"
 #include "SendRecord.h"
 #include "SentToThrottles.h"
@@ -344,7 +345,9 @@ TEST_F(SetupsWindowTest, ForgetAsksFirstAndLeavesTheOtherThrottles) {
     Form->SentToThrottlesClick();
     TSetupMain::SentToThrottles& window = Form->SentWindow();
     ASSERT_EQ(window.Throttles->topLevelItemCount(), 2);
-    window.Choose(1);
+    // The rows stand by their last send, which two sends within a millisecond share.
+    for (int row = 0; row < 2 && window.Chosen()->Throttle != ThrottleKey{3, 1}; ++row)
+        window.Choose(row);
     ASSERT_EQ(window.Chosen()->Throttle, (ThrottleKey{3, 1}));
 
     SetupAnswers.Answers = {false};
@@ -460,6 +463,104 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     ASSERT_NE(Form->SentWindow().Chosen(), nullptr);
     EXPECT_TRUE(Form->SentWindow().Chosen()->Origin.endsWith("b&c.pacesetup'"));
     EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
+}
+
+// A save says where it went in the window it was made from: the menu bar's end for Save Setup
+// As, the line beside the buttons for Sent to Throttles; the whole path as its tooltip.
+TEST_F(SetupsWindowTest, ASaveSaysWhereItWentInItsWindow) {
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    SetupAnswers.FileName = Folder.filePath(QStringLiteral("team.pacesetup"));
+    ASSERT_NE(Form->SetupSaved, nullptr);
+    EXPECT_EQ(Form->MenuBar()->cornerWidget(), Form->SetupSaved);
+    EXPECT_TRUE(Form->SetupSaved->text().isEmpty());
+    Form->SaveSetupAsClick();
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+    EXPECT_EQ(Form->SetupSaved->text(), QStringLiteral("Saved as 'team.pacesetup'"));
+    EXPECT_EQ(Form->SetupSaved->toolTip(), QDir::toNativeSeparators(SetupAnswers.FileName));
+
+    Form->SetIdClick();
+    Dialogs.Boxes.clear();  // the configure prompt
+    Form->SentToThrottlesClick();
+    TSetupMain::SentToThrottles& window = Form->SentWindow();
+    window.Choose(0);
+    SetupAnswers.FileName = Folder.filePath(QStringLiteral("from the record.pacesetup"));
+    window.SaveAsSetupFileClick();
+    EXPECT_EQ(window.Progress->text(), QStringLiteral("Saved as 'from the record.pacesetup'"));
+    EXPECT_EQ(Form->SetupSaved->text(), QStringLiteral("Saved as 'team.pacesetup'"));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+// A full disk (a file may not grow past 200 bytes): Save Setup As says why, over a file that was
+// there as to a new name; the file there stays byte for byte, none is left under the new name,
+// Recent Setups gets neither, and nothing says it was saved. Run in a child process, which the
+// limit is for.
+TEST_F(SetupsWindowTest, ASaveOnAFullDiskSaysWhyAndLeavesTheFilesAndRecentSetupsAsTheyWere) {
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    const QString there = Folder.filePath(QStringLiteral("there.pacesetup"));
+    const QString fresh = Folder.filePath(QStringLiteral("new.pacesetup"));
+    ThrottleSetup small;
+    small.Throttle = {3, 55};
+    ASSERT_EQ(WriteSetupFile(there, small), std::nullopt);
+    Form->UseRecentSetups({there});
+    const std::string before = TestFileText(there);
+    const std::string said = SaidWithFileRoom(200, [&] {
+        std::string told;
+        for (const QString& path : {fresh, there}) {
+            Form->SetupSaved->setText(QStringLiteral("Saved as earlier"));
+            SetupAnswers.FileName = path;
+            Form->SaveSetupAsClick();
+            for (const auto& box : Dialogs.Boxes) told += box.Text.toStdString() + "\n";
+            Dialogs.Boxes.clear();
+            told += "[" + Form->SetupSaved->text().toStdString() + "]\n";
+        }
+        told += Form->RecentSetups().join(QLatin1Char('|')).toStdString();
+        return told;
+    });
+    const auto failed = [](const QString& path) {
+        return "The setup file '" + QDir::toNativeSeparators(path).toStdString() +
+               "' could not be written: File too large.\n[]\n";
+    };
+    EXPECT_EQ(said, failed(fresh) + failed(there) + there.toStdString());
+    EXPECT_EQ(TestFileText(there), before);
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+// A recent setup file that is gone leaves Recent Setups, here and in the settings, when it is
+// chosen; the box says why it failed and that it left the list.
+TEST_F(SetupsWindowTest, ARecentSetupThatIsGoneLeavesTheListWithAMessage) {
+    Settings settings(Folder.filePath(QStringLiteral("settings.ini")));
+    Form->RememberChoicesIn(settings);
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    const QString gone = Folder.filePath(QStringLiteral("gone.pacesetup"));
+    const QString kept = Folder.filePath(QStringLiteral("kept.pacesetup"));
+    for (const QString& path : {gone, kept}) {
+        SetupAnswers.FileName = path;
+        Form->SaveSetupAsClick();
+    }
+    ASSERT_TRUE(QFile::remove(gone));
+    ASSERT_EQ(Form->RecentSetupsMenu->actions().size(), 2);
+    Form->RecentSetupsMenu->actions()[1]->trigger();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith(
+        QStringLiteral("The file '%1' cannot be opened as a setup: ")
+            .arg(QDir::toNativeSeparators(gone))))
+        << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.endsWith(QStringLiteral(" It was taken off Recent Setups.")))
+        << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_EQ(Form->RecentSetups(), QStringList{kept});
+    EXPECT_EQ(Form->RecentSetupsMenu->actions().size(), 1);
+    EXPECT_EQ(settings.RecentFiles(), QStringList{kept});
+
+    // A file that is there but refused stays in the list.
+    ASSERT_TRUE(WriteTestFile(kept, ""));
+    Dialogs.Boxes.clear();
+    Form->RecentSetupsMenu->actions()[0]->trigger();
+    ASSERT_EQ(BoxTexts(),
+              std::vector<QString>{
+                  QStringLiteral("The file '%1' cannot be opened as a setup: it is empty.")
+                      .arg(QDir::toNativeSeparators(kept))});
+    EXPECT_EQ(Form->RecentSetups(), QStringList{kept});
 }
 
 // The recent setup files and the folder used last are there again at the next start.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -133,7 +134,7 @@ TEST_F(SendRecordTest, ASetupFromTheRecordNamesTheLineOfABadValue) {
                   .arg(QDir::toNativeSeparators(Path)));
 }
 
-TEST_F(SendRecordTest, ADamagedLineIsSkippedAndToldOnce) {
+TEST_F(SendRecordTest, ADamagedLineIsSkippedAndToldOnceByItsNumber) {
     SendRecord record(Path);
     AppendAll(record, {IdentitySend({7, 1234}, At(1))});
     QFile file(Path);
@@ -145,19 +146,40 @@ TEST_F(SendRecordTest, ADamagedLineIsSkippedAndToldOnce) {
     const auto first = record.Read();
     EXPECT_EQ(first.DamagedLines, 1);
     EXPECT_EQ(first.Throttles.size(), 2u);
-    EXPECT_EQ(first.Notice, QStringLiteral("1 damaged line of the record of sends '%1' could "
-                                           "not be read and was skipped.")
-                                .arg(QDir::toNativeSeparators(Path)));
+    EXPECT_EQ(first.Notice,
+              QStringLiteral("Line 2 of the record of sends '%1' is damaged and was skipped.")
+                  .arg(QDir::toNativeSeparators(Path)));
     EXPECT_EQ(record.Read().Notice, std::nullopt);  // told already
 
     ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("garbage\n");
+    file.write("\ngarbage\n");  // a blank line is no damage, but it counts
     file.close();
     const auto second = record.Read();
     EXPECT_EQ(second.DamagedLines, 2);
-    ASSERT_TRUE(second.Notice);
-    EXPECT_TRUE(second.Notice->startsWith(QStringLiteral("2 damaged lines")))
-        << second.Notice->toStdString();
+    EXPECT_EQ(second.Notice,
+              QStringLiteral("Lines 2 and 5 of the record of sends '%1' are damaged and were "
+                             "skipped.")
+                  .arg(QDir::toNativeSeparators(Path)));
+}
+
+// Past the first few, damaged lines are counted; in a record read from its end they are only
+// counted, as their numbers from the record's start are not known.
+TEST_F(SendRecordTest, ManyDamagedLinesNameTheFirstAndCountTheRest) {
+    const QByteArray good = SendLine(IdentitySend({7, 1234}, At(1)));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    Put(good + "a\nb\n" + good + "c\nd\ne\nf\ng\n");
+    EXPECT_EQ(SendRecord(Path).Read().Notice,
+              QStringLiteral("7 lines of the record of sends '%1' are damaged and were skipped: "
+                             "lines 2, 3, 5, 6, 7 and 2 more.")
+                  .arg(QDir::toNativeSeparators(Path)));
+    const auto cut = SendRecord(Path, good.size() + 10).Read();  // from the second good line
+    EXPECT_TRUE(cut.Cut);
+    ASSERT_TRUE(cut.Notice);
+    EXPECT_TRUE(cut.Notice->endsWith(
+        QStringLiteral("In the part of the record of sends '%1' that was read, 5 lines are "
+                       "damaged and were skipped.")
+            .arg(QDir::toNativeSeparators(Path))))
+        << cut.Notice->toStdString();
 }
 
 // A kill in the middle of a write (or a power failure) leaves half a line at the end: the
@@ -287,6 +309,88 @@ TEST_F(SendRecordTest, ForgetTakesOutOneThrottleAndKeepsEveryOtherLine) {
     EXPECT_EQ(contents.DamagedLines, 2);
     EXPECT_EQ(QDir(QFileInfo(Path).absolutePath()).entryList(QDir::Files),
               QStringList{QStringLiteral("sends.jsonl")});
+}
+
+// A record of 35 sends to 5 throttles, as the test writes it in the parent process.
+QByteArray ThirtyFiveSends() {
+    QByteArray record;
+    for (int i = 0; i < 35; ++i)
+        record += SendLine(NameSend({i % 5 + 1, 1000 + i % 5}, At(i % 60), "Ann", "Ann"));
+    return record;
+}
+
+// Forget on a full disk: the record stays byte for byte, no copy is left beside it, and the
+// system's reason is told. Whether the disk has no room for the lock file beside the record
+// (16 bytes) or only for that (1000 bytes, less than the lines kept).
+TEST_F(SendRecordTest, ForgetOnAFullDiskKeepsTheRecordAndSaysWhy) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    const QByteArray before = ThirtyFiveSends();
+    ASSERT_GT(before.size() * 4 / 5, 1000);
+    for (const rlim_t room : {rlim_t{16}, rlim_t{1000}}) {
+        SCOPED_TRACE(room);
+        Put(before);
+        const std::string said = SaidWithFileRoom(room, [&] {
+            return SendRecord(Path)
+                .Forget({1, 1000})
+                .value_or(QStringLiteral("forgotten"))
+                .toStdString();
+        });
+        EXPECT_EQ(said, "The throttle could not be taken out of the record of sends '" +
+                            QDir::toNativeSeparators(Path).toStdString() + "': File too large.");
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(QDir(QFileInfo(Path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("sends.jsonl")});
+    }
+    // With room enough, the same Forget goes through.
+    EXPECT_EQ(SaidWithFileRoom(RLIM_INFINITY,
+                               [&] {
+                                   return SendRecord(Path)
+                                       .Forget({1, 1000})
+                                       .value_or(QStringLiteral("forgotten"))
+                                       .toStdString();
+                               }),
+              "forgotten");
+    EXPECT_EQ(Contents().count('\n'), 28);
+}
+
+// A folder the user may not write in (as a read-only disk): the system's reason, and the record
+// as it was. Run as an unprivileged user (root may write anywhere).
+TEST_F(SendRecordTest, ForgetInAFolderThatCannotBeWrittenSaysWhy) {
+    const QString folder = QFileInfo(Path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Put(ThirtyFiveSends());
+    const auto open = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther;
+    for (const QString& each : {Dir.path(), Dir.filePath(QStringLiteral("data"))})
+        ASSERT_TRUE(QFile::setPermissions(each, open | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, open));
+    ASSERT_TRUE(QFile::setPermissions(
+        Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    const std::string said = SaidWithFileRoom(RLIM_INFINITY, [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("still root");
+        return SendRecord(Path)
+            .Forget({1, 1000})
+            .value_or(QStringLiteral("forgotten"))
+            .toStdString();
+    });
+    ASSERT_TRUE(QFile::setPermissions(folder, open | QFileDevice::WriteOwner));
+    EXPECT_EQ(said, "The throttle could not be taken out of the record of sends '" +
+                        QDir::toNativeSeparators(Path).toStdString() + "': Permission denied.");
+    EXPECT_EQ(Contents(), ThirtyFiveSends());
+}
+
+// Another program holding the record: Forget waits for it a while, then says so.
+TEST_F(SendRecordTest, ForgetWhileAnotherProgramHoldsTheRecordSaysSo) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    Put(ThirtyFiveSends());
+    QLockFile held(Path + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(SendRecord(Path).Forget({1, 1000}),
+              QStringLiteral("The throttle could not be taken out of the record of sends '%1': "
+                             "another program is writing it.")
+                  .arg(QDir::toNativeSeparators(Path)));
+    EXPECT_EQ(Contents(), ThirtyFiveSends());
 }
 
 // A record longer than the read limit is read from its first whole line in the last bytes of

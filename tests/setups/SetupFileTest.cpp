@@ -8,9 +8,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "FileRoom.h"
 #include "PrintQString.h"
 #include "SetupFile.h"
 #include "Setups.h"
+#include "TestFiles.h"
 
 namespace pace::testing {
 namespace {
@@ -89,7 +91,7 @@ TEST_P(SetupFileRefused, WithItsReason) {
     const SetupFileRead read =
         ParseSetupFile(GetParam().Contents, QStringLiteral("/s/t.pacesetup"));
     EXPECT_FALSE(read.Setup);
-    EXPECT_EQ(read.Error, QStringLiteral("'%1' cannot be opened as a setup: %2.")
+    EXPECT_EQ(read.Error, QStringLiteral("The file '%1' cannot be opened as a setup: %2.")
                               .arg(QDir::toNativeSeparators(QStringLiteral("/s/t.pacesetup")),
                                    QString::fromUtf8(GetParam().Reason)));
 }
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"NoJson", "{\"format\": \"pace-throttle-setup\",",
                     "unterminated object at character 33"},
-        RefusedCase{"Empty", "", "illegal value at character 0"},
+        RefusedCase{"Empty", "", "it is empty"},
+        RefusedCase{"OnlyBlanks", " \r\n\t\n", "it is empty"},
         RefusedCase{"NoObject", "[1, 2]", "it holds no JSON object"},
         RefusedCase{"AnotherFormat",
                     Changed([](QJsonObject& r) { r = Set(r, "format", "recording"); }),
@@ -190,10 +193,37 @@ TEST(SetupFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     const QString path = dir.filePath(QStringLiteral("missing/team.pacesetup"));
     const auto error = WriteSetupFile(path, FullSetup());
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->startsWith(
-        QStringLiteral("'%1' could not be written: ").arg(QDir::toNativeSeparators(path))))
+    EXPECT_TRUE(error->startsWith(QStringLiteral("The setup file '%1' could not be written: ")
+                                      .arg(QDir::toNativeSeparators(path))))
         << error->toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A full disk (a file may not grow past 200 bytes, and the setup written is longer): the system's
+// reason is told, a setup that was there stays byte for byte, and no new file is left, neither
+// under the name nor beside it.
+TEST(SetupFile, AFullDiskKeepsTheFileThereWholeAndLeavesNoNewOne) {
+    QTemporaryDir dir;
+    const QString there = dir.filePath(QStringLiteral("there.pacesetup"));
+    ThrottleSetup old;
+    old.Throttle = {3, 55};
+    ASSERT_EQ(WriteSetupFile(there, old), std::nullopt);
+    const std::string before = TestFileText(there);
+    ASSERT_LT(before.size(), 200u);
+    ASSERT_GT(SetupFileContents(FullSetup()).size(), 200);
+    for (const QString& path : {there, dir.filePath(QStringLiteral("new.pacesetup"))}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::string said = SaidWithFileRoom(200, [&] {
+            return WriteSetupFile(path, FullSetup())
+                .value_or(QStringLiteral("written"))
+                .toStdString();
+        });
+        EXPECT_EQ(said, "The setup file '" + QDir::toNativeSeparators(path).toStdString() +
+                            "' could not be written: File too large.");
+        EXPECT_EQ(TestFileText(there), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("there.pacesetup")});
+    }
 }
 
 // Writing over a setup goes through a new file: the old one stays whole until the new one is.
