@@ -104,8 +104,6 @@ public:
     QAction* Quit = nullptr;
     // The setup files opened or saved last, the latest first, each an entry that opens it.
     QMenu* RecentSetupsMenu = nullptr;
-    // At the menu bar's end: where Save Setup As saved the setup last.
-    QLabel* SetupSaved = nullptr;
 
     // The last TI payload built, and the curve payload of the last send.
     pace::ByteString IdCommand;

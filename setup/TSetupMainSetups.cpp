@@ -188,7 +188,7 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
         Dialogs_.StandardError(*failure);
         return;
     }
-    // A long name shortened in the middle, so that it leaves the menus their room.
+    // A long name shortened in the middle; the whole path in the tooltip.
     const QString name =
         said.fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, 180);
     said.setText(QStringLiteral("Saved as %1")
@@ -204,7 +204,10 @@ void TForm1::SaveSetupAsClick() {
                              QString::fromLatin1(SaveSetupCaption));
             return;
         }
-        SaveSetup(ShownSetup(), *SetupSaved);
+        // Said in the status line, in place of what it said before.
+        ShowStatus(QString());
+        SaveSetup(ShownSetup(), *StatusLine);
+        StatusLine->setVisible(!StatusLine->text().isEmpty());
     });
 }
 
@@ -289,12 +292,6 @@ void TForm1::BuildSetupActions() {
     SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
     connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
     ShowRecentSetups();
-
-    SetupSaved = new QLabel(MenuBar());
-    SetupSaved->setObjectName(QStringLiteral("SetupSaved"));
-    SetupSaved->setAccessibleName(QStringLiteral("Setup saved"));
-    SetupSaved->setContentsMargins(0, 0, 6, 0);
-    MenuBar()->setCornerWidget(SetupSaved, Qt::TopRightCorner);
 }
 
 void TForm1::UseRecentSetups(const QStringList& paths) {

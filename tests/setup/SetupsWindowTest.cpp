@@ -465,18 +465,17 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     EXPECT_EQ(Form->RecentSetups().constFirst(), Folder.filePath(QStringLiteral("b&c.pacesetup")));
 }
 
-// A save says where it went in the window it was made from: the menu bar's end for Save Setup
-// As, the line beside the buttons for Sent to Throttles; the whole path as its tooltip.
+// A save says where it went in the window it was made from: the status line for Save Setup As,
+// the line beside the buttons for Sent to Throttles; the whole path as its tooltip.
 TEST_F(SetupsWindowTest, ASaveSaysWhereItWentInItsWindow) {
     Show({7, 1234}, QStringLiteral("Zoë"));
     SetupAnswers.FileName = Folder.filePath(QStringLiteral("team.pacesetup"));
-    ASSERT_NE(Form->SetupSaved, nullptr);
-    EXPECT_EQ(Form->MenuBar()->cornerWidget(), Form->SetupSaved);
-    EXPECT_TRUE(Form->SetupSaved->text().isEmpty());
+    EXPECT_TRUE(Form->StatusLine->isHidden());
     Form->SaveSetupAsClick();
     EXPECT_TRUE(Dialogs.Boxes.empty());
-    EXPECT_EQ(Form->SetupSaved->text(), QStringLiteral("Saved as 'team.pacesetup'"));
-    EXPECT_EQ(Form->SetupSaved->toolTip(), QDir::toNativeSeparators(SetupAnswers.FileName));
+    EXPECT_EQ(Form->StatusLine->text(), QStringLiteral("Saved as 'team.pacesetup'"));
+    EXPECT_FALSE(Form->StatusLine->isHidden());
+    EXPECT_EQ(Form->StatusLine->toolTip(), QDir::toNativeSeparators(SetupAnswers.FileName));
 
     Form->SetIdClick();
     Dialogs.Boxes.clear();  // the configure prompt
@@ -486,7 +485,7 @@ TEST_F(SetupsWindowTest, ASaveSaysWhereItWentInItsWindow) {
     SetupAnswers.FileName = Folder.filePath(QStringLiteral("from the record.pacesetup"));
     window.SaveAsSetupFileClick();
     EXPECT_EQ(window.Progress->text(), QStringLiteral("Saved as 'from the record.pacesetup'"));
-    EXPECT_EQ(Form->SetupSaved->text(), QStringLiteral("Saved as 'team.pacesetup'"));
+    EXPECT_EQ(Form->StatusLine->text(), QStringLiteral("Saved as 'team.pacesetup'"));
     EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
@@ -506,12 +505,12 @@ TEST_F(SetupsWindowTest, ASaveOnAFullDiskSaysWhyAndLeavesTheFilesAndRecentSetups
     const std::string said = SaidWithFileRoom(200, [&] {
         std::string told;
         for (const QString& path : {fresh, there}) {
-            Form->SetupSaved->setText(QStringLiteral("Saved as earlier"));
+            Form->StatusLine->setText(QStringLiteral("Saved as earlier"));
             SetupAnswers.FileName = path;
             Form->SaveSetupAsClick();
             for (const auto& box : Dialogs.Boxes) told += box.Text.toStdString() + "\n";
             Dialogs.Boxes.clear();
-            told += "[" + Form->SetupSaved->text().toStdString() + "]\n";
+            told += "[" + Form->StatusLine->text().toStdString() + "]\n";
         }
         told += Form->RecentSetups().join(QLatin1Char('|')).toStdString();
         return told;
