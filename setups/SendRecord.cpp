@@ -339,6 +339,8 @@ std::optional<QString> SendRecord::Forget(ThrottleKey throttle) {
         copy.cancelWriting();
         return failed(why);
     }
+    // Windows renames nothing over a file that is open: the record is closed first.
+    file.close();
     if (const auto why = PutInPlace(copy, copied)) return failed(*why);
     return std::nullopt;
 }

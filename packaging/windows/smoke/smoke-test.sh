@@ -15,7 +15,8 @@
 # program and checks from outside that its window appears, that the transceiver is found
 # through the registry's port list and gets the hello byte and the link-up command byte for
 # byte, soon, whatever COM1 does; clicks Start in the test window and checks that the poll
-# goes out and that the telemetry shows in the bars of a screenshot; has pacemon draw a
+# goes out and that the telemetry shows in the bars of a screenshot; in the setup window sends,
+# forgets the throttle in Sent to Throttles and saves a setup file; has pacemon draw a
 # recording as pictures; uninstalls and checks that the programs are gone.
 set -euo pipefail
 
@@ -620,6 +621,73 @@ check_send_record() {
   note "pacecfg: Send ID/PIN after the prompt reached COM5 and is kept in ${record#"$WINEPREFIX/"}"
 }
 
+# Gives the keyboard to the setup window: a click on its label PIN. (Before its status line
+# shows: the designed area is found from the bottom of the window.)
+focus_setup_window() {
+  local wid=$1
+  read -r dx dy < <(client_origin "$wid" "${pacecfg_ClientArea[0]}" "${pacecfg_ClientArea[1]}")
+  xdotool mousemove --window "$wid" $((dx + pacecfg_Label1[0] + 2)) $((dy + pacecfg_Label1[1] + 2)) click 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+
+# pacecfg: File > Save Setup As (Ctrl+S) writes what the window shows to the file named in the
+# save dialog, as a setup file of the car sent to before.
+check_save_setup() {
+  local wid dialog saved="$WINEPREFIX/drive_c/saved.pacesetup"
+  wid=$(head -n1 "$work/state/pacecfg.wid")
+  rm -f "$saved"
+  focus_setup_window "$wid"
+  xdotool key ctrl+s
+  wait_for 15 sh -c "xdotool search --name '^Save Setup As\$' > '$work/state/save.wid' 2>/dev/null" ||
+    { echo "no Save Setup As dialog after Ctrl+S"; shot "$wid" "$work/shots/pacecfg-no-save.png"; return 1; }
+  dialog=$(head -n1 "$work/state/save.wid")
+  # Found as soon as it is made: it is drawn a moment later.
+  sleep 1
+  shot "$dialog" "$work/shots/pacecfg-save-setup.png" || true
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key ctrl+a
+  xdotool type --delay 20 'C:\saved.pacesetup'
+  xdotool key Return
+  wait_for 15 test -s "$saved" ||
+    { echo "no setup file C:\\saved.pacesetup after the save"; shot "$dialog" "$work/shots/pacecfg-save-failed.png"; return 1; }
+  cat "$saved"; echo
+  grep -q '"carId"' "$saved" || { echo "the saved setup names no car"; return 1; }
+  note "pacecfg: File > Save Setup As wrote C:\\saved.pacesetup (dialog in $work/shots/pacecfg-save-setup.png)"
+}
+
+# pacecfg: Throttle > Sent to Throttles (Alt+R, T), then Forget (Alt+F) and its question
+# answered: the record of sends keeps nothing of the throttle sent to before.
+check_forget() {
+  local wid sent record question
+  wid=$(head -n1 "$work/state/pacecfg.wid")
+  record=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Roaming/*' -name sends.jsonl | head -n1)
+  [ -n "$record" ] && grep -q '"carId"' "$record" || { echo "no send in the record to forget"; return 1; }
+  focus_setup_window "$wid"
+  xdotool key alt+r
+  sleep 0.5
+  xdotool key t
+  wait_for 15 sh -c "xdotool search --name '^Sent to Throttles\$' > '$work/state/sent.wid' 2>/dev/null" ||
+    { echo "no Sent to Throttles window after Alt+R, T"; shot "$wid" "$work/shots/pacecfg-no-sent.png"; return 1; }
+  sent=$(head -n1 "$work/state/sent.wid")
+  xdotool windowfocus --sync "$sent" 2>/dev/null || true
+  sleep 0.5
+  shot "$sent" "$work/shots/pacecfg-sent-to-throttles.png"
+  xdotool key alt+f
+  wait_for 15 sh -c "xdotool search --name '^Forget\$' > '$work/state/forget.wid' 2>/dev/null" ||
+    { echo "no Forget question after Alt+F"; shot "$sent" "$work/shots/pacecfg-no-forget.png"; return 1; }
+  question=$(head -n1 "$work/state/forget.wid")
+  sleep 0.5
+  shot "$question" "$work/shots/pacecfg-forget.png"
+  xdotool windowfocus --sync "$question" 2>/dev/null || true
+  xdotool key Return
+  wait_for 15 sh -c "! grep -q '\"carId\"' '$record'" ||
+    { echo "the record still holds the throttle after Forget:"; cat "$record"; return 1; }
+  wine "$work/bin/close-window.exe" "Sent to Throttles" || true
+  wait_for 15 sh -c "! xdotool search --name '^Sent to Throttles\$' >/dev/null 2>&1" ||
+    { echo "Sent to Throttles did not close"; return 1; }
+  note "pacecfg: Sent to Throttles > Forget took the throttle out of the record of sends"
+}
+
 # A setup file opened as a double-click opens it: through the file type the package registers,
 # pacecfg starts with it in its Sent to Throttles window.
 check_setup_file_opens() {
@@ -747,6 +815,8 @@ step "pacecfg finds the transceiver through the registry's port list" check_link
 step "pacecfg's window is painted" check_painted pacecfg
 step "pacecfg: Help > About from the keyboard" check_menu_about pacecfg
 step "pacecfg: a send goes out after the prompt and is kept in the record of sends" check_send_record
+step "pacecfg: Sent to Throttles > Forget takes the throttle out of the record" check_forget
+step "pacecfg: File > Save Setup As writes a setup file" check_save_setup
 step "Close pacecfg" stop_program pacecfg "$setup_caption"
 step "A setup file opens pacecfg by its file type" check_setup_file_opens
 step "Start pacemon: window \"$test_caption\"" start_program pacemon "$test_caption"
