@@ -630,29 +630,26 @@ focus_setup_window() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
-# pacecfg: File > Save Setup As (Ctrl+S) writes what the window shows to the file named in the
-# save dialog, as a setup file of the car sent to before.
+# pacecfg: File > Save Setup As (Ctrl+S) writes what the window shows, as a setup file of the
+# car sent to before, under the name the save dialog suggests, in the user's Documents where the
+# dialog opens. (The dialog is Wine's own: a picture of it cannot be taken from outside.)
 check_save_setup() {
-  local wid dialog saved="$WINEPREFIX/drive_c/saved.pacesetup"
+  local wid saved
   wid=$(head -n1 "$work/state/pacecfg.wid")
-  rm -f "$saved"
   focus_setup_window "$wid"
   xdotool key ctrl+s
   wait_for 15 sh -c "xdotool search --name '^Save Setup As\$' > '$work/state/save.wid' 2>/dev/null" ||
     { echo "no Save Setup As dialog after Ctrl+S"; shot "$wid" "$work/shots/pacecfg-no-save.png"; return 1; }
-  dialog=$(head -n1 "$work/state/save.wid")
-  # Found as soon as it is made: it is drawn a moment later.
   sleep 1
-  shot "$dialog" "$work/shots/pacecfg-save-setup.png" || true
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool key ctrl+a
-  xdotool type --delay 20 'C:\saved.pacesetup'
+  xdotool windowfocus --sync "$(head -n1 "$work/state/save.wid")" 2>/dev/null || true
   xdotool key Return
-  wait_for 15 test -s "$saved" ||
-    { echo "no setup file C:\\saved.pacesetup after the save"; shot "$dialog" "$work/shots/pacecfg-save-failed.png"; return 1; }
+  wait_for 15 sh -c "find '$WINEPREFIX/drive_c/users' -path '*/Documents/car *.pacesetup' -size +0 | grep -q ." ||
+    { echo "no setup file in the user's Documents after the save:";
+      find "$WINEPREFIX/drive_c" -name '*.pacesetup'; return 1; }
+  saved=$(find "$WINEPREFIX/drive_c/users" -path '*/Documents/car *.pacesetup' | head -n1)
   cat "$saved"; echo
   grep -q '"carId"' "$saved" || { echo "the saved setup names no car"; return 1; }
-  note "pacecfg: File > Save Setup As wrote C:\\saved.pacesetup (dialog in $work/shots/pacecfg-save-setup.png)"
+  note "pacecfg: File > Save Setup As wrote ${saved#"$WINEPREFIX/"}, in the user's Documents"
 }
 
 # pacecfg: Throttle > Sent to Throttles (Alt+R, T), then Forget (Alt+F) and its question
