@@ -81,23 +81,27 @@ TEST_F(SettingsFile, OneRecentFileComesBackAsOne) {
     EXPECT_EQ(Settings(Path()).RecentFiles(), QStringList{"/r/only.csv"});
 }
 
+// A test window remembered under "main" in the settings file, shown, moved to `place` and
+// closed there; `closedAt` gets its geometry when closed.
+void CloseWindowAt(const QString& path, QPoint place, QRect* closedAt = nullptr) {
+    WindowOnSeams<TTMain::TForm1> w;
+    auto& form = w.Make();
+    Settings settings(path);
+    form.RememberPlaceIn(settings, QStringLiteral("main"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.move(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos() == place; }));
+    if (closedAt != nullptr) *closedAt = form.geometry();
+    form.close();
+}
+
 // A window closed at a place opens there at the next run; a fresh start keeps the designed
 // size.
 TEST_F(SettingsFile, AWindowOpensWhereItWasClosed) {
     const QPoint moved(123, 87);
     QRect closedAt;
-    {
-        WindowOnSeams<TTMain::TForm1> w;
-        auto& form = w.Make();
-        Settings settings(Path());
-        form.RememberPlaceIn(settings, QStringLiteral("main"));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.move(moved);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos() == moved; }));
-        closedAt = form.geometry();
-        form.close();
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseWindowAt(Path(), moved, &closedAt));
     WindowOnSeams<TTMain::TForm1> w;
     auto& form = w.Make();
     Settings settings(Path());
@@ -112,17 +116,7 @@ TEST_F(SettingsFile, AWindowOpensWhereItWasClosed) {
 // and to the right of the remembered place; once the first is gone, the place is free again.
 TEST_F(SettingsFile, ASecondWindowOfTheSameNameCascadesFromTheRememberedPlace) {
     const QPoint remembered(60, 50);
-    {
-        WindowOnSeams<TTMain::TForm1> w;
-        auto& form = w.Make();
-        Settings settings(Path());
-        form.RememberPlaceIn(settings, QStringLiteral("main"));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.move(remembered);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos() == remembered; }));
-        form.close();
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseWindowAt(Path(), remembered));
     Settings settings(Path());
     WindowOnSeams<TTMain::TForm1> first;
     first.Make().RememberPlaceIn(settings, QStringLiteral("main"));
