@@ -292,8 +292,13 @@ TEST_F(MonitorRecordingsTest, TheFileReplayedOrOneThatCannotBeMadeIsRefusedAndTh
         QFile file(replayed);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    // A symbolic link; on Windows QFile::link makes a shortcut, which is a file of its own.
     const QString link = Dir.filePath(QStringLiteral("link.csv"));
+#ifdef Q_OS_WIN
+    const bool linked = false;
+#else
     const bool linked = QFile::link(replayed, link);
+#endif
     struct Case {
         std::string_view Name;
         QString Path;
