@@ -32,7 +32,7 @@ add_executable(core_tests
   setup/CurveMathTest.cpp
   setup/CurveSelfTestTest.cpp
   setup/CurveTextTest.cpp
-  setup/PayloadsTest.cpp
+  setup/AnsiCodePageTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
   recording/RecordingTest.cpp
