@@ -43,29 +43,6 @@ bool DemoLinesPrinted() {
 
 }  // namespace
 
-SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_ptr<SerialPort> demo,
-                               bool demoInUse)
-    : Serial_(std::move(serial)),
-      Demo_(std::move(demo)),
-      DemoInUse_(demoInUse),
-      SerialEvents_(ListenTo(*Serial_)),
-      DemoEvents_(ListenTo(*Demo_)) {}
-
-void DemoStream::Play(std::unique_ptr<TelemetrySource> source) {
-    Source_ = source ? std::move(source) : std::make_unique<DemoLap>();
-    Started_ = false;
-}
-
-void DemoStream::Restart(std::uint8_t carCode) {
-    Started_ = true;
-    Source_->Restart(carCode);
-}
-
-std::optional<TimedTelemetry> DemoStream::Next() {
-    if (!Started_) return std::nullopt;
-    return Source_->Next();
-}
-
 ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<TelemetrySource> replay,
                       SteadyClock clock) {
     const bool demoFirst = options.Demo || replay != nullptr;

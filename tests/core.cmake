@@ -27,10 +27,10 @@ add_executable(core_tests
   sim/DemoLapTest.cpp
   text/NumberTextTest.cpp
   text/HexTest.cpp
+  text/ExtendedPrecisionCheckTest.cpp
   setups/SetupChecksTest.cpp
   setups/AppendFileTest.cpp
   setup/CurveMathTest.cpp
-  setup/CurveSelfTestTest.cpp
   setup/CurveTextTest.cpp
   setup/PayloadsTest.cpp
   setup/ExtendedPrecisionTest.cpp
