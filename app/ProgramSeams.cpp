@@ -18,6 +18,7 @@
 
 #include "DemoLap.h"
 #include "DemoPort.h"
+#include "MonitorCommandLine.h"
 #include "PortReport.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
@@ -52,7 +53,7 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     auto demoPort = std::make_unique<DemoPort>(std::move(stream), std::move(clock));
     DemoPort* const demo = demoPort.get();
     // Not when the recording goes to standard output: the rows stay alone there.
-    if (DemoLinesPrinted() && options.RecordFile != "-") {
+    if (DemoLinesPrinted() && options.File(RecordOption) != "-") {
         demoPort->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
             std::fflush(stdout);
