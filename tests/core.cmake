@@ -28,8 +28,8 @@ add_executable(core_tests
   text/NumberTextTest.cpp
   text/HexTest.cpp
   text/ExtendedPrecisionCheckTest.cpp
-  setups/SetupChecksTest.cpp
-  setups/AppendFileTest.cpp
+  setupfiles/SetupChecksTest.cpp
+  setupfiles/AppendFileTest.cpp
   setup/CurveMathTest.cpp
   setup/CurveTextTest.cpp
   setup/PayloadsTest.cpp
