@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <map>
 
-#include "../setups/Setups.h"
+#include "../setupfiles/Setups.h"
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupLayout.h"

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "../setups/Setups.h"
+#include "../setupfiles/Setups.h"
 #include "CurveCells.h"
 #include "FileName.h"
 #include "FileRoom.h"
