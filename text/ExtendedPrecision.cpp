@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "ExtendedMath.h"
 #include "NumberText.h"
 
 namespace pace {
@@ -54,45 +56,11 @@ constexpr PrecisionCase Table[] = {
       100000000000000000}},
 };
 
-// The curve maths' power: a whole exponent by repeated squaring, lowest bit first; any other
-// as 2 raised to exponent * log2(base). The bases of the check lie in [0, 1] and its exponents
-// are positive.
-Extended Power(Extended base, double exponent) {
-    if (std::trunc(exponent) == exponent) {
-        auto n = static_cast<std::uint32_t>(exponent);
-        Extended result = 1;
-        Extended square = base;
-        for (;;) {
-            if (n & 1u) result *= square;
-            n >>= 1;
-            if (n == 0) return result;
-            square *= square;
-        }
-    }
-    if (base == 0) return 0;
-    return std::exp2(static_cast<Extended>(exponent) * std::log2(base));
-}
-
-// v rounded to the nearest whole number, an exact half to the even neighbour.
-std::int64_t RoundHalfEven(Extended v) {
-    Extended whole = std::floor(v);
-    const Extended fraction = v - whole;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += 1;
-    return static_cast<std::int64_t>(whole);
-}
-
-// The point of one column: Min + (1 - (1 - column / 10)^Shape) * (Max - Min), rounded.
-std::int64_t CurvePoint(int column, const PrecisionCase& c) {
-    const Extended base = 1.0L - static_cast<Extended>(column) / 10.0L;
-    const Extended a = Power(base, c.Shape);
-    const auto lo = static_cast<Extended>(c.Min);
-    const auto hi = static_cast<Extended>(c.Max);
-    return RoundHalfEven(lo + (1.0L - a) * (hi - lo));
-}
-
 // One thread's run: the points of every triple.
 struct Run {
     std::vector<std::vector<std::int64_t>> Points;
+    // For each triple, the curve maths' error, when it ended the calculation.
+    std::vector<std::string> Errors;
     std::string Precision;
 };
 
@@ -101,9 +69,15 @@ Run Compute() {
     run.Precision = X87PrecisionText();
     for (const auto& t : Table) {
         std::vector<std::int64_t> points;
-        for (int column = 0; column < static_cast<int>(t.Points.size()); ++column)
-            points.push_back(CurvePoint(column, t));
+        std::string error;
+        try {
+            for (int column = 0; column < static_cast<int>(t.Points.size()); ++column)
+                points.push_back(CurvePoint(column, t.Min, t.Max, t.Shape));
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
         run.Points.push_back(std::move(points));
+        run.Errors.push_back(std::move(error));
     }
     return run;
 }
@@ -124,6 +98,7 @@ bool Check(const Run& run, const char* where, std::ostringstream& report) {
         report << where << ": Min " << Number(t.Min) << " Max " << Number(t.Max) << " Shape "
                << Number(t.Shape) << ":";
         for (auto p : got) report << ' ' << p;
+        if (!run.Errors[i].empty()) report << " error: " << run.Errors[i];
         const bool same = std::equal(got.begin(), got.end(), t.Points.begin(), t.Points.end());
         if (same) {
             report << " ok\n";

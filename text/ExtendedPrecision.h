@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' --self-test: whether this build on this processor keeps the extended format's
 // full 64-bit precision, on the calling thread and on a second thread. It computes the points
-// of a few throttle curves (Min, Max, Shape; the curve maths' formula, in the same operations)
-// and compares them with the tables computed on Linux, where every intermediate is held at 64
-// bits. Some triples are chosen so that a single intermediate rounded to 53 bits (an x87 unit
+// of a few throttle curves (Min, Max, Shape) with the curve maths' own CurvePoint and compares
+// them with the tables computed on Linux, where every intermediate is held at 64 bits. Some
+// triples are chosen so that a single intermediate rounded to 53 bits (an x87 unit
 // left at double precision, as a new Windows thread may be) changes a point. No Qt here.
 #pragma once
 
