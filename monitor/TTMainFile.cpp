@@ -29,6 +29,7 @@
 
 #include "BoxText.h"
 #include "FileName.h"
+#include "MonitorFiles.h"
 #include "PlotWindow.h"
 #include "RecentFiles.h"
 #include "RecordFile.h"
@@ -72,8 +73,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildFileMenu() {
-    OwnFiles_ = std::make_unique<pace::QtMonitorFiles>(this);
-    Files_ = OwnFiles_.get();
     SessionsFolder_ = DefaultSessionsFolder();
 
     FileMenu = AddProgramMenu(QStringLiteral("&File"));
@@ -99,11 +98,13 @@ void TForm1::BuildFileMenu() {
     PlotRecording->setObjectName(QStringLiteral("PlotRecording"));
     PlotRecording->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(PlotRecording, &QAction::triggered, this, &TForm1::PlotRecordingClick);
-    RecentRecordingsMenu = FileMenu->addMenu(QStringLiteral("R&ecent Recordings"));
+    RecentRecordingsMenu = new pace::RecentFilesMenu(
+        QStringLiteral("R&ecent Recordings"), [this](const QString& path) { PlotFile(path); },
+        FileMenu);
+    FileMenu->addMenu(RecentRecordingsMenu);
     RecentRecordingsMenu->setObjectName(QStringLiteral("RecentRecordingsMenu"));
     FileMenu->addSeparator();
     Quit = AddQuit(FileMenu);
-    ShowRecentRecordings();
 
     // Below the designed area, in the desktop's font: the window grows by its height while it
     // shows, and the designed area keeps its size and place.
@@ -121,11 +122,6 @@ void TForm1::BuildFileMenu() {
     setAcceptDrops(true);
 }
 
-void TForm1::UseFiles(pace::MonitorFiles& files) {
-    Files_ = &files;
-    OwnFiles_.reset();
-}
-
 void TForm1::UseReplayPlayer(ReplayPlayer player) {
     Player_ = std::move(player);
     ReplayRecording->setEnabled(static_cast<bool>(Player_));
@@ -134,8 +130,7 @@ void TForm1::UseReplayPlayer(ReplayPlayer player) {
 void TForm1::RememberChoicesIn(pace::Settings& settings) {
     Settings_ = &settings;
     RecordingsFolder_ = settings.LastFolder(RecordingsPurpose);
-    RecentRecordings_ = settings.RecentFiles();
-    ShowRecentRecordings();
+    RecentRecordingsMenu->KeepIn(settings);
     const QString folder = settings.Text(SessionsFolderKey);
     SessionsFolder_ = folder.isEmpty() ? DefaultSessionsFolder() : folder;
     const bool keep = settings.Flag(KeepSessionsKey, false);
@@ -159,8 +154,8 @@ void TForm1::RecordSessionClick() {
     const QString folder = RecordingsFolder_.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : RecordingsFolder_;
-    const QString path = Files_->RecordingToWrite(
-        QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
+    const QString path = pace::AskRecordingToWrite(
+        Dialogs_, QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
     if (path.isEmpty()) return;
     RememberRecordingsFolder(path);
     pace::GuardedInBox(Dialogs_, [&] {
@@ -305,7 +300,7 @@ void TForm1::KeepEverySessionClick(bool keep) {
 }
 
 void TForm1::SessionsFolderClick() {
-    const QString folder = Files_->SessionsFolder(SessionsFolder_);
+    const QString folder = pace::AskSessionsFolder(Dialogs_, SessionsFolder_);
     if (folder.isEmpty()) return;
     SessionsFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
     if (Settings_ != nullptr) Settings_->SetText(SessionsFolderKey, SessionsFolder_);
@@ -337,7 +332,7 @@ void TForm1::ReadOffThread(std::function<void()> read, std::function<void()> don
 
 void TForm1::ReplayRecordingClick() {
     if (!Player_) return;
-    const QString path = Files_->RecordingToRead(ReplayCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(Dialogs_, ReplayCaption, RecordingsFolder_);
     if (!path.isEmpty()) ReplayFile(path);
 }
 
@@ -392,7 +387,7 @@ void TForm1::DemoTransceiverClick() {
 }
 
 void TForm1::PlotRecordingClick() {
-    const QString path = Files_->RecordingToRead(PlotCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(Dialogs_, PlotCaption, RecordingsFolder_);
     if (!path.isEmpty()) PlotFile(path);
 }
 
@@ -415,18 +410,15 @@ void TForm1::PlotFile(const QString& path) {
         [this, path, result] {
             if (const auto* why = std::get_if<std::string>(&result->Plot)) {
                 // A recent recording that is no longer there leaves the list.
-                if (result->Missing && RecentRecordings_.removeAll(path) > 0) {
-                    ShowRecentRecordings();
-                    if (Settings_ != nullptr) Settings_->ForgetRecentFile(path);
-                }
+                if (result->Missing) RecentRecordingsMenu->Forget(path);
                 Dialogs_.StandardError(pace::BoxText(*why));
                 return;
             }
             auto& plot = std::get<pace::RecordingPlot>(result->Plot);
             const std::string leftOut = plot.LeftOut();
             AddRecentRecording(path);
-            auto* window = new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(),
-                                                *Files_, Dialogs_, this);
+            auto* window =
+                new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(), Dialogs_, this);
             window->UseFolder(QFileInfo(path).absolutePath());
             window->setWindowFlag(Qt::Window);
             window->setAttribute(Qt::WA_DeleteOnClose);
@@ -445,16 +437,10 @@ void TForm1::PlotFile(const QString& path) {
 
 void TForm1::AddRecentRecording(const QString& path) {
     if (path == QLatin1String("-")) return;
-    RecentRecordings_ =
-        pace::WithNewestFirst(RecentRecordings_, path, pace::Settings::RecentFileCount);
-    ShowRecentRecordings();
-    if (Settings_ != nullptr) Settings_->AddRecentFile(RecentRecordings_.constFirst());
+    RecentRecordingsMenu->Add(path);
 }
 
-void TForm1::ShowRecentRecordings() {
-    pace::ShowRecentFiles(*RecentRecordingsMenu, RecentRecordings_,
-                          [this](const QString& path) { PlotFile(path); });
-}
+const QStringList& TForm1::RecentRecordings() const { return RecentRecordingsMenu->Files(); }
 
 // A recording dropped on the window.
 

@@ -286,7 +286,7 @@ void SentToThrottles::ForgetClick() {
     if (ChosenIsOpened()) {
         const QString text =
             QStringLiteral("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
-        if (!Form_.SetupQuestions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+        if (!Form_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
         const auto index =
             static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());
         Opened_.erase(Opened_.begin() + index);
@@ -299,7 +299,7 @@ void SentToThrottles::ForgetClick() {
                              "nothing of it after this.")
                              .arg(throttle.CarId)
                              .arg(throttle.Pin);
-    if (!Form_.SetupQuestions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+    if (!Form_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
     if (const auto failure = Form_.Record().Forget(throttle)) Form_.Boxes().StandardError(*failure);
     Refresh();
 }
