@@ -153,6 +153,18 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithMnemonicsAndTheUsualKeys) {
     EXPECT_FALSE(Form->ReplayRecording->isEnabled());
 }
 
+// Each entry that asks for a file or a folder asks for its kind: recordings, or a folder.
+TEST_F(FileMenuTest, EachChooserAsksForItsKindOfFile) {
+    for (QAction* entry : {Form->RecordSession, Form->ChooseSessionsFolder, Form->PlotRecording})
+        entry->trigger();  // each cancelled
+    EXPECT_EQ(
+        Dialogs.ChooserTexts(),
+        (std::vector<QString>{"save|Record Session|Recordings (*.csv)|", "folder|Sessions Folder||",
+                              "open|Plot Recording|Recordings (*.csv);;All files (*)|"}));
+    EXPECT_TRUE(Form->RecordingPath().isEmpty());
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
     const QString path = Dir.filePath("asked.csv");
     Dialogs.FileToSave = path;

@@ -439,6 +439,17 @@ TEST_F(SetupsWindowTest, TheFileAndThrottleMenusStandBeforeTheSharedOnes) {
     EXPECT_EQ(EntryTexts(*throttle), (QStringList{"Sent to &Throttles…|", "Send &All…|"}));
 }
 
+// Open Setup and Save Setup As ask for setup files; a name saved without a suffix gets theirs.
+TEST_F(SetupsWindowTest, TheChoosersAskForSetupFiles) {
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    Form->OpenSetup->trigger();  // cancelled
+    Form->SaveSetupAs->trigger();
+    EXPECT_EQ(Dialogs.ChooserTexts(),
+              (std::vector<QString>{"open|Open Setup|Throttle setups (*.pacesetup)|",
+                                    "save|Save Setup As|Throttle setups (*.pacesetup)|pacesetup"}));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOpensThem) {
     EXPECT_FALSE(Form->RecentSetupsMenu->isEnabled());
     Show({7, 1234}, QStringLiteral("Zoë"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -96,6 +97,21 @@ public:
         for (const Choice& choice : Choices)
             if (choice.Kind == kind) captions.push_back(choice.Caption);
         return captions;
+    }
+
+    // Each chooser asked, as "open", "save" or "folder", its caption, its filter and its
+    // default suffix, separated by '|'.
+    [[nodiscard]] std::vector<QString> ChooserTexts() const {
+        std::vector<QString> texts;
+        for (const Choice& c : Choices) {
+            const char* kind = c.Kind == Chooser::Open   ? "open"
+                               : c.Kind == Chooser::Save ? "save"
+                                                         : "folder";
+            texts.push_back(
+                QStringList{QString::fromLatin1(kind), c.Caption, c.Filter, c.DefaultSuffix}.join(
+                    QLatin1Char('|')));
+        }
+        return texts;
     }
 
     // Runs while a message box is "open", before it is answered.
