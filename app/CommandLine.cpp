@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -68,27 +68,7 @@ public:
                  QStringLiteral("Write every byte string sent and every frame received, and each "
                                 "step of the search, to <file> as text lines (- for standard "
                                 "error)."),
-                 QStringLiteral("file")),
-          Record_(QStringLiteral("record"),
-                  QStringLiteral("Record every telemetry frame shown, and the start, stop and "
-                                 "silences of the monitoring, to <file> as CSV."),
-                  QStringLiteral("file")),
-          Replay_(QStringLiteral("replay"),
-                  QStringLiteral("Try the program without a transceiver: a simulated "
-                                 "transceiver plays the recording <file> made with --record."),
-                  QStringLiteral("file")),
-          Plot_(QStringLiteral("plot"),
-                QStringLiteral("Draw the recording <file> made with --record in a window: "
-                               "throttle, brake, lane-change presses, silences, events and "
-                               "battery over time, the share of the time at each throttle "
-                               "position, and a summary. No transceiver is used."),
-                QStringLiteral("file")),
-          Export_(QStringLiteral("export"),
-                  QStringLiteral("With --plot: write the drawing to the picture <file> (PNG or "
-                                 "SVG, by its name's ending) instead of showing it, and exit. "
-                                 "Needs no display."),
-                  QStringLiteral("file")),
-          TakesRecording_(info.TakesRecording) {
+                 QStringLiteral("file")) {
         // Qt's own options are single-dash words (-platform, -style).
         Parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser_.setApplicationDescription(QString::fromUtf8(info.Identity.Description));
@@ -99,11 +79,9 @@ public:
         Add(ListPorts_);
         Add(Demo_);
         Add(Trace_);
-        if (TakesRecording_) {
-            Add(Record_);
-            Add(Replay_);
-            Add(Plot_);
-            Add(Export_);
+        for (const ProgramOption& own : info.Options) {
+            Own_.emplace_back(own.Name, own.Description, own.ValueName);
+            Add(Own_.back());
         }
         if (!info.FileArgumentHelp.isEmpty())
             Parser_.addPositionalArgument(QStringLiteral("file"), info.FileArgumentHelp,
@@ -145,14 +123,16 @@ public:
     [[nodiscard]] bool DemoSet() const { return Parser_.isSet(Demo_); }
     [[nodiscard]] bool TraceSet() const { return Parser_.isSet(Trace_); }
     [[nodiscard]] std::string Trace() const { return Parser_.value(Trace_).toStdString(); }
-    // The recording's options (--record, --replay, --plot, --export): never set, and empty, for
-    // a program that does not take them.
-    enum class FileOption { Record, Replay, Plot, Export };
-    [[nodiscard]] bool Set(FileOption option) const {
-        return TakesRecording_ && Parser_.isSet(Of(option));
-    }
-    [[nodiscard]] std::string Value(FileOption option) const {
-        return TakesRecording_ ? Parser_.value(Of(option)).toStdString() : std::string();
+    // Whether the option `name` (any of the program's) is given, also with an empty value.
+    [[nodiscard]] bool Given(const QString& name) const { return Parser_.isSet(name); }
+    // The program's own options that are given, with their values.
+    [[nodiscard]] std::map<std::string, std::string, std::less<>> OwnFiles() const {
+        std::map<std::string, std::string, std::less<>> files;
+        for (const auto& option : Own_)
+            if (Parser_.isSet(option))
+                files.emplace(option.names().constFirst().toStdString(),
+                              Parser_.value(option).toStdString());
+        return files;
     }
     // The first of the program's own actions that is given, with its value, by its index.
     [[nodiscard]] std::optional<std::size_t> ActionSet() const {
@@ -166,7 +146,7 @@ public:
     // The first option that takes one value and was given more than once, as "--name".
     [[nodiscard]] QString GivenTwice() const {
         std::vector<const QCommandLineOption*> single{&Trace_};
-        if (TakesRecording_) single.insert(single.end(), {&Record_, &Replay_, &Plot_, &Export_});
+        for (const auto& own : Own_) single.push_back(&own);
         for (const auto& action : Actions_) single.push_back(&action);
         for (const QCommandLineOption* option : single)
             if (Parser_.values(*option).size() > 1)
@@ -205,20 +185,6 @@ private:
         for (const char* name : alone) Add(HiddenOption(QString::fromLatin1(name)));
     }
 
-    [[nodiscard]] const QCommandLineOption& Of(FileOption option) const {
-        switch (option) {
-            case FileOption::Record:
-                return Record_;
-            case FileOption::Replay:
-                return Replay_;
-            case FileOption::Plot:
-                return Plot_;
-            case FileOption::Export:
-                break;
-        }
-        return Export_;
-    }
-
     QCommandLineParser Parser_;
     QCommandLineOption Help_;
     QCommandLineOption HelpAll_;
@@ -227,14 +193,11 @@ private:
     QCommandLineOption ListPorts_;
     QCommandLineOption Demo_;
     QCommandLineOption Trace_;
-    QCommandLineOption Record_;
-    QCommandLineOption Replay_;
-    QCommandLineOption Plot_;
-    QCommandLineOption Export_;
+    // The program's own options, in the order of ProgramInfo::Options.
+    std::vector<QCommandLineOption> Own_;
     std::vector<QCommandLineOption> Actions_;
     // The names of the options that take a value.
     QStringList ValueNames_;
-    bool TakesRecording_ = false;
 };
 
 #ifdef _WIN32
@@ -382,16 +345,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         return refuse(QStringLiteral("unexpected argument '%1'").arg(named.constFirst()));
     if (openFile && openFile->isEmpty())
         return refuse(QStringLiteral("the file to open has an empty name"));
-    using enum Parser::FileOption;
-    CommandLineOptions options{parser.Ports(),       parser.DemoSet(),
-                               parser.Trace(),       parser.Value(Record),
-                               parser.Value(Replay), parser.Value(Plot),
-                               parser.Value(Export), openFile.value_or(QString()).toStdString()};
-    // An option given with an empty name.
-    const auto empty = [](bool set, const std::string& value) { return set && value.empty(); };
+    CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(),
+                               openFile.value_or(QString()).toStdString(), parser.OwnFiles()};
     for (const auto& port : options.Ports)
         if (port.empty()) return refuse(QStringLiteral("--port needs the name of a port"));
-    const bool probesNoPort = options.Demo || !options.ReplayFile.empty();
+    // A file the simulated transceiver plays takes the place of the ports, as --demo does.
+    bool probesNoPort = options.Demo;
+    for (const ProgramOption& own : info.Options)
+        if (own.InPlaceOfPorts && !options.File(own.Name.toStdString()).empty())
+            probesNoPort = true;
     if (parser.ListPortsSet()) {
         if (probesNoPort)
             return refuse(
@@ -404,47 +366,34 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         return refuse(
             QStringLiteral("--demo and --replay probe no serial port; they cannot be "
                            "given with --port"));
-    if (options.Demo && !options.ReplayFile.empty())
-        return refuse(QStringLiteral("--demo and --replay cannot be given together"));
-    if (empty(parser.Set(Plot), options.PlotFile))
-        return refuse(QStringLiteral("--plot needs the name of a recording"));
-    if (empty(parser.Set(Export), options.ExportPicture))
-        return refuse(QStringLiteral("--export needs the name of a picture file"));
-    if (parser.Set(Export) && !parser.Set(Plot))
-        return refuse(QStringLiteral("--export needs --plot FILE"));
-    if (parser.Set(Plot) && (options.Demo || !options.ReplayFile.empty() ||
-                             !options.RecordFile.empty() || !options.Ports.empty()))
-        return refuse(
-            QStringLiteral("--plot draws a recording without a transceiver; it cannot "
-                           "be given with --port, --demo, --replay or --record"));
-    // Drawing a recording opens no link: there would be nothing to trace.
-    if (parser.Set(Plot) && parser.TraceSet())
-        return refuse(
-            QStringLiteral("--plot draws a recording without a transceiver, so there "
-                           "is no link to trace; --trace cannot be given with it"));
-    if (empty(parser.TraceSet(), options.TraceFile))
+    if (info.Rules) {
+        if (const auto broken =
+                info.Rules(options, [&parser](const QString& name) { return parser.Given(name); }))
+            return refuse(*broken);
+    }
+    // An option given with an empty name.
+    if (parser.TraceSet() && options.TraceFile.empty())
         return refuse(QStringLiteral("--trace needs a file name, or - for standard error"));
-    if (empty(parser.Set(Record), options.RecordFile))
-        return refuse(QStringLiteral("--record needs a file name, or - for standard output"));
-    if (empty(parser.Set(Replay), options.ReplayFile))
-        return refuse(QStringLiteral("--replay needs the name of a recording"));
+    for (const ProgramOption& own : info.Options)
+        if (parser.Given(own.Name) && options.File(own.Name.toStdString()).empty())
+            return refuse(own.NeedsText);
     // One file in two roles would be emptied or overwritten by the other (a picture written
     // over the recording it draws, too).
-    const struct {
-        const char* Option;
-        const std::string& File;
-    } files[] = {{"--replay", options.ReplayFile},
-                 {"--record", options.RecordFile},
-                 {"--trace", options.TraceFile},
-                 {"--plot", options.PlotFile},
-                 {"--export", options.ExportPicture}};
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j)
+    struct Role {
+        QString Option;
+        std::string File;
+    };
+    std::vector<Role> files;
+    for (const QString& name : info.DistinctFiles)
+        files.push_back({QStringLiteral("--") + name, name == QLatin1String("trace")
+                                                          ? options.TraceFile
+                                                          : options.File(name.toStdString())});
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j)
             if (!files[i].File.empty() && !files[j].File.empty() && files[i].File != "-" &&
                 files[j].File != "-" && SameFile(files[i].File, files[j].File))
                 return refuse(QStringLiteral("%1 and %2 name the same file %3; give each its own")
-                                  .arg(QString::fromLatin1(files[i].Option),
-                                       QString::fromLatin1(files[j].Option),
+                                  .arg(files[i].Option, files[j].Option,
                                        QString::fromStdString(QuotedFileName(files[j].File))));
     return options;
 }

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -53,12 +56,37 @@ struct ProgramAction {
 // failed, 2 when the report could not be written.
 [[nodiscard]] ProgramAction SelfTestAction(std::function<int(const std::string& file)> write);
 
+// An option that only one program has and that names one file, given at most once.
+struct ProgramOption {
+    QString Name;       // without the dashes
+    QString ValueName;  // shown in the help as <ValueName>
+    QString Description;
+    // The refusal when it is given an empty name.
+    QString NeedsText;
+    // The file is played by the simulated transceiver: no serial port is probed.
+    bool InPlaceOfPorts = false;
+};
+
+struct CommandLineOptions;
+
+// A program's own rules between its options: the refusal's message, or nothing. `given` tells
+// whether an option (its name without the dashes) is on the command line, also with an empty
+// value.
+using OptionRules = std::function<std::optional<QString>(
+    const CommandLineOptions& options, const std::function<bool(const QString& name)>& given)>;
+
 struct ProgramInfo {
     ProgramIdentity Identity;
-    bool TakesRecording = false;  // --record, --replay, --plot, --export (the test program)
+    // Listed after the options both programs have, in this order.
+    std::vector<ProgramOption> Options;
     std::vector<ProgramAction> Actions;
     // One file to open, named without an option; its help line. Empty: none is taken.
     QString FileArgumentHelp;
+    // Asked once the ports are understood, before the names of the files are.
+    OptionRules Rules;
+    // The options (the program's own, or "trace") that may not name one file, in the order a
+    // refusal names two of them.
+    std::vector<QString> DistinctFiles;
 };
 
 // What the command line asks of a program that goes on to show its window.
@@ -71,18 +99,16 @@ struct CommandLineOptions {
     // --trace FILE: every byte string written and frame read, and each step of the search, as
     // text lines; "-" is standard error. Empty: no trace.
     std::string TraceFile;
-    // --record FILE: every telemetry frame shown, as CSV; "-" is standard output. Empty: no
-    // recording.
-    std::string RecordFile;
-    // --replay FILE: the simulated transceiver plays this recording. Empty: none.
-    std::string ReplayFile;
-    // --plot FILE: a window draws this recording instead of the test window. Empty: none.
-    std::string PlotFile;
-    // --export PICTURE (with --plot): the drawing is written to this PNG or SVG file instead of
-    // shown. Empty: shown.
-    std::string ExportPicture;
     // The file named without an option (ProgramInfo::FileArgumentHelp). Empty: none.
     std::string OpenFile;
+    // The program's own options that are given, by name, with their files.
+    std::map<std::string, std::string, std::less<>> Files;
+
+    // The file the program's own option `name` names; empty when it is not given.
+    [[nodiscard]] std::string File(std::string_view name) const {
+        const auto found = Files.find(name);
+        return found != Files.end() ? found->second : std::string();
+    }
 };
 
 // Either the options of a program that goes on, or how it ends at once.
@@ -99,7 +125,8 @@ using CommandLine = std::variant<CommandLineOptions, Exit>;
 // print something and end the program (--help, --help-all, --version, --list-ports, and the
 // program's own actions) give an Exit with that text. A command line that is not understood or
 // contradicts itself (an empty file or port name, an option that takes one file given twice,
-// one file named by two of --trace, --record and --replay) gives an Exit with a message and
+// the program's own rules broken, one file named by two of ProgramInfo::DistinctFiles) gives an
+// Exit with a message and
 // ExitStatus::Refused. Otherwise the options; the window system's own options (-platform,
 // -style...) are accepted and left to the application object. After "--" every argument is a
 // file name, also the value of an option given just before it (--plot -- -dash.csv).

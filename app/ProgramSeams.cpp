@@ -18,6 +18,7 @@
 
 #include "DemoLap.h"
 #include "DemoPort.h"
+#include "MonitorCommandLine.h"
 #include "PortReport.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
@@ -43,29 +44,6 @@ bool DemoLinesPrinted() {
 
 }  // namespace
 
-SwitchablePort::SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_ptr<SerialPort> demo,
-                               bool demoInUse)
-    : Serial_(std::move(serial)),
-      Demo_(std::move(demo)),
-      DemoInUse_(demoInUse),
-      SerialEvents_(ListenTo(*Serial_)),
-      DemoEvents_(ListenTo(*Demo_)) {}
-
-void DemoStream::Play(std::unique_ptr<TelemetrySource> source) {
-    Source_ = source ? std::move(source) : std::make_unique<DemoLap>();
-    Started_ = false;
-}
-
-void DemoStream::Restart(std::uint8_t carCode) {
-    Started_ = true;
-    Source_->Restart(carCode);
-}
-
-std::optional<TimedTelemetry> DemoStream::Next() {
-    if (!Started_) return std::nullopt;
-    return Source_->Next();
-}
-
 ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<TelemetrySource> replay,
                       SteadyClock clock) {
     const bool demoFirst = options.Demo || replay != nullptr;
@@ -75,7 +53,7 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     auto demoPort = std::make_unique<DemoPort>(std::move(stream), std::move(clock));
     DemoPort* const demo = demoPort.get();
     // Not when the recording goes to standard output: the rows stay alone there.
-    if (DemoLinesPrinted() && options.RecordFile != "-") {
+    if (DemoLinesPrinted() && options.File(RecordOption) != "-") {
         demoPort->AddReport([](const std::string& line) {
             std::printf("Demo: %s\n", line.c_str());
             std::fflush(stdout);

@@ -16,76 +16,18 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "DemoStream.h"
 #include "Discovery.h"
-#include "ForwardingPort.h"
 #include "LinkTrace.h"
 #include "PortList.h"
 #include "SerialPort.h"
+#include "SwitchablePort.h"
 #include "TelemetrySource.h"
 #include "TransceiverServices.h"
 
 namespace pace {
 
 class DemoPort;
-
-// A serial port that passes every call on to one of two: the serial port or the demo port,
-// and the events of either on to its listener. Switch only while the port is closed.
-class SwitchablePort : public ForwardingPort {
-public:
-    SwitchablePort(std::unique_ptr<SerialPort> serial, std::unique_ptr<SerialPort> demo,
-                   bool demoInUse);
-
-    void UseDemo(bool demo) { DemoInUse_ = demo; }
-    [[nodiscard]] bool DemoInUse() const { return DemoInUse_; }
-
-protected:
-    [[nodiscard]] SerialPort& Inner() const override { return DemoInUse_ ? *Demo_ : *Serial_; }
-
-private:
-    std::unique_ptr<SerialPort> Serial_;
-    std::unique_ptr<SerialPort> Demo_;
-    bool DemoInUse_;
-    PortListening SerialEvents_;
-    PortListening DemoEvents_;
-};
-
-// The list of the port that `port` passes calls on to now: the serial ports, or "Demo".
-class SwitchablePortList : public PortList {
-public:
-    SwitchablePortList(const SwitchablePort& port, std::unique_ptr<PortList> serial,
-                       std::unique_ptr<PortList> demo)
-        : Port_(port), Serial_(std::move(serial)), Demo_(std::move(demo)) {}
-    [[nodiscard]] std::vector<PortEntry> Read() override { return Current().Read(); }
-    [[nodiscard]] bool MayHaveChanged() override { return Current().MayHaveChanged(); }
-    [[nodiscard]] std::vector<std::string> Notes(const std::vector<PortEntry>& listed) override {
-        return Current().Notes(listed);
-    }
-
-private:
-    [[nodiscard]] PortList& Current() const { return Port_.DemoInUse() ? *Demo_ : *Serial_; }
-
-    const SwitchablePort& Port_;
-    std::unique_ptr<PortList> Serial_;
-    std::unique_ptr<PortList> Demo_;
-};
-
-// What the demo transceiver streams: the demo lap, or a recording played in its place. What it
-// plays can be changed while the demo port is closed; a source put in plays from the next poll.
-class DemoStream : public TelemetrySource {
-public:
-    explicit DemoStream(std::unique_ptr<TelemetrySource> source) : Source_(std::move(source)) {}
-
-    // Plays `source` from the next poll on, in place of what was played; none: the demo lap.
-    void Play(std::unique_ptr<TelemetrySource> source);
-
-    void Restart(std::uint8_t carCode) override;
-    [[nodiscard]] std::optional<TimedTelemetry> Next() override;
-
-private:
-    std::unique_ptr<TelemetrySource> Source_;
-    // A source put in has not been polled yet: it sends nothing before its start.
-    bool Started_ = true;
-};
 
 struct ProgramSeams {
     std::unique_ptr<SerialPort> Port;

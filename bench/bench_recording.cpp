@@ -28,6 +28,7 @@
 
 #include "CommandLine.h"
 #include "FirstPaint.h"
+#include "MonitorCommandLine.h"
 #include "Program.h"
 #include "ProgramSeams.h"
 #include "RecordFile.h"
@@ -41,7 +42,7 @@ using pace::bench::MonotonicNs;
 
 int Window(int argc, char** argv, const std::string& file) {
     pace::CommandLineOptions options;
-    options.ReplayFile = file;
+    options.Files[pace::ReplayOption] = file;
     // What pacemon's main does before its window: the replay is read and checked.
     auto replay = pace::OpenReplay(file);
     QApplication application(argc, argv);

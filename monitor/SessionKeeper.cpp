@@ -36,6 +36,12 @@ void SessionKeeper::Follow(const MonitorEvent& event) {
     if (event.What == Kind::Stopped || event.What == Kind::Lost) Run_.reset();
 }
 
+void SessionKeeper::EndRun() {
+    if (!Run_) return;
+    Run_->Recorder().Stopped();
+    Run_.reset();
+}
+
 void SessionKeeper::Begin() {
     Run_.reset();
     try {

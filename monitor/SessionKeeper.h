@@ -29,6 +29,9 @@ public:
 
     // Follows the monitor: a start opens the run's file, the stop or the loss closes it.
     void Follow(const MonitorEvent& event);
+    // Ends the run being kept now, as Close ends it: its file gets its stop row and is closed.
+    // The next start begins a run again.
+    void EndRun();
 
     [[nodiscard]] const QString& Folder() const { return Folder_; }
     // The file of the run being kept; empty between runs.

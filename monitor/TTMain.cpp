@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStringList>
-#include <algorithm>
 #include <utility>
 
 #include "BoxText.h"
@@ -75,7 +74,8 @@ TForm1::TForm1(const pace::WindowSeams& seams, QWidget* parent)
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Clock_(seams.Clock),
-      Refresh_(seams.Refresh) {
+      Refresh_(seams.Refresh),
+      Recordings_(Monitor_, Clock_) {
     BuildControls();
     BuildFileMenu();
 
@@ -83,7 +83,9 @@ TForm1::TForm1(const pace::WindowSeams& seams, QWidget* parent)
     Refresh_.OnTick = [this] { RefreshDisplay(); };
     // The display follows the monitor first, then the recording.
     Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnDisplay(event); });
-    Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnRecordings(event); });
+    Monitor_.Follow([this](const pace::MonitorEvent& event) { Recordings_.Follow(event); });
+    Recordings_.OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+    Recordings_.OnChanged = [this] { RecordingsChanged(); };
 
     Timer1.OnTick = [this] { OnTimer1(); };
     pace::Guarded(Dialogs_, [this] { FormCreate(); });
@@ -177,39 +179,15 @@ void TForm1::FormClose() {
     Discovery_.Close();
 }
 
-void TForm1::RecordTo(pace::TelemetryRecorder& recorder) {
-    Recorders_.push_back(&recorder);
-    recorder.OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
-    if (Monitor_.Running()) recorder.Started(Monitor_.CarCode());
-}
+void TForm1::RecordTo(pace::TelemetryRecorder& recorder) { Recordings_.RecordTo(recorder); }
 
 void TForm1::StopRecordingTo(pace::TelemetryRecorder& recorder) {
-    const auto found = std::find(Recorders_.begin(), Recorders_.end(), &recorder);
-    if (found == Recorders_.end()) return;
-    Recorders_.erase(found);
-    if (Monitor_.Running()) recorder.Stopped();
-    recorder.OnFailed = nullptr;
+    Recordings_.StopRecordingTo(recorder);
 }
 
-void TForm1::KeepSessionsIn(const QString& folder) {
-    KeepNoSessions();
-    Keeper_ = std::make_unique<pace::SessionKeeper>(folder);
-    Keeper_->OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
-}
+void TForm1::KeepSessionsIn(const QString& folder) { Recordings_.KeepSessionsIn(folder); }
 
-void TForm1::KeepNoSessions() {
-    if (Keeper_ && Monitor_.Running())
-        Keeper_->Follow({pace::MonitorEvent::Kind::Stopped, Monitor_.CarCode(), {}, true});
-    Keeper_.reset();
-}
-
-void TForm1::FollowOnRecordings(const pace::MonitorEvent& event) {
-    for (auto* recorder : Recorders_) pace::Record(*recorder, event);
-    if (Keeper_) Keeper_->Follow(event);
-    if (event.What == pace::MonitorEvent::Kind::Started) RunSince_ = Clock_();
-    // A kept run begins with the start and ends with the stop or the loss.
-    if (event.What != pace::MonitorEvent::Kind::Frame) ShowRecordingLine();
-}
+void TForm1::KeepNoSessions() { Recordings_.KeepNoSessions(); }
 
 void TForm1::ShowRecordingFailure(const std::string& why) {
     // Not inside the handler that wrote: its box would run events in the middle of it.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QStringList>
-#include <QThread>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -11,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundReads.h"
 #include "Dialogs.h"
 #include "FrameCodec.h"
 #include "LevelBar.h"
+#include "MonitorRecordings.h"
 #include "NumEdit.h"
 #include "PortList.h"
 #include "RecentFiles.h"
 #include "SerialPort.h"
-#include "SessionKeeper.h"
 #include "SteadyClock.h"
 #include "Telemetry.h"
 #include "TelemetryRecorder.h"
@@ -122,7 +122,7 @@ public:
     // Keeps no more runs; the run being kept ends with a stop row.
     void KeepNoSessions();
     // The keeper of every run, none when runs are not kept.
-    [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Keeper_.get(); }
+    [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Recordings_.Keeper(); }
 
     // What plays a recording in the demo transceiver, named `path`, in place of its lap, or
     // given none, the lap again; the demo port is closed then. Without one, Replay Recording
@@ -141,7 +141,7 @@ public:
     // Ends the recording: the file gets its stop row during a run, and is closed.
     void StopRecording();
     // The file recorded into now; empty when none.
-    [[nodiscard]] const QString& RecordingPath() const { return RecordingPath_; }
+    [[nodiscard]] const QString& RecordingPath() const { return Recordings_.RecordingPath(); }
     // The line below the designed area: what is recorded and for how long, a line for the
     // recording and one for the kept run; empty when nothing.
     [[nodiscard]] QString RecordingText() const;
@@ -205,30 +205,23 @@ private:
     void RememberRecordingsFolder(const QString& path);
     // Keeps every run in the sessions folder, or none.
     void KeepSessions(bool keep);
-    // A part of the recording line: what is recorded, the word before the file's name, the
-    // name, and for how long.
-    struct RecordingLinePart {
-        QString What;
-        QString In;
-        QString Name;
-        QString Time;
-    };
-    [[nodiscard]] std::vector<RecordingLinePart> RecordingLineParts() const;
     // Says what is recorded in the line below the designed area, shown only then.
     void ShowRecordingLine();
     // Shows or hides the line below the designed area, the window growing or shrinking by its
     // height.
     void ShowRecordingLine(bool shown);
-    // Runs `read` off the user-interface thread, then `done` on it.
-    void ReadOffThread(std::function<void()> read, std::function<void()> done);
+    // Runs `read` off the user-interface thread (Readings_), then hands what it gave to `use`
+    // on it, an error `use` raises shown in the standard error box; then says RecordingRead.
+    template <class Read, class Use>
+    void ReadOffThread(Read read, Use use);
     void OnTimer1();
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
     void ShowLaneChange(bool pressed);
     // The display's part of what the monitor tells.
     void FollowOnDisplay(const pace::MonitorEvent& event);
-    // The recordings' part of what the monitor tells.
-    void FollowOnRecordings(const pace::MonitorEvent& event);
+    // What the recordings record changed: the File menu's entry and the recording line.
+    void RecordingsChanged();
     // Shows `why` a recording failed once the handler that hit it is over.
     void ShowRecordingFailure(const std::string& why);
     // After the frames of one receive event: shows them now or at the end of the refresh
@@ -249,15 +242,8 @@ private:
     pace::TelemetryDisplay Shown_;
     // A telemetry frame was shown since the last receive event ended.
     bool FrameShown_ = false;
-    std::vector<pace::TelemetryRecorder*> Recorders_;
-    std::unique_ptr<pace::SessionKeeper> Keeper_;
-
-    // The File menu's recording, its file and when it began.
-    std::unique_ptr<pace::SessionRecording> Recording_;
-    QString RecordingPath_;
-    std::chrono::steady_clock::time_point RecordingSince_{};
-    // When the run being kept began.
-    std::chrono::steady_clock::time_point RunSince_{};
+    // What follows the monitor into files: the File menu's recording and the kept runs.
+    pace::MonitorRecordings Recordings_;
     // What the window grew by for the recording line.
     int RecordingLineHeight_ = 0;
     ReplayPlayer Player_;
@@ -266,8 +252,8 @@ private:
     pace::Settings* Settings_ = nullptr;
     QString RecordingsFolder_;
     QString SessionsFolder_;
-    // The recordings being read off the user-interface thread.
-    std::vector<std::unique_ptr<QThread>> Readings_;
+    // The recordings being read off the user-interface thread; they end before the window.
+    pace::BackgroundReads Readings_;
 };
 
 }  // namespace TTMain

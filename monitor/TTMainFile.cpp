@@ -16,19 +16,15 @@
 #include <QResizeEvent>
 #include <QSizePolicy>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "BoxText.h"
-#include "FileName.h"
 #include "MonitorFiles.h"
 #include "PlotWindow.h"
 #include "RecentFiles.h"
@@ -36,7 +32,6 @@
 #include "RecordingSource.h"
 #include "Settings.h"
 #include "TTMain.h"
-#include "TimeText.h"
 #include "WindowPlace.h"
 
 namespace TTMain {
@@ -52,23 +47,11 @@ const QString SessionsFolderKey = QStringLiteral("sessions/folder");
 const QString ReplayCaption = QStringLiteral("Replay Recording");
 const QString PlotCaption = QStringLiteral("Plot Recording");
 
-[[nodiscard]] QString Quoted(const QString& path) {
-    return QString::fromStdString(
-        pace::QuotedFileName(QDir::toNativeSeparators(path).toStdString()));
-}
-
-// Whether the two names are one file that is there (also through a link).
-[[nodiscard]] bool SameFile(const QString& a, const QString& b) {
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}
-
 }  // namespace
 
 TForm1::~TForm1() {
-    // A recording being read: its thread ends with the reading.
-    for (const auto& reading : Readings_) reading->wait();
-    // The plot windows go before the files and boxes they use.
+    // The plot windows go before the files and boxes they use; a recording still being read
+    // is waited for as the window's readings go.
     qDeleteAll(findChildren<pace::PlotWindow*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -147,7 +130,7 @@ void TForm1::RememberRecordingsFolder(const QString& path) {
 // Recording a session.
 
 void TForm1::RecordSessionClick() {
-    if (Recording_) {
+    if (Recordings_.Recording()) {
         StopRecording();
         return;
     }
@@ -159,76 +142,29 @@ void TForm1::RecordSessionClick() {
     if (path.isEmpty()) return;
     RememberRecordingsFolder(path);
     pace::GuardedInBox(Dialogs_, [&] {
-        // Recording into it would replace the recording being played.
-        if (!ReplayPath_.isEmpty() && SameFile(path, ReplayPath_))
-            throw std::runtime_error(
-                (Quoted(path) + QStringLiteral(" is being replayed; record into another file."))
-                    .toStdString());
-        RecordInto(std::make_unique<pace::SessionRecording>(path), path);
+        Recordings_.RecordInto(path, ReplayPath_);
         AddRecentRecording(path);
     });
 }
 
 void TForm1::RecordInto(std::unique_ptr<pace::SessionRecording> recording, const QString& path) {
-    StopRecording();
-    Recording_ = std::move(recording);
-    RecordingPath_ = path;
-    RecordingSince_ = Clock_();
-    RecordTo(Recording_->Recorder());
-    RecordSession->setText(QStringLiteral("&Stop Recording"));
+    Recordings_.RecordInto(std::move(recording), path);
+}
+
+void TForm1::StopRecording() { Recordings_.StopRecording(); }
+
+void TForm1::RecordingsChanged() {
+    RecordSession->setText(Recordings_.Recording() ? QStringLiteral("&Stop Recording")
+                                                   : QStringLiteral("&Record Session…"));
     ShowRecordingLine();
 }
 
-void TForm1::StopRecording() {
-    if (Recording_) {
-        StopRecordingTo(Recording_->Recorder());
-        Recording_.reset();
-    }
-    RecordingPath_.clear();
-    RecordSession->setText(QStringLiteral("&Record Session…"));
-    ShowRecordingLine();
-}
-
-std::vector<TForm1::RecordingLinePart> TForm1::RecordingLineParts() const {
-    std::vector<RecordingLinePart> parts;
-    const auto since = [this](std::chrono::steady_clock::time_point start) {
-        const double seconds = std::chrono::duration<double>(Clock_() - start).count();
-        return QString::fromStdString(pace::ClockText(seconds, 0));
-    };
-    if (Recording_) {
-        const QString name = RecordingPath_ == QLatin1String("-")
-                                 ? QStringLiteral("standard output")
-                                 : QFileInfo(RecordingPath_).fileName();
-        parts.push_back({QStringLiteral("Recording"), QString(), name, since(RecordingSince_)});
-    }
-    if (Keeper_ && !Keeper_->Current().isEmpty())
-        parts.push_back({QStringLiteral("Keeping this run"), QStringLiteral("in"),
-                         QFileInfo(Keeper_->Current()).fileName(), since(RunSince_)});
-    return parts;
-}
-
-namespace {
-
-// "Recording lap.csv — 0:01:05": what, the file, for how long.
-[[nodiscard]] QString OneLine(const QString& what, const QString& in, const QString& name,
-                              const QString& time) {
-    return what + (in.isEmpty() ? QString() : QLatin1Char(' ') + in) + QLatin1Char(' ') + name +
-           QStringLiteral(" \u2014 ") + time;
-}
-
-}  // namespace
-
-QString TForm1::RecordingText() const {
-    QStringList lines;
-    for (const RecordingLinePart& part : RecordingLineParts())
-        lines << OneLine(part.What, part.In, part.Name, part.Time);
-    return lines.join(QLatin1Char('\n'));
-}
+QString TForm1::RecordingText() const { return Recordings_.Text(); }
 
 QString TForm1::RecordingText(int width, const QFontMetrics& metrics) const {
     QStringList lines;
-    for (const RecordingLinePart& part : RecordingLineParts()) {
-        const QString whole = OneLine(part.What, part.In, part.Name, part.Time);
+    for (const auto& part : Recordings_.LineParts()) {
+        const QString whole = pace::MonitorRecordings::OneLine(part);
         if (metrics.horizontalAdvance(whole) <= width) {
             lines << whole;
             continue;
@@ -253,11 +189,7 @@ void TForm1::ShowRecordingLine() {
     RecordingLine->setText(text);
     RecordingLine->setAccessibleDescription(RecordingText());
     // The whole paths, which the line may shorten.
-    QStringList paths;
-    if (Recording_) paths << QDir::toNativeSeparators(RecordingPath_);
-    if (Keeper_ && !Keeper_->Current().isEmpty())
-        paths << QDir::toNativeSeparators(Keeper_->Current());
-    RecordingLine->setToolTip(paths.join(QLatin1Char('\n')));
+    RecordingLine->setToolTip(Recordings_.Paths().join(QLatin1Char('\n')));
     ShowRecordingLine(!text.isEmpty());
 }
 
@@ -311,23 +243,12 @@ void TForm1::SessionsFolderClick() {
 
 // Replaying and plotting.
 
-void TForm1::ReadOffThread(std::function<void()> read, std::function<void()> done) {
-    auto* thread = QThread::create(std::move(read));
-    Readings_.emplace_back(thread);
-    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)]() mutable {
-        thread->wait();  // it has finished its work, and ends
-        const auto found =
-            std::find_if(Readings_.begin(), Readings_.end(),
-                         [thread](const std::unique_ptr<QThread>& t) { return t.get() == thread; });
-        if (found != Readings_.end()) {
-            found->release()->deleteLater();
-            Readings_.erase(found);
-        }
-        const auto finish = std::move(done);
-        pace::GuardedInBox(Dialogs_, finish);
+template <class Read, class Use>
+void TForm1::ReadOffThread(Read read, Use use) {
+    Readings_.Start(std::move(read), [this, use = std::move(use)](auto outcome) mutable {
+        pace::GuardedInBox(Dialogs_, [&] { use(std::move(outcome)); });
         emit RecordingRead();
     });
-    thread->start();
 }
 
 void TForm1::ReplayRecordingClick() {
@@ -340,36 +261,28 @@ void TForm1::ReplayFile(const QString& path) {
     if (!Player_) return;
     RememberRecordingsFolder(path);
     // Read whole and checked off the user-interface thread: a long recording takes seconds.
-    using Read = std::variant<std::string, std::unique_ptr<pace::RecordingSource>>;
-    auto result = std::make_shared<Read>();
-    ReadOffThread(
-        [path, result] {
-            try {
-                *result = pace::OpenReplay(path.toStdString());
-            } catch (const std::exception& e) {
-                *result = std::string(e.what());
-            }
-        },
-        [this, path, result] {
-            if (const auto* why = std::get_if<std::string>(result.get())) {
-                Dialogs_.StandardError(pace::BoxText(*why));
-                return;
-            }
-            auto replay = std::move(std::get<std::unique_ptr<pace::RecordingSource>>(*result));
-            const std::string leftOut = replay->LeftOut();
-            AddRecentRecording(path);
-            // Closed as Close closes it, and not opened again before the recording is in place.
-            Monitor_.Stop();
-            Discovery_.Close();
-            Player_(std::move(replay), path);
-            ReplayPath_ = path;
-            if (DemoInUse()) CloseLinkAndSearch();
-            SwitchTransceiver(true);
-            if (!leftOut.empty())
-                Dialogs_.Message(
-                    pace::BoxText(pace::LeftOutText("replaying", path.toStdString(), leftOut)),
-                    ReplayCaption);
-        });
+    ReadOffThread([path] { return pace::OpenReplay(path.toStdString()); },
+                  [this, path](pace::ReadOutcome<std::unique_ptr<pace::RecordingSource>> read) {
+                      if (!read.Value) {
+                          Dialogs_.StandardError(pace::BoxText(read.Why));
+                          return;
+                      }
+                      auto replay = std::move(*read.Value);
+                      const std::string leftOut = replay->LeftOut();
+                      AddRecentRecording(path);
+                      // Closed as Close closes it, and not opened again before the recording is in
+                      // place.
+                      Monitor_.Stop();
+                      Discovery_.Close();
+                      Player_(std::move(replay), path);
+                      ReplayPath_ = path;
+                      if (DemoInUse()) CloseLinkAndSearch();
+                      SwitchTransceiver(true);
+                      if (!leftOut.empty())
+                          Dialogs_.Message(pace::BoxText(pace::LeftOutText(
+                                               "replaying", path.toStdString(), leftOut)),
+                                           ReplayCaption);
+                  });
 }
 
 void TForm1::DemoTransceiverClick() {
@@ -393,28 +306,26 @@ void TForm1::PlotRecordingClick() {
 
 void TForm1::PlotFile(const QString& path) {
     RememberRecordingsFolder(path);
-    struct Read {
-        std::variant<std::string, pace::RecordingPlot> Plot;
-        bool Missing = false;
-    };
-    auto result = std::make_shared<Read>();
+    // Whether the file is gone, looked at off the user-interface thread too when the read
+    // fails; read here after that thread has ended.
+    auto missing = std::make_shared<bool>(false);
     ReadOffThread(
-        [path, result] {
+        [path, missing] {
             try {
-                result->Plot = pace::ReadPlot(path);
-            } catch (const std::exception& e) {
-                result->Plot = std::string(e.what());
-                result->Missing = !QFileInfo::exists(path);
+                return pace::ReadPlot(path);
+            } catch (const std::exception&) {
+                *missing = !QFileInfo::exists(path);
+                throw;
             }
         },
-        [this, path, result] {
-            if (const auto* why = std::get_if<std::string>(&result->Plot)) {
+        [this, path, missing](pace::ReadOutcome<pace::RecordingPlot> read) {
+            if (!read.Value) {
                 // A recent recording that is no longer there leaves the list.
-                if (result->Missing) RecentRecordingsMenu->Forget(path);
-                Dialogs_.StandardError(pace::BoxText(*why));
+                if (*missing) RecentRecordingsMenu->Forget(path);
+                Dialogs_.StandardError(pace::BoxText(read.Why));
                 return;
             }
-            auto& plot = std::get<pace::RecordingPlot>(result->Plot);
+            auto& plot = *read.Value;
             const std::string leftOut = plot.LeftOut();
             AddRecentRecording(path);
             auto* window =

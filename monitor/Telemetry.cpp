@@ -1,38 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Telemetry.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "TelemetryRecorder.h"
 
 namespace pace {
-
-namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-std::string WithoutSpaces(std::string_view text) {
-    std::string out;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(out),
-                 [](char c) { return c != ' '; });
-    return out;
-}
-
-}  // namespace
-
-int EntryForText(const std::vector<std::string>& entries, std::string_view text) {
-    const auto typed = TrimSpaces(text);
-    if (typed.empty()) return -1;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (WithoutSpaces(entries[i]) == typed) return static_cast<int>(i);
-    return -1;
-}
 
 std::string VersionText(std::uint8_t version) { return " " + std::to_string(version); }
 

@@ -26,11 +26,6 @@ namespace pace {
 // Monitor ticks without a frame after which the display is cleared.
 inline constexpr std::uint8_t SilenceTicks = 40;
 
-// The entry that the text in the ID box stands for: the entry whose text, with its spaces
-// removed, equals the text with its surrounding spaces removed. "5" and " 5 " stand for " 5";
-// "05" stands for none. Returns -1 when no entry matches.
-[[nodiscard]] int EntryForText(const std::vector<std::string>& entries, std::string_view text);
-
 // The text of the Version box: one space, then the number in decimal.
 [[nodiscard]] std::string VersionText(std::uint8_t version);
 

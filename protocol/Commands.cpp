@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
+#include <cmath>
+#include <limits>
+
 namespace pace {
 
 namespace {
@@ -90,6 +93,23 @@ std::optional<int> CarIdForCode(std::uint8_t carCode) {
     return carCode - firstCode + 1;
 }
 
+int EntryForText(const std::vector<std::string>& entries, std::string_view text) {
+    constexpr std::string_view space = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return -1;
+    const std::string_view typed = text.substr(first, text.find_last_not_of(space) - first + 1);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string entry = entries[i];
+        std::erase(entry, ' ');
+        if (entry == typed) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::uint8_t CarByteFor(int selectedIndex) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(selectedIndex + 1) & 0xFFu);
+}
+
 ByteString TiPayload(int pin, std::uint8_t carByte) {
     const int lowPair = pin % 10 + 10 * (pin / 10 % 10);
     const int highPair = pin / 100 % 10 + 10 * (pin / 1000 % 10);
@@ -119,13 +139,27 @@ std::optional<ByteString> ReadToPayload(const ByteString& payload) {
     return name;
 }
 
-ByteString TcPayloadHead(std::uint8_t curveNumber) {
-    ByteString payload = "TC";
-    payload += static_cast<char>(curveNumber);
-    return payload;
+std::uint8_t PointByte(double v) {
+    // The halves fall where they do in the x87 double-extended format, as the throttle's makers
+    // computed them.
+    static_assert(std::numeric_limits<long double>::digits == 64,
+                  "long double must be the x87 double-extended format (64-bit significand)");
+    if (!(v > 0)) return 0;
+    if (v >= 100) return 255;
+    // v x 255 is exact in a 64-bit significand; only the division rounds.
+    const long double scaled = static_cast<long double>(v) * 255.0L / 100.0L;
+    long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += 1;
+    return static_cast<std::uint8_t>(whole);
 }
 
-void AppendTcPoint(ByteString& payload, std::uint8_t point) { payload += static_cast<char>(point); }
+ByteString TcPayload(std::uint8_t curveNumber, const TcCurve& points) {
+    ByteString payload = "TC";
+    payload += static_cast<char>(curveNumber);
+    for (const std::uint8_t point : points) payload += static_cast<char>(point);
+    return payload;
+}
 
 std::optional<TcCommand> ReadTcPayload(const ByteString& payload) {
     if (!Is(payload, "TC", TcHeadLength + TcCurvePoints)) return std::nullopt;

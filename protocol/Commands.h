@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands the programs write to the transceiver, built and read back byte for byte: the
 // link-up command, the poll and its car code, and the payloads of the data frames that
-// configure a throttle (TI: car ID and PIN, TO: driver name, TC: a throttle curve).
+// configure a throttle (TI: car ID and PIN, TO: driver name, TC: a throttle curve), with the
+// car ID a typed text names and the byte a curve point is carried in.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "FrameCodec.h"
 
@@ -60,6 +63,16 @@ inline constexpr int HighestCarId = 24;
 // the poll with no ID selected, included).
 [[nodiscard]] std::optional<int> CarIdForCode(std::uint8_t carCode);
 
+// The entry of the ID list that the text typed into the ID box stands for: the entry whose text,
+// its spaces removed, equals the typed text with the white space around it removed. So "5",
+// " 5 " and "\t5" stand for " 5" and for "5"; "05", "5." and "1 0" stand for none. -1 when
+// no entry matches, as for a box with no entry selected. Both programs read their ID box so.
+[[nodiscard]] int EntryForText(const std::vector<std::string>& entries, std::string_view text);
+
+// The car byte of the TI command for the selected entry of the ID list: index + 1, low 8 bits.
+// Entry 0 ("1") gives 1, entry 23 ("24") gives 24, no entry (-1) gives 0.
+[[nodiscard]] std::uint8_t CarByteFor(int selectedIndex);
+
 // --- The PIN in two bytes -------------------------------------------------------------------
 
 // A PIN carried as two bytes, low part first: low + 100 x high. Neither byte is range-checked,
@@ -94,9 +107,13 @@ struct TiCommand {
 inline constexpr std::size_t TcCurvePoints = 11;
 using TcCurve = std::array<std::uint8_t, TcCurvePoints>;
 
-// 'T' 'C' and the curve number; the eleven point bytes follow, each added by AppendTcPoint.
-[[nodiscard]] ByteString TcPayloadHead(std::uint8_t curveNumber);
-void AppendTcPoint(ByteString& payload, std::uint8_t point);
+// The byte that carries a curve point of v percent: v x 255 / 100, computed in extended
+// precision and rounded to the nearest whole number, an exact half to the even one. A point
+// is 0 to 100; below that (and not a number) gives 0, above it 255.
+[[nodiscard]] std::uint8_t PointByte(double v);
+
+// 'T' 'C', the curve number and the eleven point bytes.
+[[nodiscard]] ByteString TcPayload(std::uint8_t curveNumber, const TcCurve& points);
 struct TcCommand {
     std::uint8_t CurveNumber = 0;
     TcCurve Points{};

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
+// The system's own calls on a file: CreateFileW and the handle's reads, writes and locks. (The
+// C++ library's configuration defines NOMINMAX already with MinGW.)
 #include "SystemFile.h"
 
 #include <windows.h>

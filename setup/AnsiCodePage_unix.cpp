@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit code page where there is no Windows code page: Windows-1252 through iconv.
+#include "AnsiCodePage.h"
+
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
-
-#include "Payloads.h"
 
 namespace pace {
 

@@ -3,12 +3,12 @@
 // otherwise Windows-1252, as elsewhere.
 #ifdef _WIN32
 
+#include "AnsiCodePage.h"
+
 #include <windows.h>
 
 #include <stdexcept>
 #include <string>
-
-#include "Payloads.h"
 
 namespace pace {
 

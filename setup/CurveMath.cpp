@@ -107,9 +107,4 @@ double CellValue(const std::optional<Extended>& value, std::string_view text) {
     return asDouble;
 }
 
-std::uint8_t PointByte(double v) {
-    const Extended scaled = Divide(Checked(static_cast<Extended>(v) * 255.0L), 100.0L);
-    return static_cast<std::uint8_t>(RoundHalfEven(scaled));
-}
-
 }  // namespace pace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The arithmetic of the throttle curve: the curve points from Min, Max and Shape, the value of
-// a grid cell, and the point bytes of the curve frame. No widgets here.
+// The arithmetic of the throttle curve: the curve points from Min, Max and Shape, and the value
+// of a grid cell. No widgets here.
 //
 // Every intermediate is held in the double-extended format (pace::Extended). Underflow and
 // inexact results pass silently; a division by zero, an invalid operation and an overflow end
@@ -57,9 +57,5 @@ inline constexpr std::size_t QuotedCellCharacters = 32;
 
 // The message of the error for a cell text that is no number, quoting it as QuotedCellText.
 [[nodiscard]] std::string NotANumberText(std::string_view text);
-
-// The byte that carries a point: v * 255 / 100, rounded half to even. v must be in range
-// (PointInRange of SetupChecks.h).
-[[nodiscard]] std::uint8_t PointByte(double v);
 
 }  // namespace pace

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
-#include "Payloads.h"
+#include "AnsiCodePage.h"
 #include "SetupFile.h"
-#include "TSetupMain.h"
 #include "WindowPlace.h"
 
 namespace TSetupMain {
@@ -84,7 +84,12 @@ std::vector<HeldItem> HeldItems(const pace::ThrottleSetup& setup) {
     return items;
 }
 
-SentToThrottles::SentToThrottles(TForm1& form) : QWidget(&form, Qt::Window), Form_(form) {
+SentToThrottles::SentToThrottles(QWidget& owner, ThrottleSender& sender,
+                                 PutInWindowFunction putInWindow, SaveFunction save)
+    : QWidget(&owner, Qt::Window),
+      Sender_(sender),
+      PutInWindow_(std::move(putInWindow)),
+      Save_(std::move(save)) {
     setWindowTitle(QString::fromLatin1(SentToThrottlesCaption));
     resize(720, 460);
 
@@ -141,9 +146,9 @@ SentToThrottles::SentToThrottles(TForm1& form) : QWidget(&form, Qt::Window), For
 }
 
 void SentToThrottles::Refresh() {
-    pace::SendRecordContents contents = Form_.Record().Read();
+    pace::SendRecordContents contents = Sender_.Record().Read();
     if (contents.Notice)
-        Form_.Boxes().Message(*contents.Notice, QString::fromLatin1(SentToThrottlesCaption));
+        Sender_.Boxes().Message(*contents.Notice, QString::fromLatin1(SentToThrottlesCaption));
     Recorded_ = std::move(contents.Throttles);
     Fill();
 }
@@ -245,16 +250,17 @@ void SentToThrottles::ShowChosen() {
 void SentToThrottles::PutInWindowClick() {
     const auto* setup = Chosen();
     if (setup == nullptr) return;
-    if (!Form_.PutInWindow(*setup, ChosenCurve())) return;
-    // The setup window stands below this one, which it owns: this one steps aside.
+    if (!PutInWindow_(*setup, ChosenCurve())) return;
+    // The owner stands below this one: this one steps aside.
     close();
-    Form_.raise();
-    Form_.activateWindow();
+    QWidget* const owner = parentWidget();
+    owner->raise();
+    owner->activateWindow();
 }
 
 void SentToThrottles::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (!Placed_) pace::PlaceOver(*this, &Form_);
+        if (!Placed_) pace::PlaceOver(*this, parentWidget());
         Placed_ = true;
         Progress->clear();
     }
@@ -267,7 +273,7 @@ void SentToThrottles::SendAllClick() {
     // A copy: the record read again after the sends replaces the list.
     const pace::ThrottleSetup setup = *chosen;
     Progress->clear();
-    Form_.SendAll(setup, [this](int sent, int all) {
+    Sender_.SendAll(setup, [this](int sent, int all) {
         Progress->setText(QStringLiteral("%1 of %2 sent").arg(sent).arg(all));
     });
     Refresh();
@@ -276,7 +282,7 @@ void SentToThrottles::SendAllClick() {
 void SentToThrottles::SaveAsSetupFileClick() {
     const auto* setup = Chosen();
     if (setup == nullptr) return;
-    Form_.SaveSetup(*setup, *Progress);
+    Save_(*setup, *Progress);
 }
 
 void SentToThrottles::ForgetClick() {
@@ -286,7 +292,7 @@ void SentToThrottles::ForgetClick() {
     if (ChosenIsOpened()) {
         const QString text =
             QStringLiteral("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
-        if (!Form_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+        if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
         const auto index =
             static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());
         Opened_.erase(Opened_.begin() + index);
@@ -299,8 +305,9 @@ void SentToThrottles::ForgetClick() {
                              "nothing of it after this.")
                              .arg(throttle.CarId)
                              .arg(throttle.Pin);
-    if (!Form_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
-    if (const auto failure = Form_.Record().Forget(throttle)) Form_.Boxes().StandardError(*failure);
+    if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+    if (const auto failure = Sender_.Record().Forget(throttle))
+        Sender_.Boxes().StandardError(*failure);
     Refresh();
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "ThrottleSender.h"
 #include "ThrottleSetup.h"
 
 class QLabel;
@@ -16,15 +18,22 @@ class QTreeWidget;
 
 namespace TSetupMain {
 
-class TForm1;
-
 inline constexpr char SentToThrottlesCaption[] = "Sent to Throttles";
 
 class SentToThrottles : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, owned by `form`, whose sends, boxes and record it uses.
-    explicit SentToThrottles(TForm1& form);
+    // Puts a setup into the window that shows one, and says whether it did.
+    using PutInWindowFunction =
+        std::function<bool(const pace::ThrottleSetup& setup, std::optional<int> curve)>;
+    // Saves a setup to a setup file the user chooses, saying where in `said`.
+    using SaveFunction = std::function<void(const pace::ThrottleSetup& setup, QLabel& said)>;
+
+    // A window of its own, owned by `owner` (the window that shows a setup), which it opens
+    // over and returns to. It reads and changes the record of `sender`, sends with it and asks
+    // its questions and shows its boxes through it.
+    SentToThrottles(QWidget& owner, ThrottleSender& sender, PutInWindowFunction putInWindow,
+                    SaveFunction save);
 
     // The throttles, one a row: the setup files opened first, then the record's, the one sent
     // to last first. Columns: car ID, PIN, driver, last send, where from.
@@ -52,7 +61,7 @@ public:
     // none.
     [[nodiscard]] std::optional<int> ChosenCurve() const;
 
-    // The chosen throttle's setup and curve put in the setup window, which comes to the front
+    // The chosen throttle's setup and curve put in the owner's window, which comes to the front
     // and says what was put there; this window steps aside (closes).
     void PutInWindowClick();
     void SendAllClick();
@@ -62,7 +71,7 @@ public:
     void ForgetClick();
 
 protected:
-    // Opening: over the setup window the first time, and a fresh status each time.
+    // Opening: over the owner the first time, and a fresh status each time.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -70,7 +79,9 @@ private:
     void ShowChosen();
     [[nodiscard]] bool ChosenIsOpened() const;
 
-    TForm1& Form_;
+    ThrottleSender& Sender_;
+    PutInWindowFunction PutInWindow_;
+    SaveFunction Save_;
     std::vector<pace::ThrottleSetup> Opened_;
     std::vector<pace::ThrottleSetup> Recorded_;
     bool Placed_ = false;

@@ -25,11 +25,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AnsiCodePage.h"
 #include "ChartPointDrag.h"
 #include "Commands.h"
 #include "CurveCells.h"
@@ -37,7 +37,6 @@
 #include "CurveText.h"
 #include "Hint.h"
 #include "LocaleNumber.h"
-#include "Payloads.h"
 #include "PlaceLabel.h"
 #include "SetupChecks.h"
 #include "SetupLayout.h"
@@ -49,8 +48,6 @@ namespace {
 
 using pace::SkyBlue;
 constexpr QColor CurveColour(255, 0, 128);
-
-constexpr std::uint8_t FrameSize = pace::DataFrameSize;
 
 // Sets a control's place and size in pixels of the design.
 void Place(QWidget* control, const QRect& place) { control->setGeometry(place); }
@@ -405,15 +402,6 @@ void TForm1::Lost() {
     FormCreate();
 }
 
-void TForm1::SendFrame(std::uint8_t size, const pace::ByteString& payload) {
-    // Only ever to the transceiver: after a loss discovery may have opened any other port.
-    if (!Discovery_.Linked()) throw std::runtime_error(NoTransceiverText);
-    if (!VaComm1.Write(pace::BuildDataFrame(size, payload))) {
-        if (!Discovery_.Linked()) throw std::runtime_error(NoTransceiverText);
-        throw std::runtime_error(WriteTimeoutText);
-    }
-}
-
 void TForm1::SetIdClick() {
     Guard([this] {
         const auto pinRangeError = [this] {
@@ -423,7 +411,7 @@ void TForm1::SetIdClick() {
         // The first read rounds the box's text to a whole number; the later reads see it so.
         if (!(PIN->Value() >= 0)) return pinRangeError();
         if (PIN->Value() >= 10000) return pinRangeError();
-        SendIdentity(ShownThrottle());
+        IdCommand = Sender_.Send(ShownThrottle(), pace::SentIdentity{}).Payload;
     });
 }
 
@@ -431,53 +419,20 @@ void TForm1::SendDriverClick() {
     Guard([this] {
         const QString text = OwnerName->text();
         const std::string bytes = pace::ToAnsiCodePage(text.toStdString());
-        SendName(pace::SentName{text, QByteArray::fromStdString(bytes), {}, 0}, ShownThrottle());
+        (void)Sender_.Send(ShownThrottle(),
+                           pace::SentName{text, QByteArray::fromStdString(bytes), {}, 0});
     });
 }
 
 pace::ThrottleKey TForm1::ShownThrottle() {
     std::vector<std::string> entries;
     for (int i = 0; i < CarId->count(); ++i) entries.push_back(CarId->itemText(i).toStdString());
-    const std::uint8_t car = pace::CarByteFor(CarId->currentText().toStdString(), entries);
+    const std::uint8_t car =
+        pace::CarByteFor(pace::EntryForText(entries, CarId->currentText().toStdString()));
     // Whole, and within what a record's line holds; a PIN outside 0 to 9999 stays outside.
     const double pin = PIN->Value();
     const double whole = std::isnan(pin) ? -1.0 : std::clamp(std::trunc(pin), -1e9, 1e9);
     return {car, static_cast<int>(whole)};
-}
-
-void TForm1::Configure(const pace::ByteString& payload, const pace::Send& send) {
-    // A prompt that the program's end closed sends nothing.
-    if (!Dialogs_.Prompt(QString::fromLatin1(ConfigurePromptText),
-                         QString::fromLatin1(ConfigurePromptCaption)))
-        return;
-    SendFrame(FrameSize, payload);
-    if (const auto failure = Record().Append(send)) Dialogs_.StandardError(*failure);
-}
-
-void TForm1::SendIdentity(pace::ThrottleKey throttle) {
-    const int pin = std::clamp(throttle.Pin, 0, pace::HighestPin);
-    const auto car = static_cast<std::uint8_t>(std::clamp(throttle.CarId, 0, 255));
-    IdCommand = pace::TiPayload(pin, car);
-    Configure(IdCommand,
-              pace::Send{QDateTime::currentDateTimeUtc(), throttle, pace::SentIdentity{}});
-}
-
-void TForm1::SendName(const pace::SentName& name, pace::ThrottleKey throttle) {
-    Configure(pace::ToPayload(name.Bytes.toStdString()),
-              pace::Send{QDateTime::currentDateTimeUtc(), throttle,
-                         pace::SentName{name.Text, name.Bytes, {}, 0}});
-}
-
-void TForm1::SendCurveNumbered(const pace::SentCurveNumbered& curve, pace::ThrottleKey throttle) {
-    CurveCommand = pace::TcPayloadHead(static_cast<std::uint8_t>(std::clamp(curve.Number, 0, 9)));
-    for (const double v : curve.Curve.Points) {
-        if (!pace::PointInRange(v)) throw std::runtime_error(CurveRangeText);
-        pace::AppendTcPoint(CurveCommand, pace::PointByte(v));
-    }
-    pace::SentCurveNumbered sent = curve;
-    sent.Curve.When = QDateTime();
-    sent.Curve.Line = 0;
-    Configure(CurveCommand, pace::Send{QDateTime::currentDateTimeUtc(), throttle, sent});
 }
 
 double TForm1::ReadCell(int column) const {
@@ -510,9 +465,9 @@ void TForm1::SendCurveClick() {
     Guard([this] {
         pace::SentCurveNumbered curve;
         curve.Number = std::max(0, CurveSelect->currentIndex());
-        // Every point is checked and converted before the user is asked to prepare the throttle;
-        // a refused one leaves the payload as far as it got.
-        CurveCommand = pace::TcPayloadHead(static_cast<std::uint8_t>(curve.Number));
+        // Every point is read and checked, in column order, before the user is asked to prepare
+        // the throttle: the first one out of range refuses the curve, and no cell after it is
+        // read. Nothing is built for a refused curve.
         for (int c = 0; c < pace::CurveColumns; ++c) {
             const double v = ReadCell(c);
             if (!pace::PointInRange(v)) {
@@ -520,13 +475,12 @@ void TForm1::SendCurveClick() {
                                  QString::fromLatin1(CurveRangeCaption));
                 return;
             }
-            pace::AppendTcPoint(CurveCommand, pace::PointByte(v));
             curve.Curve.Points[static_cast<std::size_t>(c)] = v;
         }
         curve.Curve.Min = Min->Value();
         curve.Curve.Max = Max->Value();
         curve.Curve.Shape = Shape->Value();
-        SendCurveNumbered(curve, ShownThrottle());
+        CurveCommand = Sender_.Send(ShownThrottle(), curve).Payload;
     });
 }
 

@@ -20,6 +20,7 @@
 #include "SendRecord.h"
 #include "SerialPort.h"
 #include "SteadyClock.h"
+#include "ThrottleSender.h"
 #include "ThrottleSetup.h"
 #include "TickTimer.h"
 #include "TransceiverWindow.h"
@@ -40,17 +41,12 @@ namespace TSetupMain {
 inline constexpr const char* WindowCaption = pace::SetupIdentity.Caption;
 inline constexpr const char* ApplicationTitle = pace::SetupIdentity.Title;
 
-inline constexpr char ConfigurePromptText[] = "Select Configure from Throttle Menu, Then Press LC";
-inline constexpr char ConfigurePromptCaption[] = "Setup Throttle";
 inline constexpr char PinRangeText[] = "PIN must be between 0 and 9999 Inclusive";
 inline constexpr char PinRangeCaption[] = "PIN Range Error";
 inline constexpr char CurveRangeText[] = "Curve Points must be between 0 and 100% Inclusive";
 inline constexpr char CurveRangeCaption[] = "Curve Point Range Error";
-inline constexpr char NoTransceiverText[] = "No transceiver connected";
-inline constexpr char WriteTimeoutText[] = "The transceiver did not take the data in time";
 inline constexpr char CopyCurveText[] = "Copy Curve";
 inline constexpr char PasteCurveText[] = "Paste Curve";
-inline constexpr char SendAllCaption[] = "Send All";
 inline constexpr char SaveSetupCaption[] = "Save Setup As";
 inline constexpr char OpenSetupCaption[] = "Open Setup";
 inline constexpr char NoCarIdText[] =
@@ -64,7 +60,8 @@ public:
     // The window runs FormCreate as it is made: the search for the transceiver starts.
     explicit TForm1(const pace::WindowSeams& seams, QWidget* parent = nullptr);
 
-    // The controls, named after their role; the first, CName, is TransceiverWindow's.
+    // The controls, under the names of the designed form; the first, CName, is
+    // TransceiverWindow's.
     QLabel* Label3 = nullptr;
     QComboBox* CarId = nullptr;
     QLabel* Label9 = nullptr;
@@ -104,33 +101,21 @@ public:
     // The setup files opened or saved last, the latest first, each an entry that opens it.
     pace::RecentFilesMenu* RecentSetupsMenu = nullptr;
 
-    // The last TI payload built, and the curve payload of the last send.
+    // The last TI payload built, and the last curve payload built. A refused click builds
+    // none and leaves them as they were.
     pace::ByteString IdCommand;
     pace::ByteString CurveCommand;
 
     // The record of sends at `path` from now on, instead of the one in the user's data folder.
     void UseSendRecord(const QString& path);
-    // The record of sends; the one in the user's data folder (which needs the application's
-    // name) unless another was given before.
-    [[nodiscard]] pace::SendRecord& Record();
-    [[nodiscard]] pace::Dialogs& Boxes() { return Dialogs_; }
+    // The window's sends, Send All and the record of sends: the record is the one in the
+    // user's data folder (which needs the application's name) unless another was given before
+    // it was first used.
+    [[nodiscard]] ThrottleSender& Sender() { return Sender_; }
 
     // The throttle the window shows: the car the car ID box names (0 when it names none) and
     // the PIN as the PIN box reads it, whole.
     [[nodiscard]] pace::ThrottleKey ShownThrottle();
-    // The sends, each as its button makes it once the values are checked: the configure
-    // prompt, the frame, and then the send in the record of sends for `throttle`. A write that
-    // fails throws, and nothing is recorded. A record that cannot be written is said once; the
-    // send stands.
-    void SendIdentity(pace::ThrottleKey throttle);
-    void SendName(const pace::SentName& name, pace::ThrottleKey throttle);
-    void SendCurveNumbered(const pace::SentCurveNumbered& curve, pace::ThrottleKey throttle);
-    // Every item of `setup` to its throttle, one send after another: the car ID and PIN, the
-    // name, each curve. Its values are checked first (a fault refuses it whole, naming where it
-    // came from); before each send the user is asked, "3 of 12", and may stop there.
-    // `progress` hears how many of how many have gone out.
-    void SendAll(const pace::ThrottleSetup& setup,
-                 const std::function<void(int sent, int all)>& progress = {});
     // What the window shows as a setup: the car ID and PIN, the name and the grid's curve under
     // the number CurveSelect shows, with Min, Max and Shape; no dates. Throws for a cell that
     // is no number.
@@ -206,10 +191,6 @@ private:
     void SetTabOrder();
     void LinkUp();
     void Lost();
-    // Frames `payload` and writes it to the linked transceiver.
-    void SendFrame(std::uint8_t size, const pace::ByteString& payload);
-    // The configure prompt, then the frame of `payload`, then `send` recorded.
-    void Configure(const pace::ByteString& payload, const pace::Send& send);
     void BuildSetupActions();
     void AddRecentSetup(const QString& path);
     void CalcCurve();
@@ -225,6 +206,10 @@ private:
     bool NameWarned_ = false;
     bool InTick_ = false;
     std::optional<pace::SendRecord> Record_;
+    ThrottleSender Sender_{VaComm1, Discovery_, Dialogs_, [this]() -> pace::SendRecord& {
+                               if (!Record_) Record_.emplace(pace::DefaultSendRecordPath());
+                               return *Record_;
+                           }};
     SentToThrottles* SentWindow_ = nullptr;
     QString SetupFolder_;
     // Where the recent setup files and the setup folder are kept between runs, if anywhere.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The setup window's setups: the record of its sends, Send All, Put in the Window and setup
-// files.
+// The setup window's setups: the setup it shows, Put in the Window, Send All of the throttle
+// shown, the Sent to Throttles window and setup files.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -11,17 +11,16 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "AnsiCodePage.h"
 #include "CurveCells.h"
 #include "CurveGrid.h"
 #include "CurveMath.h"
 #include "FileName.h"
 #include "LocaleNumber.h"
 #include "NumEdit.h"
-#include "Payloads.h"
 #include "RecentFiles.h"
 #include "SentToThrottles.h"
 #include "Settings.h"
@@ -37,35 +36,6 @@ namespace {
 // Under which purpose the settings keep the folder of the setup files used last.
 constexpr char SetupsPurpose[] = "setups";
 
-// What one send of Send All is, as the question before it names it.
-struct SendAllItem {
-    enum class Kind { Identity, Name, Curve } What;
-    int Curve = 0;
-};
-
-[[nodiscard]] std::vector<SendAllItem> SendAllItems(const pace::ThrottleSetup& setup) {
-    std::vector<SendAllItem> items{{SendAllItem::Kind::Identity}};
-    if (setup.Name) items.push_back({SendAllItem::Kind::Name});
-    for (int n = 0; n < pace::SetupCurves; ++n)
-        if (setup.Curves[static_cast<std::size_t>(n)])
-            items.push_back({SendAllItem::Kind::Curve, n});
-    return items;
-}
-
-[[nodiscard]] QString Named(const SendAllItem& item, const pace::ThrottleSetup& setup) {
-    switch (item.What) {
-        case SendAllItem::Kind::Identity:
-            return QStringLiteral("the car ID %1 and PIN %2")
-                .arg(setup.Throttle.CarId)
-                .arg(setup.Throttle.Pin);
-        case SendAllItem::Kind::Name:
-            return QStringLiteral("the driver name \u201C%1\u201D").arg(setup.Name->Text);
-        case SendAllItem::Kind::Curve:
-            return QStringLiteral("curve %1").arg(item.Curve);
-    }
-    return {};
-}
-
 // A point as a grid cell shows it when it comes from a setup: the shortest text that reads back
 // as the same number, with the user's decimal separator.
 [[nodiscard]] QString CellTextOf(double v) {
@@ -76,50 +46,6 @@ struct SendAllItem {
 }  // namespace
 
 void TForm1::UseSendRecord(const QString& path) { Record_.emplace(path); }
-
-pace::SendRecord& TForm1::Record() {
-    if (!Record_) Record_.emplace(pace::DefaultSendRecordPath());
-    return *Record_;
-}
-
-void TForm1::SendAll(const pace::ThrottleSetup& setup,
-                     const std::function<void(int sent, int all)>& progress) {
-    pace::Guarded(Dialogs_, [&] {
-        const QString caption = QString::fromLatin1(SendAllCaption);
-        if (const auto problem = pace::SetupProblem(setup)) {
-            Dialogs_.Message(*problem, caption);
-            return;
-        }
-        if (!Discovery_.Linked()) throw std::runtime_error(NoTransceiverText);
-        const auto items = SendAllItems(setup);
-        const int all = static_cast<int>(items.size());
-        for (int i = 0; i < all; ++i) {
-            const SendAllItem& item = items[static_cast<std::size_t>(i)];
-            const QString question = QStringLiteral("%1 of %2: %3, to car %4 with PIN %5.")
-                                         .arg(i + 1)
-                                         .arg(all)
-                                         .arg(Named(item, setup))
-                                         .arg(setup.Throttle.CarId)
-                                         .arg(setup.Throttle.Pin);
-            if (!Dialogs_.Ask(question, caption, QStringLiteral("Send"), QStringLiteral("Stop")))
-                return;
-            switch (item.What) {
-                case SendAllItem::Kind::Identity:
-                    SendIdentity(setup.Throttle);
-                    break;
-                case SendAllItem::Kind::Name:
-                    SendName(*setup.Name, setup.Throttle);
-                    break;
-                case SendAllItem::Kind::Curve:
-                    SendCurveNumbered(
-                        {item.Curve, *setup.Curves[static_cast<std::size_t>(item.Curve)]},
-                        setup.Throttle);
-                    break;
-            }
-            if (progress) progress(i + 1, all);
-        }
-    });
-}
 
 pace::ThrottleSetup TForm1::ShownSetup() {
     pace::ThrottleSetup setup;
@@ -236,7 +162,13 @@ void TForm1::OpenSetupFile(const QString& path) {
 }
 
 SentToThrottles& TForm1::SentWindow() {
-    if (SentWindow_ == nullptr) SentWindow_ = new SentToThrottles(*this);
+    if (SentWindow_ == nullptr)
+        SentWindow_ = new SentToThrottles(
+            *this, Sender_,
+            [this](const pace::ThrottleSetup& setup, std::optional<int> curve) {
+                return PutInWindow(setup, curve);
+            },
+            [this](const pace::ThrottleSetup& setup, QLabel& said) { SaveSetup(setup, said); });
     return *SentWindow_;
 }
 
@@ -250,7 +182,7 @@ void TForm1::SentToThrottlesClick() {
 
 void TForm1::SendAllShownClick() {
     const pace::ThrottleKey shown = ShownThrottle();
-    pace::SendRecordContents contents = Record().Read();
+    pace::SendRecordContents contents = Sender_.Record().Read();
     if (contents.Notice) Dialogs_.Message(*contents.Notice, QString::fromLatin1(SendAllCaption));
     const auto known = std::find_if(
         contents.Throttles.begin(), contents.Throttles.end(),
@@ -263,7 +195,7 @@ void TForm1::SendAllShownClick() {
             QString::fromLatin1(SendAllCaption));
         return;
     }
-    SendAll(*known);
+    Sender_.SendAll(*known);
 }
 
 void TForm1::BuildSetupActions() {

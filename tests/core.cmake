@@ -27,12 +27,12 @@ add_executable(core_tests
   sim/DemoLapTest.cpp
   text/NumberTextTest.cpp
   text/HexTest.cpp
-  setups/SetupChecksTest.cpp
-  setups/AppendFileTest.cpp
+  text/ExtendedPrecisionCheckTest.cpp
+  setupfiles/SetupChecksTest.cpp
+  setupfiles/AppendFileTest.cpp
   setup/CurveMathTest.cpp
-  setup/CurveSelfTestTest.cpp
   setup/CurveTextTest.cpp
-  setup/PayloadsTest.cpp
+  setup/AnsiCodePageTest.cpp
   setup/ExtendedPrecisionTest.cpp
   monitor/TelemetryTest.cpp
   recording/RecordingTest.cpp

@@ -7,9 +7,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
-#include <exception>
 #include <utility>
 
 namespace pace {
@@ -49,38 +47,19 @@ PortReportDialog::PortReportDialog(Report report, QWidget* parent)
     Refresh();
 }
 
-// The report's thread ends before the dialog goes: it may be inside a port's open for a
-// moment yet.
-PortReportDialog::~PortReportDialog() { EndThread(); }
-
-void PortReportDialog::EndThread() {
-    if (!Thread_) return;
-    Thread_->wait();
-    Thread_.reset();
-}
-
 void PortReportDialog::Refresh() {
     if (Looking()) return;
     Lines->setPlainText(QString::fromUtf8(LookingText));
     RefreshButton->setEnabled(false);
     CopyButton->setEnabled(false);
-    Thread_.reset(QThread::create([this, report = Report_] {
-        QString text;
-        try {
-            text = Joined(report());
-        } catch (const std::exception& e) {
-            text = QStringLiteral("The serial ports could not be listed: ") +
-                   QString::fromUtf8(e.what());
-        }
-        // Back on the user-interface thread; dropped if the dialog is gone by then.
-        QMetaObject::invokeMethod(
-            this, [this, text] { Finished(text); }, Qt::QueuedConnection);
-    }));
-    Thread_->start();
+    Reads_.Start(Report_, [this](ReadOutcome<std::vector<std::string>> lines) {
+        Finished(lines.Value ? Joined(*lines.Value)
+                             : QStringLiteral("The serial ports could not be listed: ") +
+                                   QString::fromUtf8(lines.Why));
+    });
 }
 
 void PortReportDialog::Finished(const QString& text) {
-    EndThread();
     Lines->setPlainText(text);
     RefreshButton->setEnabled(true);
     CopyButton->setEnabled(true);

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The port report in a dialog: the text --list-ports prints, selectable, with Copy (to the
-// clipboard) and Refresh. The report opens ports and can take seconds, so it is made on a
-// thread of the dialog's own, which the dialog waits for before it goes; meanwhile the dialog
-// says "Looking at the serial ports…".
+// clipboard) and Refresh. The report opens ports and can take seconds, so it is made off the
+// user-interface thread (BackgroundReads), which the dialog waits for before it goes;
+// meanwhile the dialog says "Looking at the serial ports…".
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "BackgroundReads.h"
+
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 
 namespace pace {
 
@@ -24,7 +24,6 @@ public:
 
     // Starts making the report at once.
     explicit PortReportDialog(Report report, QWidget* parent = nullptr);
-    ~PortReportDialog() override;
     PortReportDialog(const PortReportDialog&) = delete;
     PortReportDialog& operator=(const PortReportDialog&) = delete;
 
@@ -33,7 +32,7 @@ public:
     // Puts the report's text on the clipboard.
     void Copy();
     // Whether the report is being made now.
-    [[nodiscard]] bool Looking() const { return Thread_ != nullptr; }
+    [[nodiscard]] bool Looking() const { return Reads_.Running(); }
     // What the dialog shows.
     [[nodiscard]] QString Text() const;
 
@@ -45,11 +44,11 @@ public:
 
 private:
     void Finished(const QString& text);
-    void EndThread();
 
     Report Report_;
-    // The thread that makes the report; none while no report is being made.
-    std::unique_ptr<QThread> Thread_;
+    // Makes the report; it ends before the dialog goes, as it may be inside a port's open for
+    // a moment yet.
+    BackgroundReads Reads_;
 };
 
 }  // namespace pace

@@ -2,52 +2,29 @@
 #include "PlotWindow.h"
 
 #include <QAction>
-#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QGraphicsLineItem>
 #include <QGuiApplication>
-#include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QRegularExpression>
-#include <QSaveFile>
-#include <QScatterSeries>
 #include <QScreen>
-#ifdef PACE_HAVE_SVG
-#include <QSvgGenerator>
-#endif
-#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <stdexcept>
-#include <system_error>
-#include <variant>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "BoxText.h"
 #include "PlotDialogs.h"
@@ -59,18 +36,6 @@ namespace pace {
 
 namespace {
 
-constexpr double MsPerSecond = 1000.0;
-// The heights of the marks on the 0 to 255 scale: lane-change presses near the top, events
-// near the bottom.
-constexpr double PressHeight = 240;
-constexpr double EventHeight = 12;
-constexpr double Full = 255;
-
-const QColor ThrottleColour(0, 128, 0);
-const QColor BrakeColour(255, 0, 0);
-const QColor BatteryColour(0, 90, 200);
-const QColor SilenceColour(150, 150, 150, 90);
-
 QString Hint() {
     return QStringLiteral(
         "Wheel or + and -: zoom · drag across: zoom to that span · arrows, Shift+drag or middle "
@@ -80,42 +45,6 @@ QString Hint() {
 // The faint line of a recording compared with the one shown.
 const QColor ComparedColour(0, 128, 0, 80);
 
-// A tick step of 1, 2 or 5 times a power of ten giving some `ticks` ticks over `span`.
-double TickStep(double span, double ticks = 10) {
-    const double raw = span / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (raw <= m * power) return m * power;
-    return 10 * power;
-}
-
-QScatterSeries* Marks(const QString& name, QScatterSeries::MarkerShape shape, const QColor& colour,
-                      double size) {
-    auto* series = new QScatterSeries;
-    series->setName(name);
-    series->setMarkerShape(shape);
-    series->setMarkerSize(size);
-    series->setColor(colour);
-    series->setBorderColor(colour.darker(150));
-    return series;
-}
-
-QLineSeries* Line(const QString& name, const QColor& colour, double width) {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(width);
-    series->setPen(pen);
-    return series;
-}
-
-QList<QPointF> MarkPoints(const std::vector<double>& times, double height) {
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(times.size()));
-    for (const double t : times) points.append({t / MsPerSecond, height});
-    return points;
-}
-
 // The size the window opens at: PlotWindowSize for its screen, at least its least size.
 QSize OpeningSize(const QWidget& window) {
     const QScreen* screen = window.screen();
@@ -123,46 +52,6 @@ QSize OpeningSize(const QWidget& window) {
         screen != nullptr ? PlotWindowSize(screen->availableGeometry().size()) : QSize(1200, 800);
     return fitting.expandedTo(window.minimumSizeHint());
 }
-
-#ifdef PACE_HAVE_SVG
-// The installed family that text in the font `named` is drawn with: the family the font
-// matches, or one the toolkit substitutes for it; none when neither is installed.
-QString DrawnFamily(const QString& named, const QStringList& installed) {
-    const QString drawn = QFontInfo(QFont(named)).family();
-    if (installed.contains(drawn, Qt::CaseInsensitive)) return drawn;
-    for (const QString& substitute : QFont::substitutes(named))
-        if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
-    return {};
-}
-
-// The families an SVG picture names, each as the family its text was drawn with (a name such
-// as the system's dialog font is an alias that no viewer has), then a generic family.
-QByteArray WithDrawnFamilies(const QByteArray& svg) {
-    const QRegularExpression named(QStringLiteral("font-family=\"([^\"]*)\""));
-    const QStringList installed = QFontDatabase::families();
-    const QString text = QString::fromUtf8(svg);
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    qsizetype from = 0;
-    for (auto found = named.globalMatch(text); found.hasNext();) {
-        const QRegularExpressionMatch match = found.next();
-        const QString family = DrawnFamily(match.captured(1), installed)
-                                   .remove(QLatin1Char('\''))
-                                   .remove(QLatin1Char('"'))
-                                   .toHtmlEscaped();
-        const QString generic = QFontInfo(QFont(match.captured(1))).fixedPitch()
-                                    ? QStringLiteral("monospace")
-                                    : QStringLiteral("sans-serif");
-        out += QStringView(text).mid(from, match.capturedStart() - from);
-        out += QStringLiteral("font-family=\"") +
-               (family.isEmpty() ? QString() : QLatin1Char('\'') + family + QStringLiteral("', ")) +
-               generic + QLatin1Char('"');
-        from = match.capturedEnd();
-    }
-    out += QStringView(text).mid(from);
-    return out.toUtf8();
-}
-#endif
 
 }  // namespace
 
@@ -175,160 +64,6 @@ QSize PlotWindowSize(QSize available) {
 RecordingPlot ReadPlot(const QString& path) {
     // Opened as --replay opens a recording: never waiting on a pipe, refusing what is no file.
     return PlotRecordingFile(path.toStdString());
-}
-
-FocusChartView::FocusChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setRenderHint(QPainter::Antialiasing);
-}
-
-void FocusChartView::paintEvent(QPaintEvent* event) {
-    QChartView::paintEvent(event);
-    if (!hasFocus() || !FocusShown_) return;
-    QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-}
-
-void FocusChartView::ShowFocus(bool shown) {
-    FocusShown_ = shown;
-    viewport()->update();
-}
-
-void FocusChartView::focusInEvent(QFocusEvent* event) {
-    QChartView::focusInEvent(event);
-    viewport()->update();
-}
-
-void FocusChartView::focusOutEvent(QFocusEvent* event) {
-    QChartView::focusOutEvent(event);
-    viewport()->update();
-}
-
-TimeChartView::TimeChartView(QChart* chart, QWidget* parent) : FocusChartView(chart, parent) {
-    setRubberBand(QChartView::HorizontalRubberBand);
-    setMouseTracking(true);
-    Cursor_ = new QGraphicsLineItem(chart);
-    Cursor_->setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DashLine));
-    Cursor_->setZValue(100);
-    Cursor_->hide();
-}
-
-void TimeChartView::ShowCursorAt(std::optional<double> seconds) {
-    auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
-    if (!seconds || *seconds < axis->min() || *seconds > axis->max()) {
-        Cursor_->hide();
-        return;
-    }
-    const QRectF area = chart()->plotArea();
-    const double x = chart()->mapToPosition({*seconds, 0}, chart()->series().constFirst()).x();
-    Cursor_->setLine(x, area.top(), x, area.bottom());
-    Cursor_->show();
-}
-
-double TimeChartView::SecondsAt(QPointF position) const {
-    return chart()->mapToValue(chart()->mapFromScene(mapToScene(position.toPoint()))).x();
-}
-
-void TimeChartView::ZoomAround(double seconds, double factor) {
-    auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
-    const double from = axis->min();
-    const double to = axis->max();
-    if (OnRange) OnRange(seconds - (seconds - from) * factor, seconds + (to - seconds) * factor);
-}
-
-void TimeChartView::Pan(double share) {
-    auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
-    const double by = (axis->max() - axis->min()) * share;
-    if (OnRange) OnRange(axis->min() + by, axis->max() + by);
-}
-
-void TimeChartView::wheelEvent(QWheelEvent* event) {
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0) return;
-    ZoomAround(SecondsAt(event->position()), std::pow(0.8, steps));
-    event->accept();
-}
-
-void TimeChartView::keyPressEvent(QKeyEvent* event) {
-    auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
-    const double middle = (axis->min() + axis->max()) / 2;
-    switch (event->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            ZoomAround(middle, 0.5);
-            break;
-        case Qt::Key_Minus:
-            ZoomAround(middle, 2.0);
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            const int direction = event->key() == Qt::Key_Left ? -1 : 1;
-            if (event->modifiers() & Qt::ControlModifier) {
-                if (OnStep) OnStep(direction);
-            } else {
-                Pan(0.2 * direction);
-            }
-            break;
-        }
-        case Qt::Key_Home:
-        case Qt::Key_0:
-            if (OnReset) OnReset();
-            break;
-        default:
-            QChartView::keyPressEvent(event);
-            return;
-    }
-    event->accept();
-}
-
-void TimeChartView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton ||
-        (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier))) {
-        auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).constFirst());
-        PanFrom_ = event->position();
-        PanRangeFrom_ = axis->min();
-        PanRangeTo_ = axis->max();
-        event->accept();
-        return;
-    }
-    QChartView::mousePressEvent(event);
-}
-
-void TimeChartView::mouseMoveEvent(QMouseEvent* event) {
-    if (PanFrom_) {
-        const double width = chart()->plotArea().width();
-        if (width > 0 && OnRange) {
-            const double by =
-                (PanFrom_->x() - event->position().x()) / width * (PanRangeTo_ - PanRangeFrom_);
-            OnRange(PanRangeFrom_ + by, PanRangeTo_ + by);
-        }
-        event->accept();
-        return;
-    }
-    if (OnPointer) {
-        const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-        if (chart()->plotArea().contains(inChart))
-            OnPointer(chart()->mapToValue(inChart).x());
-        else
-            OnPointer(std::nullopt);
-    }
-    QChartView::mouseMoveEvent(event);
-}
-
-void TimeChartView::mouseReleaseEvent(QMouseEvent* event) {
-    if (PanFrom_) {
-        PanFrom_.reset();
-        event->accept();
-        return;
-    }
-    QChartView::mouseReleaseEvent(event);
-}
-
-void TimeChartView::leaveEvent(QEvent* event) {
-    if (OnPointer) OnPointer(std::nullopt);
-    QChartView::leaveEvent(event);
 }
 
 PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
@@ -414,10 +149,8 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     ResetRange();
 }
 
-PlotWindow::~PlotWindow() {
-    // A recording still being read for a comparison: its thread ends with the reading.
-    if (Reading_) Reading_->wait();
-}
+// A recording still being read for a comparison ends with its reading as Reading_ goes.
+PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::MakeMenus() {
     MenuBar = new QMenuBar(this);
@@ -477,38 +210,28 @@ void PlotWindow::ExportPictureClick() {
 }
 
 void PlotWindow::CompareClick() {
-    if (Reading_) return;
+    if (Reading_.Running()) return;
     const QString path =
         AskRecordingToCompare(Boxes_, StartFolder(QStandardPaths::DocumentsLocation));
     if (path.isEmpty()) return;
     UseFolder(QFileInfo(path).absolutePath());
     // Read off the user-interface thread: a long recording takes seconds.
-    auto result = std::make_shared<std::variant<std::string, RecordingPlot>>();
-    Reading_.reset(QThread::create([path, result] {
-        try {
-            *result = ReadPlot(path);
-        } catch (const std::exception& e) {
-            *result = std::string(e.what());
-        }
-    }));
+    Reading_.Start([path] { return ReadPlot(path); },
+                   [this, path](ReadOutcome<RecordingPlot> read) {
+                       CompareAction->setEnabled(true);
+                       if (read.Value) {
+                           Compare(std::make_shared<const RecordingPlot>(std::move(*read.Value)),
+                                   QFileInfo(path).fileName());
+                       } else {
+                           CompareSummary->setVisible(Compared_ != nullptr);
+                           if (Compared_) ShowComparedSummary();
+                           Boxes_.StandardError(BoxText(read.Why));
+                       }
+                       emit CompareRead();
+                   });
     CompareAction->setEnabled(false);
     CompareSummary->setText(QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()));
     CompareSummary->show();
-    connect(Reading_.get(), &QThread::finished, this, [this, path, result] {
-        Reading_->wait();  // it has finished its work, and ends
-        Reading_.reset();
-        CompareAction->setEnabled(true);
-        if (auto* plot = std::get_if<RecordingPlot>(result.get())) {
-            Compare(std::make_shared<const RecordingPlot>(std::move(*plot)),
-                    QFileInfo(path).fileName());
-        } else {
-            CompareSummary->setVisible(Compared_ != nullptr);
-            if (Compared_) ShowComparedSummary();
-            Boxes_.StandardError(BoxText(std::get<std::string>(*result)));
-        }
-        emit CompareRead();
-    });
-    Reading_->start();
 }
 
 void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QString& name) {
@@ -523,9 +246,9 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     CompareSummary->show();
 
     if (ComparedThrottle_.empty()) {
-        auto* line = Line(QStringLiteral("Throttle of %1").arg(name), ComparedColour, 1.5);
+        auto* line = MakeLine(QStringLiteral("Throttle of %1").arg(name), ComparedColour, 1.5);
         Time->chart()->addSeries(line);
-        for (QAbstractAxis* axis : Throttle_.front()->attachedAxes()) line->attachAxis(axis);
+        for (QAbstractAxis* axis : Lines_.Throttle.front()->attachedAxes()) line->attachAxis(axis);
         ComparedThrottle_.push_back(line);
     } else {
         ComparedThrottle_.front()->setName(QStringLiteral("Throttle of %1").arg(name));
@@ -558,79 +281,19 @@ void PlotWindow::ShowComparedSummary() {
 }
 
 void PlotWindow::MakeTimeChart() {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-
-    SilenceEdge_ = new QLineSeries(this);
-    Silence_ = new QAreaSeries(SilenceEdge_);
-    Silence_->setName(QStringLiteral("No signal"));
-    Silence_->setBrush(SilenceColour);
-    Silence_->setPen(Qt::NoPen);
-    Throttle_ = {Line(QStringLiteral("Throttle"), ThrottleColour, 2)};
-    Brake_ = {Line(QStringLiteral("Brake"), BrakeColour, 2)};
-    Battery_ = {Line(QStringLiteral("Battery (V)"), BatteryColour, 1.5)};
-    Presses_ = Marks(QStringLiteral("Lane change"), QScatterSeries::MarkerShapeTriangle,
-                     QColor(230, 140, 0), 11);
-    Starts_ =
-        Marks(QStringLiteral("Start"), QScatterSeries::MarkerShapeRectangle, QColor(40, 40, 40), 9);
-    Stops_ = Marks(QStringLiteral("Stop"), QScatterSeries::MarkerShapeRotatedRectangle,
-                   QColor(120, 0, 160), 11);
-    Losses_ =
-        Marks(QStringLiteral("Lost"), QScatterSeries::MarkerShapeStar, QColor(200, 0, 100), 13);
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
-             Silence_, Battery_[0], Brake_[0], Throttle_[0], Presses_, Starts_, Stops_, Losses_})
-        chart->addSeries(series);
-
-    // Labelled by the window (ShowRange): in seconds, or as a clock for a long recording.
-    TimeAxis_ = new QCategoryAxis;
-    TimeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    auto* positions = new QValueAxis;
-    positions->setRange(0, Full);
-    positions->setTickCount(6);  // every 20 %: 0, 51, 102 ... 255
-    positions->setLabelFormat(QStringLiteral("%d"));
-    positions->setTitleText(QStringLiteral("Throttle and brake (0-255, as recorded)"));
-    BatteryAxis_ = new QValueAxis;
-    BatteryAxis_->setTitleText(QStringLiteral("Battery (V)"));
-    BatteryAxis_->setLabelFormat(QStringLiteral("%.1f"));
-    BatteryAxis_->setLinePenColor(BatteryColour);
-    BatteryAxis_->setLabelsColor(BatteryColour);
-    BatteryAxis_->setGridLineVisible(false);
-    chart->addAxis(TimeAxis_, Qt::AlignBottom);
-    chart->addAxis(positions, Qt::AlignLeft);
-    chart->addAxis(BatteryAxis_, Qt::AlignRight);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(TimeAxis_);
-        series->attachAxis(series == Battery_[0] ? BatteryAxis_ : positions);
-    }
-    // The battery's scale: its lowest and highest reading, a little apart.
-    std::uint8_t low = 255, high = 0;
-    for (const auto& v : Plot_->Values())
-        if (v.BatteryByte != 0) {
-            low = std::min(low, v.BatteryByte);
-            high = std::max(high, v.BatteryByte);
-        }
-    if (high == 0)
-        BatteryAxis_->setRange(0, 10);
-    else
-        BatteryAxis_->setRange(std::floor(BatteryVoltsOf(high) * 2 - 1) / 2,
-                               std::ceil(BatteryVoltsOf(low) * 2 + 1) / 2);
-    BatteryAxis_->setTickType(QValueAxis::TicksDynamic);
-    BatteryAxis_->setTickAnchor(0);
-    BatteryAxis_->setTickInterval(TickStep(BatteryAxis_->max() - BatteryAxis_->min(), 5));
-
-    Time = new TimeChartView(chart, this);
+    Lines_ = MakeTimeLines(*Plot_, this);
+    Time = new TimeChartView(Lines_.Chart, this);
     Time->setObjectName(QStringLiteral("Time"));
     Time->setAccessibleName(QStringLiteral("Throttle, brake and battery over time"));
     Time->OnRange = [this](double from, double to) { ShowRange(from, to); };
     Time->OnReset = [this] { ResetRange(); };
     Time->OnPointer = [this](std::optional<double> seconds) { PointAt(seconds); };
     Time->OnStep = [this](int frames) { StepPointer(frames); };
-    connect(TimeAxis_, &QValueAxis::rangeChanged, this, [this](qreal from, qreal to) {
+    connect(Lines_.TimeAxis, &QValueAxis::rangeChanged, this, [this](qreal from, qreal to) {
         // A span dragged across: the chart zoomed itself.
         if (!Redrawing_) ShowRange(from, to);
     });
-    connect(chart, &QChart::plotAreaChanged, this, [this] { Redraw(); });
+    connect(Lines_.Chart, &QChart::plotAreaChanged, this, [this] { Redraw(); });
 }
 
 void PlotWindow::MakeBandsChart() {
@@ -706,21 +369,21 @@ void PlotWindow::ShowRange(double fromSeconds, double toSeconds) {
     double span = std::clamp(toSeconds - fromSeconds, 0.01, whole);
     double from = std::clamp(fromSeconds, First_, Last_ - span);
     const bool clock = Last_ - First_ > ClockAxisFromSeconds;
-    TimeAxis_->setTitleText(clock ? QStringLiteral("Time since the start (h:mm:ss)")
-                                  : QStringLiteral("Time since the start (s)"));
+    Lines_.TimeAxis->setTitleText(clock ? QStringLiteral("Time since the start (h:mm:ss)")
+                                        : QStringLiteral("Time since the start (s)"));
     const double step = clock ? ClockTickStep(span) : TickStep(span);
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
     Redrawing_ = true;
-    for (const QString& label : TimeAxis_->categoriesLabels()) TimeAxis_->remove(label);
-    TimeAxis_->setRange(from, from + span);
+    for (const QString& label : Lines_.TimeAxis->categoriesLabels()) Lines_.TimeAxis->remove(label);
+    Lines_.TimeAxis->setRange(from, from + span);
     // A label at each multiple of the step within the range; the first category begins a step
     // before the first label, outside the range.
     const double first = std::ceil(from / step - 1e-9) * step;
-    TimeAxis_->setStartValue(first - step);
+    Lines_.TimeAxis->setStartValue(first - step);
     for (double t = first; t <= from + span + step * 1e-9; t += step) {
         const QString label = clock ? QString::fromStdString(ClockText(t, decimals))
                                     : QString::number(t, 'f', decimals);
-        TimeAxis_->append(label, t);
+        Lines_.TimeAxis->append(label, t);
     }
     Redrawing_ = false;
     Redraw();
@@ -728,74 +391,25 @@ void PlotWindow::ShowRange(double fromSeconds, double toSeconds) {
 
 void PlotWindow::ResetRange() { ShowRange(First_, Last_); }
 
-double PlotWindow::RangeFrom() const { return TimeAxis_->min(); }
-double PlotWindow::RangeTo() const { return TimeAxis_->max(); }
+double PlotWindow::RangeFrom() const { return Lines_.TimeAxis->min(); }
+double PlotWindow::RangeTo() const { return Lines_.TimeAxis->max(); }
 
 void PlotWindow::Redraw() {
     if (Redrawing_) return;
     Redrawing_ = true;
-    const double from = TimeAxis_->min() * MsPerSecond;
-    const double to = TimeAxis_->max() * MsPerSecond;
+    const double from = Lines_.TimeAxis->min() * MsPerSecond;
+    const double to = Lines_.TimeAxis->max() * MsPerSecond;
     const int columns = std::max(100, static_cast<int>(Time->chart()->plotArea().width()));
-    const DecimatedLines lines = Plot_->Decimate(from, to, columns);
-    // A gap of two columns or more without frames, longer than a frame holds, breaks a line.
-    const double gap =
-        std::max(static_cast<double>(LongestHold.count()), 2 * (to - from) / columns);
-    const auto asIs = [](int v) { return static_cast<double>(v); };
-    ShowLine(Throttle_, lines.Throttle, gap, asIs);
-    ShowLine(Brake_, lines.Brake, gap, asIs);
-    ShowLine(Battery_, lines.Battery, gap,
-             [](int byte) { return BatteryVoltsOf(static_cast<std::uint8_t>(byte)); });
-    QList<QPointF> edge;
-    for (const auto& s : Plot_->DecimateSpans(from, to, columns)) {
-        const double f = static_cast<double>(s.FromMs) / MsPerSecond;
-        const double t = static_cast<double>(s.ToMs) / MsPerSecond;
-        edge << QPointF(f, 0) << QPointF(f, Full) << QPointF(t, Full) << QPointF(t, 0);
-    }
-    SilenceEdge_->replace(edge);
-    Presses_->replace(MarkPoints(
-        RecordingPlot::DecimateMarks(Plot_->LaneChangePresses(), from, to, columns), PressHeight));
-    const auto events = [&](RecordEvent kind) {
-        return MarkPoints(RecordingPlot::DecimateMarks(Plot_->EventTimes(kind), from, to, columns),
-                          EventHeight);
-    };
-    Starts_->replace(events(RecordEvent::Start));
-    Stops_->replace(events(RecordEvent::Stop));
-    Losses_->replace(events(RecordEvent::Lost));
+    const double gap = DrawTimeLines(Lines_, *Plot_, from, to, columns);
     if (Compared_) {
         const DecimatedLines theirs =
             Compared_->Decimate(from - ComparedShiftMs_, to - ComparedShiftMs_, columns);
-        ShowLine(ComparedThrottle_, theirs.Throttle, gap, asIs, ComparedShiftMs_);
+        ShowLineParts(
+            *Lines_.Chart, ComparedThrottle_, theirs.Throttle, gap,
+            [](int v) { return static_cast<double>(v); }, ComparedShiftMs_);
     }
     Time->ShowCursorAt(AsPicture_ ? std::nullopt : PointerSeconds_);
     Redrawing_ = false;
-}
-
-template <class Scale>
-void PlotWindow::ShowLine(std::vector<QLineSeries*>& parts, const std::vector<PlotPoint>& points,
-                          double gapMs, Scale scale, double shiftMs) {
-    const auto breaks = LineBreaks(points, gapMs, MostLineParts - 1);
-    QChart* chart = Time->chart();
-    while (parts.size() < breaks.size() + 1) {
-        auto* part = new QLineSeries;
-        part->setPen(parts.front()->pen());
-        chart->addSeries(part);
-        for (QAbstractAxis* axis : parts.front()->attachedAxes()) part->attachAxis(axis);
-        for (auto* marker : chart->legend()->markers(part)) marker->setVisible(false);
-        parts.push_back(part);
-    }
-    std::size_t begin = 0;
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        const std::size_t end = part < breaks.size()    ? breaks[part]
-                                : part == breaks.size() ? points.size()
-                                                        : begin;
-        QList<QPointF> line;
-        line.reserve(static_cast<qsizetype>(end - begin));
-        for (std::size_t i = begin; i < end; ++i)
-            line.append({(points[i].TimeMs + shiftMs) / MsPerSecond, scale(points[i].Value)});
-        parts[part]->replace(line);
-        begin = end;
-    }
 }
 
 void PlotWindow::PointAt(std::optional<double> seconds) {
@@ -839,74 +453,6 @@ void PlotWindow::StepPointer(int frames) {
         ShowRange(seconds - span / 2, seconds + span / 2);
     }
     PointAt(seconds);
-}
-
-void CheckPictureName(const QString& path) {
-    const std::string name = QuotedFileName(path.toStdString());
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw std::runtime_error("cannot write the picture " + name +
-                                 ": its name must end in .png or .svg");
-#ifndef PACE_HAVE_SVG
-    if (suffix == QLatin1String("svg"))
-        throw std::runtime_error("cannot write the picture " + name +
-                                 ": this build writes PNG pictures only");
-#endif
-}
-
-void ExportPicture(PlotWindow& window, const QString& path) {
-    CheckPictureName(path);
-    const std::string name = QuotedFileName(path.toStdString());
-    const auto refuse = [&name](const QString& reason) {
-        throw std::runtime_error("cannot write the picture " + name + ": " + reason.toStdString());
-    };
-    // Written beside the picture and put in its place only when whole: a picture that was
-    // there stays as it was when anything fails, and the part written goes with the file object.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) refuse(file.errorString());
-    // The window as its picture shows it, until the picture is made.
-    struct AsPicture {
-        PlotWindow& Window;
-        explicit AsPicture(PlotWindow& window) : Window(window) { Window.ShowAsPicture(true); }
-        ~AsPicture() { Window.ShowAsPicture(false); }
-        AsPicture(const AsPicture&) = delete;
-        AsPicture& operator=(const AsPicture&) = delete;
-    } asPicture(window);
-    // Laid out at the picture's size without being shown: the first rendering delivers the
-    // resizes that a hidden window holds back, and the charts lay themselves out after them.
-    window.resize(PictureSize);
-    (void)window.grab();
-    QCoreApplication::processEvents();
-    window.Redraw();
-    // Made in memory first: a write to the file that falls short is then written on, so
-    // that the write that fails outright tells the system's reason.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool made = false;
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("png")) {
-        made = window.grab().toImage().save(&buffer, "PNG");
-    } else {
-#ifdef PACE_HAVE_SVG
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(PictureSize);
-        svg.setViewBox(QRect(QPoint(0, 0), PictureSize));
-        svg.setTitle(window.windowTitle());
-        svg.setDescription(window.accessibleDescription());
-        QPainter painter(&svg);
-        window.render(&painter);
-        made = painter.end();
-        bytes = WithDrawnFamilies(bytes);
-#endif
-    }
-    if (!made) refuse(QStringLiteral("the picture could not be made"));
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
-        if (part <= 0) refuse(file.errorString());
-        written += part;
-    }
-    if (!file.commit()) refuse(file.errorString());
 }
 
 }  // namespace pace

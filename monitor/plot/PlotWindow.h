@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows a whole recording: throttle, brake, lane-change presses, events,
-// silences and battery over time, the share of the time at each throttle band, and the
-// summary; and its picture written to a file.
+// silences and battery over time (TimeChart.h), the share of the time at each throttle band,
+// and the summary; and its picture written to a file (PictureExport.h).
 #pragma once
 
-#include <QChartView>
 #include <QSize>
 #include <QStandardPaths>
 #include <QString>
@@ -13,20 +12,18 @@
 #include <memory>
 #include <optional>
 
+#include "BackgroundReads.h"
 #include "Dialogs.h"
+#include "PictureExport.h"
 #include "RecordingPlot.h"
+#include "TimeChart.h"
 
 class QAction;
-class QAreaSeries;
 class QBarSeries;
 class QBarSet;
-class QCategoryAxis;
 class QMenuBar;
-class QThread;
-class QGraphicsLineItem;
 class QLabel;
 class QLineSeries;
-class QScatterSeries;
 class QValueAxis;
 
 namespace pace {
@@ -35,63 +32,6 @@ namespace pace {
 // recording: line N: what is wrong", or naming the file and the system's reason when it
 // cannot be read.
 [[nodiscard]] RecordingPlot ReadPlot(const QString& path);
-
-// A chart that shows when it has the keyboard focus: a frame in the highlight colour.
-class FocusChartView : public QChartView {
-    Q_OBJECT
-public:
-    explicit FocusChartView(QChart* chart, QWidget* parent = nullptr);
-
-    // Whether the frame is drawn when the chart has the focus (not in a picture).
-    void ShowFocus(bool shown);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    bool FocusShown_ = true;
-};
-
-// The chart over time: zooms with the wheel, + and -, and a dragged span; moves with the arrow
-// keys and a drag with Shift or the middle button; Home (or 0) shows the whole recording;
-// Ctrl with the left or right arrow moves the pointer from frame to frame.
-class TimeChartView : public FocusChartView {
-    Q_OBJECT
-public:
-    explicit TimeChartView(QChart* chart, QWidget* parent = nullptr);
-
-    // The pointer moved to `seconds` since the start; none when it left the plot.
-    std::function<void(std::optional<double> seconds)> OnPointer;
-    // The range is to become [from, to] seconds (clamped by the window); Home resets it.
-    std::function<void(double from, double to)> OnRange;
-    std::function<void()> OnReset;
-    // The pointer is to move by `frames` frames (-1: the one before, 1: the next).
-    std::function<void(int frames)> OnStep;
-
-    // Draws the pointer's line at `seconds` since the start; none, or a time outside the range
-    // shown, hides it.
-    void ShowCursorAt(std::optional<double> seconds);
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    [[nodiscard]] double SecondsAt(QPointF position) const;
-    void ZoomAround(double seconds, double factor);
-    void Pan(double share);
-
-    QGraphicsLineItem* Cursor_ = nullptr;  // the pointer's time, across the plot
-    std::optional<QPointF> PanFrom_;
-    double PanRangeFrom_ = 0;
-    double PanRangeTo_ = 0;
-};
 
 class PlotWindow : public QWidget {
     Q_OBJECT
@@ -175,12 +115,6 @@ private:
     void ScaleBands();
     void ShowBandsDescription();
     void ShowComparedSummary();
-    // Shows `points` (values scaled by `scale`, times moved by `shiftMs`) in the parts of a
-    // line, one part for each stretch of frames (at most MostLineParts), adding parts to the
-    // chart as they are needed.
-    template <class Scale>
-    void ShowLine(std::vector<QLineSeries*>& parts, const std::vector<PlotPoint>& points,
-                  double gapMs, Scale scale, double shiftMs = 0);
 
     std::unique_ptr<Dialogs> OwnBoxes_;
     Dialogs& Boxes_;
@@ -189,18 +123,8 @@ private:
     QString Folder_;
     double First_ = 0;  // the recording's first and last second
     double Last_ = 1;
-    QCategoryAxis* TimeAxis_ = nullptr;
-    QValueAxis* BatteryAxis_ = nullptr;
-    // The lines, each in parts: the first is the one the legend names.
-    std::vector<QLineSeries*> Throttle_;
-    std::vector<QLineSeries*> Brake_;
-    std::vector<QLineSeries*> Battery_;
-    QLineSeries* SilenceEdge_ = nullptr;
-    QAreaSeries* Silence_ = nullptr;
-    QScatterSeries* Presses_ = nullptr;
-    QScatterSeries* Starts_ = nullptr;
-    QScatterSeries* Stops_ = nullptr;
-    QScatterSeries* Losses_ = nullptr;
+    // The chart over time's lines, marks and axes.
+    TimeLines Lines_;
     QBarSeries* BandSeries_ = nullptr;
     QValueAxis* BandsAxis_ = nullptr;
     bool Redrawing_ = false;
@@ -212,27 +136,12 @@ private:
     double ComparedShiftMs_ = 0;  // added to its times: its start at this one's
     std::vector<QLineSeries*> ComparedThrottle_;
     QBarSet* ComparedBands_ = nullptr;
-    // Reads the recording to compare with; owned here, waited for when the window goes.
-    std::unique_ptr<QThread> Reading_;
+    // Reads the recording to compare with; waited for when the window goes.
+    BackgroundReads Reading_;
 };
-
-// No line is drawn in more parts than this; where the range holds more stretches of frames,
-// the shortest gaps between them are bridged.
-inline constexpr std::size_t MostLineParts = 64;
 
 // The size a plot window opens at on a screen whose available area is `available`: at most
 // 1200 by 800, and inside the area with room for the window's frame.
 [[nodiscard]] QSize PlotWindowSize(QSize available);
-
-// The size of an exported picture, in pixels.
-inline constexpr QSize PictureSize{1600, 900};
-
-// Throws std::runtime_error when `path` does not end in .png or .svg.
-void CheckPictureName(const QString& path);
-
-// Writes the window as a picture (ShowAsPicture): PNG or SVG by the name's ending, PictureSize.
-// Throws std::runtime_error naming the file and the system's reason when it cannot be written
-// whole; a picture of that name that was there is then left as it was, and no part file is left.
-void ExportPicture(PlotWindow& window, const QString& path);
 
 }  // namespace pace

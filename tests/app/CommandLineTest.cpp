@@ -22,6 +22,7 @@
 #include "FrameCodec.h"
 #include "HeldPort.h"
 #include "Identity.h"
+#include "MonitorCommandLine.h"
 #include "PortList.h"
 #include "ProgramRun.h"
 #include "RunningSystem.h"
@@ -91,8 +92,8 @@ std::vector<ProgramLine> DescribedPrograms(std::vector<std::string>* actionValue
                                  return Exit{ExitStatus::Failure, QStringLiteral("checked\n")};
                              }};
     };
-    return {{"pacecfg", {SetupIdentity, false, {action("pacecfg")}, {}}},
-            {"pacemon", {MonitorIdentity, true, {action("pacemon")}, {}}}};
+    return {{"pacecfg", {SetupIdentity, {}, {action("pacecfg")}, {}, {}, {}}},
+            {"pacemon", MonitorProgramInfo({action("pacemon")})}};
 }
 
 CommandLine Parse(const ProgramInfo& info, const std::vector<std::string>& args) {
@@ -198,13 +199,13 @@ TEST(CommandLine, GivesTheOptionsOfAProgramThatGoesOn) {
     EXPECT_EQ(options->Ports, (std::vector<std::string>{"b", "a"}));
     EXPECT_FALSE(options->Demo);
     EXPECT_EQ(options->TraceFile, "t.txt");
-    EXPECT_EQ(options->RecordFile, "r.csv");
-    EXPECT_EQ(options->ReplayFile, "");
+    EXPECT_EQ(options->File(RecordOption), "r.csv");
+    EXPECT_EQ(options->File(ReplayOption), "");
     const auto plotted = Parse(monitor, {"--plot", "s.csv", "--export", "s.png"});
     const auto* plot = std::get_if<CommandLineOptions>(&plotted);
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->PlotFile, "s.csv");
-    EXPECT_EQ(plot->ExportPicture, "s.png");
+    EXPECT_EQ(plot->File(PlotOption), "s.csv");
+    EXPECT_EQ(plot->File(ExportOption), "s.png");
 }
 
 // --help, --help-all and --version answer with their text and success; the help names the
@@ -255,7 +256,7 @@ TEST(CommandLine, RunsTheActionAProgramRegistered) {
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"pacecfg report.txt", "pacemon report.txt"}));
     // Without it registered, the option is unknown.
-    const ProgramInfo bare{SetupIdentity, false, {}, {}};
+    const ProgramInfo bare{SetupIdentity, {}, {}, {}, {}, {}};
     EXPECT_TRUE(Exits(Parse(bare, {"--self-test", "-"}), ExitStatus::Refused,
                       "pacecfg: Unknown option 'self-test'.\n"));
 }
@@ -440,7 +441,7 @@ TEST(ListPorts, TellsAUserWhoLacksThePermissionWhatToDo) {
 // A program that opens a file named without an option takes one, and refuses a second; the
 // help names it.
 TEST(CommandLine, AProgramThatOpensAFileTakesOneNamedWithoutAnOption) {
-    const ProgramInfo info{SetupIdentity, false, {}, QStringLiteral("A file to open.")};
+    const ProgramInfo info{SetupIdentity, {}, {}, QStringLiteral("A file to open."), {}, {}};
     const CommandLine parsed = Parse(info, {"--demo", "car 7.x"});
     const auto* options = std::get_if<CommandLineOptions>(&parsed);
     ASSERT_NE(options, nullptr);
@@ -473,8 +474,8 @@ TEST(CommandLine, AProgramThatOpensAFileTakesOneNamedWithoutAnOption) {
 // After "--" every argument is a file name, also the one an option given just before "--"
 // takes: it is that option's value.
 TEST(CommandLine, AfterTheEndOfTheOptionsEveryArgumentIsAFileName) {
-    const ProgramInfo setup{SetupIdentity, false, {}, QStringLiteral("A file to open.")};
-    const ProgramInfo monitor{MonitorIdentity, true, {}, {}};
+    const ProgramInfo setup{SetupIdentity, {}, {}, QStringLiteral("A file to open."), {}, {}};
+    const ProgramInfo monitor = MonitorProgramInfo({});
     struct Files {
         bool Demo = false;
         std::string TraceFile;
@@ -517,7 +518,7 @@ TEST(CommandLine, AfterTheEndOfTheOptionsEveryArgumentIsAFileName) {
         ASSERT_NE(options, nullptr) << std::get<Exit>(parsed).Text.toStdString();
         EXPECT_EQ(options->Demo, c.Expected.Demo);
         EXPECT_EQ(options->TraceFile, c.Expected.TraceFile);
-        EXPECT_EQ(options->PlotFile, c.Expected.PlotFile);
+        EXPECT_EQ(options->File(PlotOption), c.Expected.PlotFile);
         EXPECT_EQ(options->OpenFile, c.Expected.OpenFile);
     }
     // A program that takes no file refuses one after the end of the options.

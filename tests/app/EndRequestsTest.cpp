@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      setup.IdentityWhen = QDateTime::currentDateTimeUtc();
                                      setup.Name = SentName{QStringLiteral("Ann"), "Ann", {}, 0};
                                      setup.Origin = QStringLiteral("the test");
-                                     form.SendAll(setup, {});
+                                     form.Sender().SendAll(setup, {});
                                  }}),
     [](const auto& info) { return std::string(info.param.Name); });
 

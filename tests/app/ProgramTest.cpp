@@ -25,6 +25,7 @@
 #include "Identity.h"
 #include "LinkFakes.h"
 #include "LinkTrace.h"
+#include "MonitorCommandLine.h"
 #include "PortReportDialog.h"
 #include "Program.h"
 #include "ProgramSeams.h"
@@ -138,7 +139,7 @@ TEST(ProgramTrace, AFullDiskLeavesNoEmptyTraceFileBehind) {
 // The window's Port Report and --list-ports read the same list the same way: one text, also
 // for a port that the system uses itself (its console), which neither opens.
 TEST(ProgramPortReport, SaysWhatListPortsPrints) {
-    const ProgramInfo info{MonitorIdentity, true, {}, {}};
+    const ProgramInfo info = MonitorProgramInfo({});
     const CommandLine listed =
         ParseCommandLine({QStringLiteral("pacemon"), QStringLiteral("--list-ports")}, info);
     ASSERT_TRUE(std::holds_alternative<Exit>(listed));

@@ -140,7 +140,8 @@ TEST(SetupLoss, QuietWhileLinkedOrPromptingAndASendMeanwhileIsRefused) {
         LinkUpWith(h, *sim);
         h.Form->SetId->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sim->DataFrames().size() == 1; }));
-        EXPECT_EQ(sim->DataFrames()[0], BuildDataFrame(DataFrameSize, h.Form->IdCommand));
+        EXPECT_EQ(sim->DataFrames()[0],
+                  BuildDataFrame(DataFrameSize, TiPayload(1234, CarByteFor(0))));
         EXPECT_EQ(h.BoxKindsAndTexts(), (std::vector<QString>{"message: " + SetupPrompt}));
         EXPECT_EQ(silent.DataFrames().size(), 0u);
     }

@@ -207,7 +207,7 @@ TEST(SetupMidSend, RepliesArrivingDuringASendAreDecodedOnceAndTheFrameGoesOutWho
     EXPECT_TRUE(h.Link().Decoder().RxText().empty());
     EXPECT_TRUE(LinkedControlsEnabled(*h.Form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.DataFrames().size() == 1; }, 10'000));
-    EXPECT_EQ(sim.DataFrames()[0], BuildDataFrame(DataFrameSize, h.Form->IdCommand));
+    EXPECT_EQ(sim.DataFrames()[0], BuildDataFrame(DataFrameSize, TiPayload(4321, CarByteFor(0))));
     EXPECT_EQ(h.Port.Losses, 0);
 }
 

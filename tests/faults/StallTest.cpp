@@ -89,7 +89,7 @@ TEST_F(SetupStall, ASendFailsAfterTheTimeOutWithTheErrorAndTheWindowWorksOn) {
     Sim.SetMode(SimTransceiver::Mode::Normal);
     h.Form->PIN->setText("78");
     h.Form->SetId->click();
-    const ByteString frame = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
+    const ByteString frame = BuildDataFrame(DataFrameSize, TiPayload(78, CarByteFor(0)));
     EXPECT_TRUE(h.Port.Writes.back().Result);
     EXPECT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), frame); }, 10'000));
     EXPECT_EQ(Errors(), 2);
@@ -100,12 +100,12 @@ TEST_F(SetupStall, ASendFailsAfterTheTimeOutWithTheErrorAndTheWindowWorksOn) {
 TEST_F(SetupStall, FramesReportedAsSentReachTheDeviceWholeAfterATimeOut) {
     const int sent = SendUntilAnError();
     ASSERT_EQ(Errors(), 1);
-    const ByteString stalled = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
+    const ByteString stalled = BuildDataFrame(DataFrameSize, TiPayload(77, CarByteFor(0)));
 
     Sim.SetMode(SimTransceiver::Mode::Normal);
     h.Form->PIN->setText("78");
     h.Form->SetId->click();
-    const ByteString last = BuildDataFrame(DataFrameSize, h.Form->IdCommand);
+    const ByteString last = BuildDataFrame(DataFrameSize, TiPayload(78, CarByteFor(0)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return EndsWith(Sim.Received(), last); }, 10'000));
 
     // Byte for byte: every send reported as done, the one that timed out (late, but whole),

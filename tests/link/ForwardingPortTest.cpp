@@ -3,12 +3,14 @@
 // inner port reaches the wrapper's listener, unless the wrapper does more.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ForwardingPort.h"
 #include "LinkFakes.h"
+#include "SwitchablePort.h"
 
 namespace pace::testing {
 namespace {
@@ -126,6 +128,46 @@ TEST(ForwardingToAChosenPort, CallsReachTheChosenOneAndEventsOfEitherTheListener
     EXPECT_EQ(first.Log, (std::vector<std::string>{"open /dev/a", "close /dev/a"}));
     EXPECT_EQ(second.Log, (std::vector<std::string>{"open /dev/b", "lost /dev/b"}));
     EXPECT_EQ(heard, (std::vector<std::string>{"bytes", "bytes", "lost"}));
+}
+
+// The Transceiver menu's switch: the port and its list follow it together, each to the one of
+// the two it chose, whichever it started with.
+TEST(SwitchablePort, ThePortAndItsListFollowTheSwitch) {
+    for (const bool demoFirst : {false, true}) {
+        SCOPED_TRACE(demoFirst ? "the demo first" : "the serial port first");
+        auto serial = std::make_unique<FakeSerialPort>();
+        auto demo = std::make_unique<FakeSerialPort>();
+        FakeSerialPort& serialPort = *serial;
+        FakeSerialPort& demoPort = *demo;
+        SwitchablePort port(std::move(serial), std::move(demo), demoFirst);
+        EXPECT_EQ(port.DemoInUse(), demoFirst);
+        auto serialList = std::make_unique<FakePortList>();
+        auto demoList = std::make_unique<FakePortList>();
+        serialList->SetPorts({"COM3", "COM4"});
+        serialList->NoteLines = {"serial note"};
+        demoList->SetPorts({"Demo"});
+        SwitchablePortList list(port, std::move(serialList), std::move(demoList));
+        std::vector<std::string> heard;
+        const PortListening listening =
+            port.Listen({[&] { heard.push_back("bytes"); }, nullptr, nullptr});
+        for (const bool demoInUse : {demoFirst, !demoFirst}) {
+            port.UseDemo(demoInUse);
+            EXPECT_EQ(port.DemoInUse(), demoInUse);
+            const auto entries = list.Read();
+            ASSERT_EQ(entries.size(), demoInUse ? 1u : 2u);
+            EXPECT_EQ(entries.front().PortName, demoInUse ? "Demo" : "COM3");
+            EXPECT_EQ(list.Notes(entries), demoInUse ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{"serial note"});
+            port.Open(entries.front().PortName);
+            EXPECT_TRUE(port.Write("N"));
+            port.Close();
+        }
+        EXPECT_EQ(serialPort.WrittenTo("COM3"), "N");
+        EXPECT_EQ(demoPort.WrittenTo("Demo"), "N");
+        // The one not in use is heard too.
+        (demoFirst ? demoPort : serialPort).RaiseReceiveEvent();
+        EXPECT_EQ(heard, std::vector<std::string>{"bytes"});
+    }
 }
 
 }  // namespace

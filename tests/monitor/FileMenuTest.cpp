@@ -35,6 +35,7 @@
 #include "ProgramSeams.h"
 #include "ProgramSeamsWindow.h"
 #include "RecordFormat.h"
+#include "RecordedEvents.h"
 #include "RecordingSource.h"
 #include "Settings.h"
 #include "TTMain.h"
@@ -58,21 +59,6 @@ std::string Recording(int pin, const std::vector<int>& throttles) {
                 std::to_string(throttle) + ",0,0,12,9.00,\r\n";
     }
     return text;
-}
-
-// The event or the throttle of each row of a recording.
-std::vector<std::string> Events(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {"(cannot read " + path.toStdString() + ")"};
-    std::vector<std::string> events;
-    (void)file.readLine();
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split(',');
-        events.push_back(fields.size() < 10     ? "(short row)"
-                         : !fields[9].isEmpty() ? fields[9].toStdString()
-                                                : "throttle " + fields[4].toStdString());
-    }
-    return events;
 }
 
 [[nodiscard]] QStringList EntryTexts(const QMenu& menu) {

@@ -13,6 +13,7 @@
 #include "Fakes.h"
 #include "Frames.h"
 #include "MonitorOnSeams.h"
+#include "RecordedEvents.h"
 #include "SessionKeeper.h"
 #include "TTMain.h"
 
@@ -35,33 +36,6 @@ TEST(SessionFiles, AreNamedByTheStartsLocalTimeAndNeverReplaceAnother) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-}
-
-// The rows of a file after its header, each without its line end.
-std::vector<std::string> Rows(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {"(cannot read " + path.toStdString() + ")"};
-    std::vector<std::string> rows;
-    (void)file.readLine();
-    while (!file.atEnd()) rows.push_back(file.readLine().trimmed().toStdString());
-    return rows;
-}
-
-// The event or the throttle of each row.
-std::vector<std::string> Events(const QString& path) {
-    std::vector<std::string> events;
-    for (const auto& row : Rows(path)) {
-        const auto last = row.substr(row.rfind(',') + 1);
-        if (!last.empty()) {
-            events.push_back(last);
-            continue;
-        }
-        // time, clock, car, pin, throttle
-        std::size_t at = 0;
-        for (int i = 0; i < 4; ++i) at = row.find(',', at) + 1;
-        events.push_back("throttle " + row.substr(at, row.find(',', at) - at));
-    }
-    return events;
 }
 
 class TestWindowRecordings : public ::testing::Test, protected MonitorOnSeams<> {

@@ -18,10 +18,6 @@
 namespace pace {
 namespace {
 
-const std::vector<std::string> IdEntries{" 1", " 2",  " 3",  " 4",  " 5",  " 6",  " 7",  " 8",
-                                         " 9", " 10", " 11", " 12", " 13", " 14", " 15", " 16",
-                                         "17", "18",  "19",  "20",  "21",  "22",  "23",  "24"};
-
 using testing::Bytes;
 
 TEST(RefreshPacing, ShowsAFrameAtOnceAfterAWholeIntervalAndOtherwiseWaitsForItsEnd) {
@@ -43,19 +39,6 @@ TEST(RefreshPacing, ShowsAFrameAtOnceAfterAWholeIntervalAndOtherwiseWaitsForItsE
     }
     // Before any refresh, a frame is shown at once.
     EXPECT_EQ(RefreshPacing(16ms).WaitBeforeRefresh(refreshed), std::nullopt);
-}
-
-TEST(IdText, StandsForTheEntryEqualToItWithoutSpaces) {
-    const struct {
-        const char* Text;
-        int Entry;
-    } cases[] = {
-        {" 1", 0},   {"1", 0},   {"5", 4},    {" 5 ", 4},  {"   16", 15}, {"17", 16},
-        {" 17", 16}, {"24", 23}, {"05", -1},  {"5.", -1},  {"1 0", -1},   {"25", -1},
-        {"0", -1},   {"", -1},   {"   ", -1}, {"abc", -1}, {"+5", -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(EntryForText(IdEntries, c.Text), c.Entry) << '"' << c.Text << '"';
 }
 
 TEST(VersionText, IsASpaceAndTheNumberInDecimal) {

@@ -6,6 +6,7 @@ pace_add_tests(monitor_tests
   monitor/PictureTest.cpp
   monitor/RecordTest.cpp
   monitor/SessionTest.cpp
+  monitor/MonitorRecordingsTest.cpp
   monitor/PlotWindowTest.cpp
   monitor/PlotMenuTest.cpp
   monitor/FileMenuTest.cpp

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands towards the transceiver, each built and read back: link-up, poll and car code,
-// and the TI, TO and TC payloads.
+// the TI, TO and TC payloads, the car ID of a typed text and the byte of a curve point.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bytes.h"
@@ -142,9 +144,7 @@ TEST(TcPayload, IsTheHeadAndElevenPointBytesAndReadsBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Number);
         const auto number = static_cast<std::uint8_t>(c.Number);
-        ByteString payload = TcPayloadHead(number);
-        EXPECT_EQ(payload, Bytes({'T', 'C', c.Number}));
-        for (const std::uint8_t point : c.Points) AppendTcPoint(payload, point);
+        const ByteString payload = TcPayload(number, c.Points);
         EXPECT_EQ(payload,
                   Bytes({'T', 'C', c.Number}) + ByteString(c.Points.begin(), c.Points.end()));
         EXPECT_EQ(ReadTcPayload(payload), (TcCommand{number, c.Points}));
@@ -153,6 +153,61 @@ TEST(TcPayload, IsTheHeadAndElevenPointBytesAndReadsBack) {
         EXPECT_EQ(ReadTcPayload(payload.substr(0, payload.size() - 1)), std::nullopt);
     }
     EXPECT_EQ(ReadTcPayload("TI" + ByteString(12, '\0')), std::nullopt);
+}
+
+TEST(PointByte, ScalesToAByteWithHalvesToEven) {
+    const std::vector<std::pair<double, int>> cases{{0, 0x00},
+                                                    {10, 0x1A},
+                                                    {20, 0x33},
+                                                    {30, 0x4C},
+                                                    {40, 0x66},
+                                                    {50, 0x80},
+                                                    {60, 0x99},
+                                                    {70, 0xB2},
+                                                    {80, 0xCC},
+                                                    {90, 0xE6},
+                                                    {100, 0xFF},
+                                                    {1, 0x03},
+                                                    {12.5, 0x20},
+                                                    {99, 0xFC},
+                                                    // The nearest end for what no point is.
+                                                    {-0.5, 0x00},
+                                                    {100.5, 0xFF},
+                                                    {-1e300, 0x00},
+                                                    {1e300, 0xFF}};
+    for (const auto& [v, byte] : cases) EXPECT_EQ(PointByte(v), byte) << v;
+    EXPECT_EQ(PointByte(std::numeric_limits<double>::quiet_NaN()), 0x00);
+}
+
+// The ID boxes of both programs: the setup window lists "1" to "24", the test window " 1" to
+// " 16" with a space before them and "17" to "24" without.
+TEST(EntryForText, StandsForTheEntryEqualToItWithoutSpaces) {
+    std::vector<std::string> plain;
+    std::vector<std::string> spaced;
+    for (int id = 1; id <= HighestCarId; ++id) {
+        plain.push_back(std::to_string(id));
+        spaced.push_back((id < 17 ? " " : "") + std::to_string(id));
+    }
+    const struct {
+        const char* Text;
+        int Entry;  // in both lists
+    } cases[] = {
+        {" 1", 0},   {"1", 0},   {"5", 4},    {" 5 ", 4},  {"\t24", 23}, {"   16", 15}, {"17", 16},
+        {" 17", 16}, {"24", 23}, {"05", -1},  {"5.", -1},  {"5.0", -1},  {"1 0", -1},   {"25", -1},
+        {"0", -1},   {"", -1},   {"   ", -1}, {"abc", -1}, {"+5", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EntryForText(plain, c.Text), c.Entry) << '"' << c.Text << '"';
+        EXPECT_EQ(EntryForText(spaced, c.Text), c.Entry) << '"' << c.Text << '"';
+    }
+}
+
+TEST(CarByteFor, IsTheSelectedEntryPlusOneAndZeroForNone) {
+    const struct {
+        int Index;
+        int Byte;
+    } cases[] = {{-1, 0}, {0, 1}, {4, 5}, {23, 24}, {254, 255}, {255, 0}};
+    for (const auto& c : cases) EXPECT_EQ(CarByteFor(c.Index), c.Byte) << c.Index;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Payloads.h"
+#include "AnsiCodePage.h"
 
 namespace pace {
 namespace {

@@ -176,13 +176,6 @@ TEST(RoundHalfEven, RefusesResultsOutsideTheSignedRange) {
     }
 }
 
-TEST(PointByte, ScalesToAByteWithHalvesToEven) {
-    const std::vector<std::pair<double, int>> cases{
-        {0, 0x00},  {10, 0x1A}, {20, 0x33}, {30, 0x4C},  {40, 0x66}, {50, 0x80},   {60, 0x99},
-        {70, 0xB2}, {80, 0xCC}, {90, 0xE6}, {100, 0xFF}, {1, 0x03},  {12.5, 0x20}, {99, 0xFC}};
-    for (const auto& [v, byte] : cases) EXPECT_EQ(PointByte(v), byte) << v;
-}
-
 struct QuoteCase {
     const char* Name;
     std::string Text;

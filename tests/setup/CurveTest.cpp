@@ -412,12 +412,27 @@ TEST_F(CurveSend, APointOutOfRangeIsRefusedBeforeThePromptEvenWithABadCellAfterI
             << bad;
         EXPECT_EQ(Dialogs.Boxes[0].Caption, "Curve Point Range Error");
         EXPECT_EQ(Dialogs.Boxes[0].Kind, "message");
-        // The payload as far as it got.
-        EXPECT_EQ(Form->CurveCommand, Bytes({'T', 'C', 0, 0x00, 0x1A}));
+        // Nothing of it is built.
+        EXPECT_TRUE(Form->CurveCommand.empty());
     }
     EXPECT_TRUE(Frames().empty());
     EXPECT_EQ(Form->Curve->CellText(2), "1.23E3");
     EXPECT_EQ(ChartPoints().size(), 11u);
+}
+
+TEST_F(CurveSend, ARefusedCurveKeepsTheCurveCommandOfTheLastSend) {
+    const ByteString curve4 =
+        Bytes({'T', 'C', 4, 0x00, 0x1A, 0x33, 0x4C, 0x66, 0x80, 0x99, 0xB2, 0xCC, 0xE6, 0xFF});
+    Form->CurveSelect->setCurrentIndex(4);
+    Form->SendCurveClick();
+    ASSERT_EQ(Form->CurveCommand, curve4);
+    Form->CurveSelect->setCurrentIndex(7);
+    for (const char* bad : {"100.5", "abc"}) {
+        Form->Curve->SetCellText(1, QString::fromLatin1(bad));
+        Form->SendCurveClick();
+        EXPECT_EQ(Form->CurveCommand, curve4) << bad;
+    }
+    EXPECT_EQ(Frames(), std::vector<ByteString>{DataFrame(curve4)});
 }
 
 TEST_F(CurveSend, ACellThatIsNoNumberStopsTheSendWithoutThePrompt) {

@@ -16,6 +16,7 @@
 #endif
 
 #include "CurveMath.h"
+#include "ExtendedPrecision.h"
 #include "NumberText.h"
 
 namespace pace {
@@ -75,6 +76,18 @@ TEST(ExtendedPrecision, APlatformThreadComputesTheSameCurvePointsAsTheMainThread
     RecordProperty("ThreadStartedAtFullPrecision", startedFull ? "yes" : "no");
     EXPECT_TRUE(full);
     EXPECT_EQ(onThread, onMainThread);
+}
+
+// The precision check of --self-test computes its curves by the curve maths' formula in its own
+// code: the curve maths give its tables too, so that the check speaks for them.
+TEST(ExtendedPrecision, TheCurveMathsGiveThePrecisionChecksTables) {
+    for (const PrecisionCase& c : PrecisionCases()) {
+        std::vector<std::int64_t> points;
+        ForEachCurvePoint(c.Min, c.Max, c.Shape,
+                          [&](int, std::int64_t point) { points.push_back(point); });
+        EXPECT_EQ(points, std::vector<std::int64_t>(c.Points.begin(), c.Points.end()))
+            << "Min " << c.Min << " Max " << c.Max << " Shape " << c.Shape;
+    }
 }
 
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))

@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <map>
 
-#include "../setups/Setups.h"
+#include "../setupfiles/Setups.h"
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupLayout.h"
@@ -107,7 +107,7 @@ TEST_F(SentToThrottlesTest, ANameTheThrottleCannotHoldIsSaidBeforeAndShownAsHeld
 
 TEST_F(SentToThrottlesTest, EachOpeningStartsWithAFreshStatus) {
     const ThrottleSetup setup = FullSetup();
-    Form->SendAll(setup);
+    Form->Sender().SendAll(setup);
     TSetupMain::SentToThrottles& window = Opened();
     window.SendAllClick();
     EXPECT_EQ(window.Progress->text(), "4 of 4 sent");
@@ -119,7 +119,7 @@ TEST_F(SentToThrottlesTest, EachOpeningStartsWithAFreshStatus) {
 
 TEST_F(SentToThrottlesTest, PutInTheWindowStepsAsideAndTheWindowSaysWhatWasPut) {
     Form->show();
-    Form->SendAll(FullSetup());
+    Form->Sender().SendAll(FullSetup());
     TSetupMain::SentToThrottles& window = Opened();
     ASSERT_TRUE(window.isVisible());
     window.Items->setCurrentItem(window.Items->topLevelItem(3));
@@ -133,7 +133,7 @@ TEST_F(SentToThrottlesTest, PutInTheWindowStepsAsideAndTheWindowSaysWhatWasPut) 
                        "and curve 9."));
 
     // A refused setup puts nothing there and leaves the window open.
-    Form->SendAll(FullSetup());
+    Form->Sender().SendAll(FullSetup());
     Form->SentToThrottlesClick();
     const std::size_t boxes = Dialogs.Boxes.size();
     ThrottleSetup bad = FullSetup();

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "../setups/Setups.h"
+#include "../setupfiles/Setups.h"
 #include "CurveCells.h"
 #include "FileName.h"
 #include "FileRoom.h"
@@ -112,7 +112,7 @@ TEST_F(SetupsWindowTest, EverySendThatWentOutIsRecordedForTheThrottleShown) {
     EXPECT_EQ(curve->Curve.Max, 100);
     EXPECT_EQ(curve->Curve.Shape, 2);
     // What the record then knows of the throttle sends the same frames again.
-    auto known = Form->Record().Read().Throttles;
+    auto known = SendRecord(RecordPath()).Read().Throttles;
     ASSERT_EQ(known.size(), 1u);
     EXPECT_EQ(testing::Frames(known[0]), Frames());
 }
@@ -174,7 +174,7 @@ TEST_F(SetupsWindowTest, ARecordThatCannotBeWrittenIsSaidOnceAndTheSendsStand) {
 
 TEST_F(SetupsWindowTest, SendAllWritesByteForByteWhatTheSingleSendsWrite) {
     const ThrottleSetup setup = Named(FullSetup());
-    Form->SendAll(setup);
+    Form->Sender().SendAll(setup);
     const auto sent = Frames();
     EXPECT_EQ(sent, testing::Frames(setup));
     // Each send after its question and its configure prompt.
@@ -195,7 +195,8 @@ TEST_F(SetupsWindowTest, SendAllWritesByteForByteWhatTheSingleSendsWrite) {
 TEST_F(SetupsWindowTest, SendAllStoppedAfterTheSecondSendSendsNothingMore) {
     Dialogs.Answers = {true, true, false};
     std::vector<std::pair<int, int>> progress;
-    Form->SendAll(Named(FullSetup()), [&](int sent, int all) { progress.emplace_back(sent, all); });
+    Form->Sender().SendAll(Named(FullSetup()),
+                           [&](int sent, int all) { progress.emplace_back(sent, all); });
     const auto all = testing::Frames(FullSetup());
     EXPECT_EQ(Frames(), (std::vector<ByteString>{all[0], all[1]}));
     EXPECT_EQ(Dialogs.Questions.size(), 3u);
@@ -206,7 +207,7 @@ TEST_F(SetupsWindowTest, SendAllStoppedAfterTheSecondSendSendsNothingMore) {
 
 TEST_F(SetupsWindowTest, SendAllEndsAtAFailedWrite) {
     Dialogs.OnMessage = [this](const QString&) { Port.WriteTimesOut = Frames().size() == 1; };
-    Form->SendAll(Named(FullSetup()));
+    Form->Sender().SendAll(Named(FullSetup()));
     // The second write was tried and not taken; nothing after it.
     EXPECT_EQ(Frames().size(), 2u);
     EXPECT_EQ(Dialogs.Questions.size(), 2u);
@@ -231,7 +232,7 @@ TEST_P(BadSetup, IsRefusedWholeBeforeAnythingIsAskedNamingTheValueAndWhereItCame
     setup.Name->Line = 4;
     setup.Curves[9]->Line = 12;
     GetParam().Spoil(setup);
-    Form->SendAll(setup);
+    Form->Sender().SendAll(setup);
     EXPECT_TRUE(Frames().empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
     ASSERT_EQ(BoxTexts(), std::vector<QString>{QString::fromUtf8(GetParam().Problem)});
@@ -386,7 +387,7 @@ TEST_F(SetupsWindowTest, ForgettingAnOpenedFileAsksByTheFilesNameAndLeavesTheFil
 
 TEST_F(SetupsWindowTest, TheWindowShowsWhatTheChosenThrottleHoldsAndPutsTheChosenCurve) {
     const ThrottleSetup setup = Named(FullSetup());
-    Form->SendAll(setup);
+    Form->Sender().SendAll(setup);
     Form->SentToThrottlesClick();
     TSetupMain::SentToThrottles& window = Form->SentWindow();
     ASSERT_EQ(window.Throttles->topLevelItemCount(), 1);
@@ -412,7 +413,7 @@ TEST_F(SetupsWindowTest, SendAllOfTheThrottleShownTakesItFromTheRecord) {
     Form->SendAllShownClick();
     EXPECT_EQ(BoxTexts(), std::vector<QString>{"The record of sends has nothing sent to car 1 with "
                                                "PIN 7149."});
-    Form->SendAll(Named(FullSetup()));
+    Form->Sender().SendAll(Named(FullSetup()));
     const auto first = Frames();
     Show({7, 1234}, QStringLiteral("someone else"));
     Form->SendAllShownClick();
@@ -463,8 +464,9 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0]->text(), "&1 a.pacesetup");
     EXPECT_EQ(entries[1]->text(), "&2 b&&c.pacesetup");
-    // The file chooser starts where the last file was.
-    Form->OpenSetup->trigger();
+    // The file chooser starts where the last file was; a cancel opens nothing.
+    Dialogs.FileToOpen.clear();
+    Form->OpenSetupClick();
     EXPECT_EQ(QDir(Dialogs.LastOf(Chooser::Open).Offered), QDir(Folder.path()));
 
     Form->SentWindow().close();

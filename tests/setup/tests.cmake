@@ -14,6 +14,7 @@ pace_add_tests(setup_tests
   setup/EndToEndTest.cpp
   setup/SetupsWindowTest.cpp
   setup/SentToThrottlesTest.cpp
+  setup/ThrottleSenderTest.cpp
   TIMED "SetupOnPty.*"
 )
 target_link_libraries(setup_tests PRIVATE pace_setup Qt6::Test)

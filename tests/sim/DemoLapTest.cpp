@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "DemoLap.h"
+#include "DemoStream.h"
 
 namespace pace {
 namespace {
@@ -121,6 +125,55 @@ TEST(DemoLap, IsTheSameForEveryPoll) {
         EXPECT_EQ(first[i].At, again[i].At);
         EXPECT_EQ(first[i].Fields, again[i].Fields);
     }
+}
+
+// A recording played in the lap's place: frames at 5, 6, 7 ms; tells the car it restarted for.
+class ThreeFrames : public TelemetrySource {
+public:
+    explicit ThreeFrames(std::vector<std::uint8_t>& restarts) : Restarts_(restarts) {}
+    void Restart(std::uint8_t carCode) override {
+        Restarts_.push_back(carCode);
+        Next_ = 5;
+    }
+    [[nodiscard]] std::optional<TimedTelemetry> Next() override {
+        if (Next_ > 7) return std::nullopt;
+        return TimedTelemetry{milliseconds(Next_++), {}};
+    }
+
+private:
+    std::vector<std::uint8_t>& Restarts_;
+    int Next_ = 5;
+};
+
+std::vector<milliseconds> Times(TelemetrySource& source, std::size_t most) {
+    std::vector<milliseconds> times;
+    for (auto f = source.Next(); f && times.size() < most; f = source.Next())
+        times.push_back(f->At);
+    return times;
+}
+
+// What the demo transceiver streams: a source put in sends nothing until the next poll starts
+// it, then its own frames; none put in is the lap again.
+TEST(DemoStream, ASourcePutInPlaysFromTheNextPollAndNoneIsTheLapAgain) {
+    std::vector<std::uint8_t> restarts;
+    DemoStream stream(std::make_unique<DemoLap>());
+    stream.Restart(0x1C);
+    DemoLap lap;
+    lap.Restart(0x1C);
+    const std::vector<milliseconds> lapTimes = Times(lap, 5);
+    EXPECT_EQ(Times(stream, 5), lapTimes);
+
+    stream.Play(std::make_unique<ThreeFrames>(restarts));
+    EXPECT_FALSE(stream.Next().has_value());
+    EXPECT_TRUE(restarts.empty());
+    stream.Restart(0x2A);
+    EXPECT_EQ(restarts, std::vector<std::uint8_t>{0x2A});
+    EXPECT_EQ(Times(stream, 5), (std::vector<milliseconds>{5ms, 6ms, 7ms}));
+
+    stream.Play(nullptr);
+    EXPECT_FALSE(stream.Next().has_value());
+    stream.Restart(0x1C);
+    EXPECT_EQ(Times(stream, 5), lapTimes);
 }
 
 }  // namespace

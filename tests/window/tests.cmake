@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Both windows' menu bar and shared menus, the port report dialog, the settings kept between
-# runs; and what both windows are tested for alike, one test typed by the window: the layout of
-# their design, their colours under any palette, what a screen reader learns of them.
+# runs, reads off the user-interface thread; and what both windows are tested for alike, one
+# test typed by the window: the layout of their design, their colours under any palette, what a
+# screen reader learns of them.
 pace_add_tests(window_tests
   window/MenuBarTest.cpp
   window/SharedMenusTest.cpp
@@ -11,6 +12,7 @@ pace_add_tests(window_tests
   window/DarkThemeTest.cpp
   window/AccessibilityTest.cpp
   window/WindowPlaceTest.cpp
+  window/BackgroundReadsTest.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/monitor
                            ${CMAKE_CURRENT_SOURCE_DIR}/setup)

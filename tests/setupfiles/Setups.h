@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <cstddef>
 #include <vector>
 
 #include "Commands.h"
-#include "CurveMath.h"
 #include "FrameCodec.h"
 #include "ThrottleSetup.h"
 
@@ -41,7 +41,7 @@ inline ThrottleSetup FullSetup() {
     return setup;
 }
 
-// The data frames that sending every item of `setup` writes, as the window builds them.
+// The data frames that sending every item of `setup` writes, from the commands' functions.
 inline std::vector<ByteString> Frames(const ThrottleSetup& setup) {
     std::vector<ByteString> frames;
     frames.push_back(BuildDataFrame(
@@ -52,9 +52,10 @@ inline std::vector<ByteString> Frames(const ThrottleSetup& setup) {
     for (int n = 0; n < SetupCurves; ++n) {
         const auto& curve = setup.Curves[static_cast<std::size_t>(n)];
         if (!curve) continue;
-        ByteString payload = TcPayloadHead(static_cast<std::uint8_t>(n));
-        for (const double v : curve->Points) AppendTcPoint(payload, PointByte(v));
-        frames.push_back(BuildDataFrame(DataFrameSize, payload));
+        TcCurve points{};
+        for (std::size_t c = 0; c < points.size(); ++c) points[c] = PointByte(curve->Points[c]);
+        frames.push_back(
+            BuildDataFrame(DataFrameSize, TcPayload(static_cast<std::uint8_t>(n), points)));
     }
     return frames;
 }

@@ -1,32 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CurveSelfTest.h"
+#include "ExtendedPrecision.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <sstream>
 #include <thread>
 #include <vector>
 
-#include "CurveMath.h"
+#include "NumberText.h"
 
 namespace pace {
 
 namespace {
 
-struct Expected {
-    double Min;
-    double Max;
-    double Shape;
-    std::array<std::int64_t, CurveColumns> Points;
-};
-
 // Computed on Linux (x86-64, x87 at extended precision). The first four are everyday curves;
 // the others have points that change when an intermediate is rounded to 53 bits. Their shapes
 // are whole numbers, so that they use only the four basic operations, which every correct
 // x87 computes to the same bits.
-constexpr Expected Table[] = {
+constexpr PrecisionCase Table[] = {
     {0, 100, 1, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
     {0, 100, 2.5, {0, 23, 43, 59, 72, 82, 90, 95, 98, 100, 100}},
     {10, 90, 0.3, {10, 12, 15, 18, 21, 25, 29, 34, 41, 50, 90}},
@@ -61,10 +54,45 @@ constexpr Expected Table[] = {
       100000000000000000}},
 };
 
-// One thread's run: the points of every triple, or the error text where one ended a curve.
+// The curve maths' power: a whole exponent by repeated squaring, lowest bit first; any other
+// as 2 raised to exponent * log2(base). The bases of the check lie in [0, 1] and its exponents
+// are positive.
+Extended Power(Extended base, double exponent) {
+    if (std::trunc(exponent) == exponent) {
+        auto n = static_cast<std::uint32_t>(exponent);
+        Extended result = 1;
+        Extended square = base;
+        for (;;) {
+            if (n & 1u) result *= square;
+            n >>= 1;
+            if (n == 0) return result;
+            square *= square;
+        }
+    }
+    if (base == 0) return 0;
+    return std::exp2(static_cast<Extended>(exponent) * std::log2(base));
+}
+
+// v rounded to the nearest whole number, an exact half to the even neighbour.
+std::int64_t RoundHalfEven(Extended v) {
+    Extended whole = std::floor(v);
+    const Extended fraction = v - whole;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += 1;
+    return static_cast<std::int64_t>(whole);
+}
+
+// The point of one column: Min + (1 - (1 - column / 10)^Shape) * (Max - Min), rounded.
+std::int64_t CurvePoint(int column, const PrecisionCase& c) {
+    const Extended base = 1.0L - static_cast<Extended>(column) / 10.0L;
+    const Extended a = Power(base, c.Shape);
+    const auto lo = static_cast<Extended>(c.Min);
+    const auto hi = static_cast<Extended>(c.Max);
+    return RoundHalfEven(lo + (1.0L - a) * (hi - lo));
+}
+
+// One thread's run: the points of every triple.
 struct Run {
     std::vector<std::vector<std::int64_t>> Points;
-    std::vector<std::string> Errors;
     std::string Precision;
 };
 
@@ -73,15 +101,9 @@ Run Compute() {
     run.Precision = X87PrecisionText();
     for (const auto& t : Table) {
         std::vector<std::int64_t> points;
-        std::string error;
-        try {
-            ForEachCurvePoint(t.Min, t.Max, t.Shape,
-                              [&](int, std::int64_t point) { points.push_back(point); });
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
+        for (int column = 0; column < static_cast<int>(t.Points.size()); ++column)
+            points.push_back(CurvePoint(column, t));
         run.Points.push_back(std::move(points));
-        run.Errors.push_back(std::move(error));
     }
     return run;
 }
@@ -102,9 +124,7 @@ bool Check(const Run& run, const char* where, std::ostringstream& report) {
         report << where << ": Min " << Number(t.Min) << " Max " << Number(t.Max) << " Shape "
                << Number(t.Shape) << ":";
         for (auto p : got) report << ' ' << p;
-        if (!run.Errors[i].empty()) report << " (" << run.Errors[i] << ")";
-        const bool same = run.Errors[i].empty() && got.size() == t.Points.size() &&
-                          std::equal(got.begin(), got.end(), t.Points.begin());
+        const bool same = std::equal(got.begin(), got.end(), t.Points.begin(), t.Points.end());
         if (same) {
             report << " ok\n";
             continue;
@@ -118,6 +138,8 @@ bool Check(const Run& run, const char* where, std::ostringstream& report) {
 }
 
 }  // namespace
+
+std::span<const PrecisionCase> PrecisionCases() { return Table; }
 
 std::string X87PrecisionText() {
 #if defined(__i386__) || defined(__x86_64__)
@@ -138,7 +160,7 @@ std::string X87PrecisionText() {
 #endif
 }
 
-CurveSelfTestResult RunCurveSelfTest(const std::string& programName) {
+PrecisionCheckResult RunPrecisionCheck(const std::string& programName) {
     std::ostringstream report;
     report << programName << " self-test: throttle curves against the tables computed on Linux\n";
     const Run mainRun = Compute();
@@ -147,20 +169,20 @@ CurveSelfTestResult RunCurveSelfTest(const std::string& programName) {
     worker.join();
     const bool mainPassed = Check(mainRun, "main thread", report);
     const bool threadPassed = Check(threadRun, "second thread", report);
-    CurveSelfTestResult result;
+    PrecisionCheckResult result;
     result.Passed = mainPassed && threadPassed;
     report << (result.Passed ? "self-test passed\n" : "self-test FAILED\n");
     result.Report = report.str();
     return result;
 }
 
-int CurveSelfTestFromCommandLine(int argc, char** argv, const std::string& programName) {
+int PrecisionReportFromCommandLine(int argc, char** argv, const std::string& programName) {
     if (argc != 3 || std::strcmp(argv[1], "--self-test") != 0) return -1;
-    return WriteCurveSelfTestReport(argv[2], programName);
+    return WritePrecisionReport(argv[2], programName);
 }
 
-int WriteCurveSelfTestReport(const std::string& file, const std::string& programName) {
-    const auto result = RunCurveSelfTest(programName);
+int WritePrecisionReport(const std::string& file, const std::string& programName) {
+    const auto result = RunPrecisionCheck(programName);
     const bool toStdout = file == "-";
     std::FILE* out = toStdout ? stdout : std::fopen(file.c_str(), "w");
     if (!out) return 2;

@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The car byte of a typed car ID, and the driver name in the 8-bit code page.
+// The driver name in the 8-bit code page, and read back from it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Payloads.h"
+#include "AnsiCodePage.h"
 
 namespace pace {
 namespace {
-
-TEST(CarByteFor, CountsTypedTextThatEqualsAnEntryAsThatEntry) {
-    std::vector<std::string> entries;
-    for (int i = 1; i <= 24; ++i) entries.push_back(std::to_string(i));
-    const std::vector<std::pair<std::string, int>> cases{
-        {"1", 1},   {"5", 5},  {" 5 ", 5}, {"\t24", 24}, {"24", 24}, {"05", 0},
-        {"5.0", 0}, {"25", 0}, {"0", 0},   {"", 0},      {"  ", 0},  {"abc", 0}};
-    for (const auto& [text, car] : cases) EXPECT_EQ(CarByteFor(text, entries), car) << text;
-}
 
 TEST(ToAnsiCodePage, WritesWindows1252AndAQuestionMarkForWhatItCannotHold) {
     const std::vector<std::pair<std::string, std::string>> cases{

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "CurveSelfTest.h"
+#include "ExtendedPrecision.h"
 
 namespace pace {
 namespace {
@@ -30,8 +30,8 @@ private:
 };
 #endif
 
-TEST(CurveSelfTest, PassesAtFullPrecisionOnBothThreads) {
-    const auto result = RunCurveSelfTest("prog");
+TEST(PrecisionCheck, PassesAtFullPrecisionOnBothThreads) {
+    const auto result = RunPrecisionCheck("prog");
     EXPECT_TRUE(result.Passed) << result.Report;
     EXPECT_EQ(result.Report.rfind("prog self-test:", 0), 0u);
     EXPECT_NE(result.Report.find("main thread: x87 precision"), std::string::npos);
@@ -41,12 +41,12 @@ TEST(CurveSelfTest, PassesAtFullPrecisionOnBothThreads) {
 }
 
 #if defined(__i386__) || defined(__x86_64__)
-TEST(CurveSelfTest, FindsTheMainThreadAtDoublePrecision) {
-    CurveSelfTestResult result;
+TEST(PrecisionCheck, FindsTheMainThreadAtDoublePrecision) {
+    PrecisionCheckResult result;
     {
         const X87Precision doublePrecision(2);
         EXPECT_EQ(X87PrecisionText(), "double (53-bit)");
-        result = RunCurveSelfTest("prog");
+        result = RunPrecisionCheck("prog");
     }
     EXPECT_EQ(X87PrecisionText(), "extended (64-bit)");
     EXPECT_FALSE(result.Passed);
@@ -62,36 +62,36 @@ TEST(CurveSelfTest, FindsTheMainThreadAtDoublePrecision) {
     EXPECT_NE(result.Report.find("\nself-test FAILED\n"), std::string::npos);
 }
 
-TEST(CurveSelfTest, SinglePrecisionFailsToo) {
-    CurveSelfTestResult result;
+TEST(PrecisionCheck, SinglePrecisionFailsToo) {
+    PrecisionCheckResult result;
     {
         const X87Precision singlePrecision(0);
-        result = RunCurveSelfTest("prog");
+        result = RunPrecisionCheck("prog");
     }
     EXPECT_FALSE(result.Passed);
     EXPECT_NE(result.Report.find("x87 precision single (24-bit)"), std::string::npos);
 }
 #endif
 
-TEST(CurveSelfTest, CommandLineHookWritesTheReportToTheFile) {
-    const auto path = std::filesystem::temp_directory_path() / "pace-curve-self-test.txt";
+TEST(PrecisionCheck, CommandLineHookWritesTheReportToTheFile) {
+    const auto path = std::filesystem::temp_directory_path() / "pace-precision-check.txt";
     std::filesystem::remove(path);
     std::string file = path.string();
     char program[] = "prog";
     char option[] = "--self-test";
     char* argv[] = {program, option, file.data(), nullptr};
-    EXPECT_EQ(CurveSelfTestFromCommandLine(3, argv, "prog"), 0);
+    EXPECT_EQ(PrecisionReportFromCommandLine(3, argv, "prog"), 0);
     std::stringstream text;
     {
         // Closed before the file is removed: Windows removes no file that is open.
         std::ifstream in(path);
         text << in.rdbuf();
     }
-    EXPECT_EQ(text.str(), RunCurveSelfTest("prog").Report);
+    EXPECT_EQ(text.str(), RunPrecisionCheck("prog").Report);
     std::filesystem::remove(path);
 }
 
-TEST(CurveSelfTest, CommandLineHookLeavesOtherCommandLinesAlone) {
+TEST(PrecisionCheck, CommandLineHookLeavesOtherCommandLinesAlone) {
     char program[] = "prog";
     char option[] = "--self-test";
     char other[] = "--version";
@@ -99,20 +99,20 @@ TEST(CurveSelfTest, CommandLineHookLeavesOtherCommandLinesAlone) {
     char* alone[] = {program, option, nullptr};
     char* version[] = {program, other, nullptr};
     char* extra[] = {program, option, file, file, nullptr};
-    EXPECT_EQ(CurveSelfTestFromCommandLine(1, alone, "prog"), -1);
-    EXPECT_EQ(CurveSelfTestFromCommandLine(2, alone, "prog"), -1);
-    EXPECT_EQ(CurveSelfTestFromCommandLine(2, version, "prog"), -1);
-    EXPECT_EQ(CurveSelfTestFromCommandLine(4, extra, "prog"), -1);
+    EXPECT_EQ(PrecisionReportFromCommandLine(1, alone, "prog"), -1);
+    EXPECT_EQ(PrecisionReportFromCommandLine(2, alone, "prog"), -1);
+    EXPECT_EQ(PrecisionReportFromCommandLine(2, version, "prog"), -1);
+    EXPECT_EQ(PrecisionReportFromCommandLine(4, extra, "prog"), -1);
 }
 
-TEST(CurveSelfTest, CommandLineHookReportsAnUnwritableFile) {
+TEST(PrecisionCheck, CommandLineHookReportsAnUnwritableFile) {
     const auto dir = std::filesystem::temp_directory_path() / "pace-no-such-folder";
     std::filesystem::remove_all(dir);
     std::string file = (dir / "report.txt").string();
     char program[] = "prog";
     char option[] = "--self-test";
     char* argv[] = {program, option, file.data(), nullptr};
-    EXPECT_EQ(CurveSelfTestFromCommandLine(3, argv, "prog"), 2);
+    EXPECT_EQ(PrecisionReportFromCommandLine(3, argv, "prog"), 2);
 }
 
 }  // namespace

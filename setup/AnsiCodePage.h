@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the setup window turns into the commands' fields: the car byte of the car ID box and
-// the driver name in the 8-bit code page. The payloads themselves are the protocol's
-// (Commands.h). No widgets here.
+// The driver name in the 8-bit code page the TO command carries it in, and those bytes read
+// back as the throttle holds them. No widgets here.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pace {
-
-// The car byte for the text of the car ID box: the entry whose text equals the typed text
-// with surrounding white space removed counts (its index + 1); any other text gives 0.
-[[nodiscard]] std::uint8_t CarByteFor(std::string_view text,
-                                      const std::vector<std::string>& entries);
 
 // The driver name (UTF-8) in one byte a character: on Windows in the system's ANSI code page
 // when that is a single-byte one, else (UTF-8, double-byte code pages) and on other systems in

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How both programs start once their command line says they go on to their window: the font
+// configuration read ahead, the files the options name opened (one that cannot be had refuses
+// the start, also where no display is to be had), the display asked for, the application
+// object made, the processor's precision set, and the end requests heard, before the window.
+#pragma once
+
+#include <QIODevice>
+#include <functional>
+#include <memory>
+
+#include "CommandLine.h"
+
+namespace pace {
+
+// Starts the program and gives its exit code. `openFiles` (when given) opens the files of the
+// program's own options, after the trace file, and throws std::runtime_error naming a file that
+// cannot be had; `run` makes the window, with the trace file (none without --trace), and runs
+// the events.
+[[nodiscard]] int StartProgram(int& argc, char** argv, const ProgramInfo& info,
+                               const CommandLineOptions& options,
+                               const std::function<void()>& openFiles,
+                               const std::function<int(std::unique_ptr<QIODevice> traceFile)>& run);
+
+}  // namespace pace
