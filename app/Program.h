@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program's wiring: the serial port and the port list (the real ones, or the demo port),
-// the tick timer and the message boxes, and the window made from them. The port and the port
-// list pass through the link's trace, which costs nothing while it is off. Used by each
+// the tick timers, the boxes and file choosers, and the window made from them. The port and the
+// port list pass through the link's trace, which costs nothing while it is off. Used by each
 // program's main and by the benchmarks, so that they run the same program.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "CommandLine.h"
@@ -27,6 +26,7 @@
 #include "QtTickTimer.h"
 #include "Settings.h"
 #include "TracingPort.h"
+#include "WindowSeams.h"
 
 namespace pace {
 
@@ -80,8 +80,6 @@ public:
                 if (Trace_.On()) Trace_.Step(DemoPortName, line);
             });
         Dialogs_.SetOwner(&*Window_);
-        Files_.SetOwner(&*Window_);
-        Window_->UseServices(Services_, Files_);
         Window_->RememberPlaceIn(Settings_, QStringLiteral("main"));
         Window_->RememberChoicesIn(Settings_);
         // An event loop that ends while the window is open (a signal, the end of the session)
@@ -109,24 +107,15 @@ public:
     }
 
 private:
-    // Whether the window paces its display with a refresh timer (the test window does).
-    static constexpr bool Refreshes = requires { Window::RefreshInterval; };
-    struct NoRefresh {};
-    using RefreshTimer = std::conditional_t<Refreshes, QtTickTimer, NoRefresh>;
-    static RefreshTimer MakeRefresh() {
-        if constexpr (Refreshes)
-            return QtTickTimer(Window::RefreshInterval);
-        else
-            return {};
-    }
-    // The window on the program's seams, with its refresh timer when it takes one.
+    // The window on the program's seams.
     void MakeWindow() {
-        if constexpr (Refreshes)
-            Window_.emplace(TracedPort_, FirstRead_, Timer_, Refresh_,
-                            std::chrono::steady_clock::now, Dialogs_);
-        else
-            Window_.emplace(TracedPort_, FirstRead_, Timer_, std::chrono::steady_clock::now,
-                            Dialogs_);
+        Window_.emplace(WindowSeams{.Port = TracedPort_,
+                                    .Ports = FirstRead_,
+                                    .Timer = Timer_,
+                                    .Clock = std::chrono::steady_clock::now,
+                                    .Refresh = Refresh_,
+                                    .Dialogs = Dialogs_,
+                                    .Services = &Services_});
     }
 
     QtDialogs Dialogs_;
@@ -140,10 +129,9 @@ private:
     ListAfterFirstRead FirstRead_{PortList_};
     QtTickTimer Timer_;
     ProgramServices Services_;
-    QtFileChooser Files_;
     Settings Settings_;
     // Ticks once per screen refresh while a telemetry frame waits to be shown.
-    [[no_unique_address]] RefreshTimer Refresh_ = MakeRefresh();
+    QtTickTimer Refresh_{WindowSeams::RefreshInterval};
     // Made once the trace's failure is heard.
     std::optional<Window> Window_;
 };

@@ -140,8 +140,8 @@ struct LinkedWindow {
     LinkedWindow() : Streamer(Sim), Port(Real) {
         Sim.SetRate(0);
         Ports.SetPorts({Sim.SlavePath()});
-        Form = std::make_unique<TTMain::TForm1>(Port, Ports, Timer, Refresh,
-                                                std::chrono::steady_clock::now, Dialogs);
+        Form = std::make_unique<TTMain::TForm1>(
+            testing::SeamsOf(Port, Ports, Timer, Refresh, std::chrono::steady_clock::now, Dialogs));
         Form->show();
     }
     // Links up and starts monitoring; false, with a note, when the window found no device.

@@ -53,12 +53,12 @@ Run LinkUpRun(const std::vector<std::string>& devices,
     pace::testing::FakePortList ports;
     ports.SetPorts(devices);
     pace::QtTickTimer timer(TickPeriod);
-    pace::QtTickTimer refresh(TTMain::TForm1::RefreshInterval);
+    pace::QtTickTimer refresh(pace::WindowSeams::RefreshInterval);
     pace::testing::RecordingDialogs dialogs;
 
     const auto start = Clock::now();
-    const auto made = pace::testing::MakeWindowOn<Form>(port, ports, timer, refresh,
-                                                        std::chrono::steady_clock::now, dialogs);
+    const auto made = std::make_unique<Form>(pace::testing::SeamsOf(
+        port, ports, timer, refresh, std::chrono::steady_clock::now, dialogs));
     Form& form = *made;
     EnabledWatch watch(LinkButton(form));
     form.show();

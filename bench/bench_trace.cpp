@@ -70,7 +70,8 @@ Result Measure(Condition condition) {
     pace::testing::FakeTickTimer timer;
     pace::QtTickTimer refresh(TTMain::TForm1::RefreshInterval);
     pace::testing::RecordingDialogs dialogs;
-    TTMain::TForm1 form(port, ports, timer, refresh, std::chrono::steady_clock::now, dialogs);
+    TTMain::TForm1 form(pace::testing::SeamsOf(port, ports, timer, refresh,
+                                               std::chrono::steady_clock::now, dialogs));
     timer.Tick();
     if (!pace::bench::RunEventsUntil([&] { return form.Link().LinkFound(); },
                                      std::chrono::seconds(5)))

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace pace {
 
@@ -9,6 +14,22 @@ namespace pace {
 QString StandardErrorText(const QString& message) {
     if (message.isEmpty() || message.back().unicode() <= u'.') return message;
     return message + QLatin1Char('.');
+}
+
+QString FolderPickerTitle(const QString& caption, const QString& current) {
+    if (current.isEmpty()) return caption;
+    return QStringLiteral("%1 (now %2)").arg(caption, QDir::toNativeSeparators(current));
+}
+
+QString FolderPickerStart(const QString& current) {
+    if (current.isEmpty()) return {};
+    QString folder = QDir::cleanPath(QDir(current).absolutePath());
+    while (!QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder) return {};
+        folder = above;
+    }
+    return folder;
 }
 
 namespace {
@@ -44,6 +65,45 @@ void QtDialogs::StandardError(const QString& message) {
 
 void QtDialogs::About(const QString& text, const QString& caption) {
     QMessageBox::about(Owner_, caption, text);
+}
+
+QWidget* QtDialogs::Over() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : Owner_;
+}
+
+bool QtDialogs::Ask(const QString& text, const QString& caption, const QString& yes,
+                    const QString& no) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, Over());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(noButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+QString QtDialogs::OpenFileName(const QString& caption, const QString& folder,
+                                const QString& filter) {
+    return QFileDialog::getOpenFileName(Over(), caption, folder, filter);
+}
+
+QString QtDialogs::SaveFileName(const QString& caption, const QString& suggested,
+                                const QString& filter, const QString& defaultSuffix) {
+    if (defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(Over(), caption, suggested, filter);
+    QFileDialog dialog(Over(), caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::FolderName(const QString& caption, const QString& current) {
+    return QFileDialog::getExistingDirectory(Over(), FolderPickerTitle(caption, current),
+                                             FolderPickerStart(current));
 }
 
 std::unique_ptr<Dialogs> QtDialogs::OwnedBy(QWidget* owner) const {

@@ -54,11 +54,9 @@ std::vector<std::string> TForm1::IdEntries() {
     return entries;
 }
 
-TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-               pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
-               QWidget* parent)
+TForm1::TForm1(const pace::WindowSeams& seams, QWidget* parent)
     : TransceiverWindow(
-          port, portList, timer, clock, dialogs,
+          seams,
           {pace::MonitorLinkUpLastByte, pace::ScanTimerStart::RestartPeriod,
            pace::ReceiveRule::ReturnAfterHello},
           {
@@ -75,9 +73,8 @@ TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer
           parent,
           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      // The window's discovery took its copy of the clock first.
-      Clock_(std::move(clock)),
-      Refresh_(refresh),
+      Clock_(seams.Clock),
+      Refresh_(seams.Refresh),
       Recordings_(Monitor_, Clock_) {
     BuildControls();
     BuildFileMenu();

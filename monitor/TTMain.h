@@ -14,10 +14,10 @@
 #include "Dialogs.h"
 #include "FrameCodec.h"
 #include "LevelBar.h"
-#include "MonitorFiles.h"
 #include "MonitorRecordings.h"
 #include "NumEdit.h"
 #include "PortList.h"
+#include "RecentFiles.h"
 #include "SerialPort.h"
 #include "SteadyClock.h"
 #include "Telemetry.h"
@@ -45,10 +45,8 @@ class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, which starts looking for the transceiver.
-    // `refresh` ticks once per RefreshInterval and paces the display.
-    TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-           pace::TickTimer& refresh, pace::SteadyClock clock, pace::Dialogs& dialogs,
-           QWidget* parent = nullptr);
+    // The seams' refresh tick paces the display.
+    explicit TForm1(const pace::WindowSeams& seams, QWidget* parent = nullptr);
     // Waits for the recordings still being read; closes the plot windows it opened.
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -80,7 +78,7 @@ public:
     QAction* ChooseSessionsFolder = nullptr;
     QAction* ReplayRecording = nullptr;
     QAction* PlotRecording = nullptr;
-    QMenu* RecentRecordingsMenu = nullptr;
+    pace::RecentFilesMenu* RecentRecordingsMenu = nullptr;
     QAction* Quit = nullptr;
     // Below the designed area while a recording or a kept run goes on: the file and the time
     // recorded.
@@ -126,9 +124,6 @@ public:
     // The keeper of every run, none when runs are not kept.
     [[nodiscard]] const pace::SessionKeeper* Keeper() const { return Recordings_.Keeper(); }
 
-    // Where the File menu asks for files and folders; by default the system's file dialogs.
-    // `files` outlives the window.
-    void UseFiles(pace::MonitorFiles& files);
     // What plays a recording in the demo transceiver, named `path`, in place of its lap, or
     // given none, the lap again; the demo port is closed then. Without one, Replay Recording
     // is disabled.
@@ -173,7 +168,7 @@ public:
     void PlotRecordingClick();
     void PlotFile(const QString& path);
     // The recordings recorded, replayed and plotted last, the newest first.
-    [[nodiscard]] const QStringList& RecentRecordings() const { return RecentRecordings_; }
+    [[nodiscard]] const QStringList& RecentRecordings() const;
     // The folder the file dialogs start in.
     [[nodiscard]] const QString& RecordingsFolder() const { return RecordingsFolder_; }
     // The recordings in dropped data: local files whose names end in .csv.
@@ -187,7 +182,7 @@ public:
     [[nodiscard]] bool Monitoring() const { return Timer1OnTimer_ == &TForm1::Timer1Timer; }
 
     // The interval of the display refresh: one screen refresh.
-    static constexpr std::chrono::milliseconds RefreshInterval{16};
+    static constexpr std::chrono::milliseconds RefreshInterval = pace::WindowSeams::RefreshInterval;
 
 signals:
     // A recording asked for by Replay Recording, Plot Recording, a recent one or a drop has
@@ -205,7 +200,6 @@ protected:
 private:
     void BuildControls();
     void BuildFileMenu();
-    void ShowRecentRecordings();
     void AddRecentRecording(const QString& path);
     // The folder of `path` is where the File menu asks for recordings next, also in later runs.
     void RememberRecordingsFolder(const QString& path);
@@ -252,13 +246,10 @@ private:
     pace::MonitorRecordings Recordings_;
     // What the window grew by for the recording line.
     int RecordingLineHeight_ = 0;
-    std::unique_ptr<pace::MonitorFiles> OwnFiles_;
-    pace::MonitorFiles* Files_ = nullptr;
     ReplayPlayer Player_;
     // The file the demo transceiver replays; empty when none.
     QString ReplayPath_;
     pace::Settings* Settings_ = nullptr;
-    QStringList RecentRecordings_;
     QString RecordingsFolder_;
     QString SessionsFolder_;
     // The recordings being read off the user-interface thread; they end before the window.

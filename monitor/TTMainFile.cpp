@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BoxText.h"
+#include "MonitorFiles.h"
 #include "PlotWindow.h"
 #include "RecentFiles.h"
 #include "RecordFile.h"
@@ -55,8 +56,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildFileMenu() {
-    OwnFiles_ = std::make_unique<pace::QtMonitorFiles>(this);
-    Files_ = OwnFiles_.get();
     SessionsFolder_ = DefaultSessionsFolder();
 
     FileMenu = AddProgramMenu(QStringLiteral("&File"));
@@ -82,11 +81,13 @@ void TForm1::BuildFileMenu() {
     PlotRecording->setObjectName(QStringLiteral("PlotRecording"));
     PlotRecording->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(PlotRecording, &QAction::triggered, this, &TForm1::PlotRecordingClick);
-    RecentRecordingsMenu = FileMenu->addMenu(QStringLiteral("R&ecent Recordings"));
+    RecentRecordingsMenu = new pace::RecentFilesMenu(
+        QStringLiteral("R&ecent Recordings"), [this](const QString& path) { PlotFile(path); },
+        FileMenu);
+    FileMenu->addMenu(RecentRecordingsMenu);
     RecentRecordingsMenu->setObjectName(QStringLiteral("RecentRecordingsMenu"));
     FileMenu->addSeparator();
     Quit = AddQuit(FileMenu);
-    ShowRecentRecordings();
 
     // Below the designed area, in the desktop's font: the window grows by its height while it
     // shows, and the designed area keeps its size and place.
@@ -104,11 +105,6 @@ void TForm1::BuildFileMenu() {
     setAcceptDrops(true);
 }
 
-void TForm1::UseFiles(pace::MonitorFiles& files) {
-    Files_ = &files;
-    OwnFiles_.reset();
-}
-
 void TForm1::UseReplayPlayer(ReplayPlayer player) {
     Player_ = std::move(player);
     ReplayRecording->setEnabled(static_cast<bool>(Player_));
@@ -117,8 +113,7 @@ void TForm1::UseReplayPlayer(ReplayPlayer player) {
 void TForm1::RememberChoicesIn(pace::Settings& settings) {
     Settings_ = &settings;
     RecordingsFolder_ = settings.LastFolder(RecordingsPurpose);
-    RecentRecordings_ = settings.RecentFiles();
-    ShowRecentRecordings();
+    RecentRecordingsMenu->KeepIn(settings);
     const QString folder = settings.Text(SessionsFolderKey);
     SessionsFolder_ = folder.isEmpty() ? DefaultSessionsFolder() : folder;
     const bool keep = settings.Flag(KeepSessionsKey, false);
@@ -142,8 +137,8 @@ void TForm1::RecordSessionClick() {
     const QString folder = RecordingsFolder_.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : RecordingsFolder_;
-    const QString path = Files_->RecordingToWrite(
-        QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
+    const QString path = pace::AskRecordingToWrite(
+        Dialogs_, QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
     if (path.isEmpty()) return;
     RememberRecordingsFolder(path);
     pace::GuardedInBox(Dialogs_, [&] {
@@ -237,7 +232,7 @@ void TForm1::KeepEverySessionClick(bool keep) {
 }
 
 void TForm1::SessionsFolderClick() {
-    const QString folder = Files_->SessionsFolder(SessionsFolder_);
+    const QString folder = pace::AskSessionsFolder(Dialogs_, SessionsFolder_);
     if (folder.isEmpty()) return;
     SessionsFolder_ = QDir::cleanPath(QDir(folder).absolutePath());
     if (Settings_ != nullptr) Settings_->SetText(SessionsFolderKey, SessionsFolder_);
@@ -258,7 +253,7 @@ void TForm1::ReadOffThread(Read read, Use use) {
 
 void TForm1::ReplayRecordingClick() {
     if (!Player_) return;
-    const QString path = Files_->RecordingToRead(ReplayCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(Dialogs_, ReplayCaption, RecordingsFolder_);
     if (!path.isEmpty()) ReplayFile(path);
 }
 
@@ -305,7 +300,7 @@ void TForm1::DemoTransceiverClick() {
 }
 
 void TForm1::PlotRecordingClick() {
-    const QString path = Files_->RecordingToRead(PlotCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(Dialogs_, PlotCaption, RecordingsFolder_);
     if (!path.isEmpty()) PlotFile(path);
 }
 
@@ -326,18 +321,15 @@ void TForm1::PlotFile(const QString& path) {
         [this, path, missing](pace::ReadOutcome<pace::RecordingPlot> read) {
             if (!read.Value) {
                 // A recent recording that is no longer there leaves the list.
-                if (*missing && RecentRecordings_.removeAll(path) > 0) {
-                    ShowRecentRecordings();
-                    if (Settings_ != nullptr) Settings_->ForgetRecentFile(path);
-                }
+                if (*missing) RecentRecordingsMenu->Forget(path);
                 Dialogs_.StandardError(pace::BoxText(read.Why));
                 return;
             }
             auto& plot = *read.Value;
             const std::string leftOut = plot.LeftOut();
             AddRecentRecording(path);
-            auto* window = new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(),
-                                                *Files_, Dialogs_, this);
+            auto* window =
+                new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(), Dialogs_, this);
             window->UseFolder(QFileInfo(path).absolutePath());
             window->setWindowFlag(Qt::Window);
             window->setAttribute(Qt::WA_DeleteOnClose);
@@ -356,16 +348,10 @@ void TForm1::PlotFile(const QString& path) {
 
 void TForm1::AddRecentRecording(const QString& path) {
     if (path == QLatin1String("-")) return;
-    RecentRecordings_ =
-        pace::WithNewestFirst(RecentRecordings_, path, pace::Settings::RecentFileCount);
-    ShowRecentRecordings();
-    if (Settings_ != nullptr) Settings_->AddRecentFile(RecentRecordings_.constFirst());
+    RecentRecordingsMenu->Add(path);
 }
 
-void TForm1::ShowRecentRecordings() {
-    pace::ShowRecentFiles(*RecentRecordingsMenu, RecentRecordings_,
-                          [this](const QString& path) { PlotFile(path); });
-}
+const QStringList& TForm1::RecentRecordings() const { return RecentRecordingsMenu->Files(); }
 
 // A recording dropped on the window.
 

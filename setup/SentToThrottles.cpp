@@ -292,7 +292,7 @@ void SentToThrottles::ForgetClick() {
     if (ChosenIsOpened()) {
         const QString text =
             QStringLiteral("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
-        if (!Sender_.Questions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+        if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
         const auto index =
             static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());
         Opened_.erase(Opened_.begin() + index);
@@ -305,7 +305,7 @@ void SentToThrottles::ForgetClick() {
                              "nothing of it after this.")
                              .arg(throttle.CarId)
                              .arg(throttle.Pin);
-    if (!Sender_.Questions().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+    if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
     if (const auto failure = Sender_.Record().Forget(throttle))
         Sender_.Boxes().StandardError(*failure);
     Refresh();

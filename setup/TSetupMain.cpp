@@ -93,10 +93,9 @@ private:
 
 }  // namespace
 
-TForm1::TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-               pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent)
+TForm1::TForm1(const pace::WindowSeams& seams, QWidget* parent)
     : TransceiverWindow(
-          port, portList, timer, std::move(clock), dialogs,
+          seams,
           pace::DiscoverySettings{pace::SetupLinkUpLastByte, pace::ScanTimerStart::KeepPeriod,
                                   pace::ReceiveRule::DecodeWholeEvent},
           pace::DiscoveryHooks{

@@ -16,9 +16,9 @@
 #include "Identity.h"
 #include "NumEdit.h"
 #include "PortList.h"
+#include "RecentFiles.h"
 #include "SendRecord.h"
 #include "SerialPort.h"
-#include "SetupDialogs.h"
 #include "SteadyClock.h"
 #include "ThrottleSender.h"
 #include "ThrottleSetup.h"
@@ -58,8 +58,7 @@ class TForm1 : public pace::TransceiverWindow {
     Q_OBJECT
 public:
     // The window runs FormCreate as it is made: the search for the transceiver starts.
-    TForm1(pace::SerialPort& port, pace::PortList& portList, pace::TickTimer& timer,
-           pace::SteadyClock clock, pace::Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit TForm1(const pace::WindowSeams& seams, QWidget* parent = nullptr);
 
     // The controls, under the names of the designed form; the first, CName, is
     // TransceiverWindow's.
@@ -100,7 +99,7 @@ public:
     QAction* SendAllShown = nullptr;
     QAction* Quit = nullptr;
     // The setup files opened or saved last, the latest first, each an entry that opens it.
-    QMenu* RecentSetupsMenu = nullptr;
+    pace::RecentFilesMenu* RecentSetupsMenu = nullptr;
 
     // The last TI payload built, and the last curve payload built. A refused click builds
     // none and leaves them as they were.
@@ -109,8 +108,6 @@ public:
 
     // The record of sends at `path` from now on, instead of the one in the user's data folder.
     void UseSendRecord(const QString& path);
-    // The questions and file choosers of setup files and Send All from now on.
-    void UseSetupDialogs(pace::SetupDialogs& dialogs);
     // The window's sends, Send All and the record of sends: the record is the one in the
     // user's data folder (which needs the application's name) unless another was given before
     // it was first used.
@@ -143,9 +140,8 @@ public:
     // The folder the file choosers start in: the one of the setup file used last, at first the
     // user's documents folder.
     [[nodiscard]] const QString& SetupFolder() const { return SetupFolder_; }
-    // The recent setup files: at most this many, the latest first.
-    static constexpr qsizetype MaxRecentSetups = 8;
-    [[nodiscard]] const QStringList& RecentSetups() const { return RecentSetups_; }
+    // The recent setup files, the latest first.
+    [[nodiscard]] const QStringList& RecentSetups() const;
     void UseRecentSetups(const QStringList& paths);
     // The recent setup files and the setup folder come from `settings` and are kept there.
     void RememberChoicesIn(pace::Settings& settings) override;
@@ -197,7 +193,6 @@ private:
     void Lost();
     void BuildSetupActions();
     void AddRecentSetup(const QString& path);
-    void ShowRecentSetups();
     void CalcCurve();
     // A cell's text as a number; an error when it is none.
     [[nodiscard]] double ReadCell(int column) const;
@@ -211,17 +206,12 @@ private:
     bool NameWarned_ = false;
     bool InTick_ = false;
     std::optional<pace::SendRecord> Record_;
-    pace::QtSetupDialogs OwnSetupDialogs_{this};
-    pace::SetupDialogs* SetupDialogs_ = &OwnSetupDialogs_;
-    ThrottleSender Sender_{VaComm1, Discovery_, Dialogs_,
-                           [this]() -> pace::SetupDialogs& { return *SetupDialogs_; },
-                           [this]() -> pace::SendRecord& {
+    ThrottleSender Sender_{VaComm1, Discovery_, Dialogs_, [this]() -> pace::SendRecord& {
                                if (!Record_) Record_.emplace(pace::DefaultSendRecordPath());
                                return *Record_;
                            }};
     SentToThrottles* SentWindow_ = nullptr;
     QString SetupFolder_;
-    QStringList RecentSetups_;
     // Where the recent setup files and the setup folder are kept between runs, if anywhere.
     pace::Settings* Settings_ = nullptr;
 };

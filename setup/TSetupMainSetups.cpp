@@ -25,6 +25,7 @@
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupChecks.h"
+#include "SetupDialogs.h"
 #include "SetupFile.h"
 #include "TSetupMain.h"
 
@@ -45,8 +46,6 @@ constexpr char SetupsPurpose[] = "setups";
 }  // namespace
 
 void TForm1::UseSendRecord(const QString& path) { Record_.emplace(path); }
-
-void TForm1::UseSetupDialogs(pace::SetupDialogs& dialogs) { SetupDialogs_ = &dialogs; }
 
 pace::ThrottleSetup TForm1::ShownSetup() {
     pace::ThrottleSetup setup;
@@ -103,8 +102,8 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
         Dialogs_.Message(*problem, caption);
         return;
     }
-    const QString path = SetupDialogs_->SaveSetupFileName(
-        QDir(SetupFolder_).filePath(SuggestedSetupFileName(setup.Throttle)));
+    const QString path = pace::AskSetupFileToSave(
+        Dialogs_, QDir(SetupFolder_).filePath(SuggestedSetupFileName(setup.Throttle)));
     if (path.isEmpty()) return;
     SetupFolder_ = QFileInfo(path).absolutePath();
     if (const auto failure = pace::WriteSetupFile(path, setup)) {
@@ -137,7 +136,7 @@ void TForm1::SaveSetupAsClick() {
 }
 
 void TForm1::OpenSetupClick() {
-    const QString path = SetupDialogs_->OpenSetupFileName(SetupFolder_);
+    const QString path = pace::AskSetupFileToOpen(Dialogs_, SetupFolder_);
     if (!path.isEmpty()) OpenSetupFile(path);
 }
 
@@ -146,10 +145,7 @@ void TForm1::OpenSetupFile(const QString& path) {
     const pace::SetupFileRead read = pace::ReadSetupFile(path);
     if (!read.Setup) {
         // A recent setup file that is no longer there leaves the list.
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!QFileInfo::exists(path) && RecentSetups_.removeAll(absolute) > 0) {
-            ShowRecentSetups();
-            if (Settings_ != nullptr) Settings_->ForgetRecentFile(absolute);
+        if (!QFileInfo::exists(path) && RecentSetupsMenu->Forget(path)) {
             Dialogs_.StandardError(read.Error + QStringLiteral(" It was taken off Recent Setups."));
             return;
         }
@@ -211,7 +207,10 @@ void TForm1::BuildSetupActions() {
     SaveSetupAs = file->addAction(QStringLiteral("&Save Setup As…"));
     SaveSetupAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveSetupAs, &QAction::triggered, this, &TForm1::SaveSetupAsClick);
-    RecentSetupsMenu = file->addMenu(QStringLiteral("&Recent Setups"));
+    RecentSetupsMenu = new pace::RecentFilesMenu(
+        QStringLiteral("&Recent Setups"), [this](const QString& path) { OpenSetupFile(path); },
+        file);
+    file->addMenu(RecentSetupsMenu);
     RecentSetupsMenu->setObjectName(QStringLiteral("RecentSetupsMenu"));
     file->addSeparator();
     Quit = AddQuit(file);
@@ -222,33 +221,23 @@ void TForm1::BuildSetupActions() {
     connect(ShowSentToThrottles, &QAction::triggered, this, &TForm1::SentToThrottlesClick);
     SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
     connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
-    ShowRecentSetups();
 }
 
-void TForm1::UseRecentSetups(const QStringList& paths) {
-    RecentSetups_ = paths.mid(0, MaxRecentSetups);
-    ShowRecentSetups();
-}
+const QStringList& TForm1::RecentSetups() const { return RecentSetupsMenu->Files(); }
+
+void TForm1::UseRecentSetups(const QStringList& paths) { RecentSetupsMenu->Use(paths); }
 
 void TForm1::RememberChoicesIn(pace::Settings& settings) {
     Settings_ = &settings;
     if (QString kept = settings.LastFolder(QString::fromLatin1(SetupsPurpose)); !kept.isEmpty())
         SetupFolder_ = std::move(kept);
-    UseRecentSetups(settings.RecentFiles());
+    RecentSetupsMenu->KeepIn(settings);
 }
 
 void TForm1::AddRecentSetup(const QString& path) {
-    RecentSetups_ = pace::WithNewestFirst(RecentSetups_, path, MaxRecentSetups);
-    ShowRecentSetups();
-    if (Settings_ != nullptr) {
-        Settings_->AddRecentFile(RecentSetups_.constFirst());
+    RecentSetupsMenu->Add(path);
+    if (Settings_ != nullptr)
         Settings_->SetLastFolder(QString::fromLatin1(SetupsPurpose), SetupFolder_);
-    }
-}
-
-void TForm1::ShowRecentSetups() {
-    pace::ShowRecentFiles(*RecentSetupsMenu, RecentSetups_,
-                          [this](const QString& path) { OpenSetupFile(path); });
 }
 
 }  // namespace TSetupMain

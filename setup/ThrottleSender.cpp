@@ -66,13 +66,8 @@ pace::ByteString PayloadOf(pace::ThrottleKey throttle, const SendItem& item) {
 }
 
 ThrottleSender::ThrottleSender(pace::SerialPort& port, const pace::Discovery& link,
-                               pace::Dialogs& boxes, std::function<pace::SetupDialogs&()> questions,
-                               std::function<pace::SendRecord&()> record)
-    : Port_(port),
-      Link_(link),
-      Boxes_(boxes),
-      Questions_(std::move(questions)),
-      Record_(std::move(record)) {}
+                               pace::Dialogs& boxes, std::function<pace::SendRecord&()> record)
+    : Port_(port), Link_(link), Boxes_(boxes), Record_(std::move(record)) {}
 
 void ThrottleSender::SendFrame(std::uint8_t size, const pace::ByteString& payload) {
     // Only ever to the transceiver: after a loss discovery may have opened any other port.
@@ -122,8 +117,7 @@ void ThrottleSender::SendAll(const pace::ThrottleSetup& setup,
                                      .arg(Named(item, setup))
                                      .arg(setup.Throttle.CarId)
                                      .arg(setup.Throttle.Pin);
-        if (!Questions_().Ask(question, caption, QStringLiteral("Send"), QStringLiteral("Stop")))
-            return;
+        if (!Boxes_.Ask(question, caption, QStringLiteral("Send"), QStringLiteral("Stop"))) return;
         if (Send(setup.Throttle, item).Failed) return;
         if (progress) progress(i + 1, all);
     }

@@ -16,7 +16,6 @@
 #include "FrameCodec.h"
 #include "SendRecord.h"
 #include "SerialPort.h"
-#include "SetupDialogs.h"
 #include "ThrottleSetup.h"
 
 namespace TSetupMain {
@@ -39,11 +38,10 @@ using SendItem = std::variant<pace::SentIdentity, pace::SentName, pace::SentCurv
 
 class ThrottleSender {
 public:
-    // Writes to `port` while `link` has the transceiver; the configure prompt and the errors go
-    // to `boxes`. Send All's questions go to `questions()` and each send into `record()`, each
-    // as it is when a send asks for it.
+    // Writes to `port` while `link` has the transceiver; the configure prompt, Send All's
+    // questions and the errors go to `boxes`. Each send goes into `record()`, as it is when a
+    // send asks for it.
     ThrottleSender(pace::SerialPort& port, const pace::Discovery& link, pace::Dialogs& boxes,
-                   std::function<pace::SetupDialogs&()> questions,
                    std::function<pace::SendRecord&()> record);
 
     // What became of one send.
@@ -66,10 +64,9 @@ public:
                  const std::function<void(int sent, int all)>& progress = {});
 
     // What the sends use, for the windows that show and change the record: the record of
-    // sends, the boxes and the questions.
+    // sends, and the boxes and questions.
     [[nodiscard]] pace::SendRecord& Record() { return Record_(); }
     [[nodiscard]] pace::Dialogs& Boxes() { return Boxes_; }
-    [[nodiscard]] pace::SetupDialogs& Questions() { return Questions_(); }
 
 private:
     // Frames `payload` and writes it to the linked transceiver; throws when it cannot.
@@ -78,7 +75,6 @@ private:
     pace::SerialPort& Port_;
     const pace::Discovery& Link_;
     pace::Dialogs& Boxes_;
-    std::function<pace::SetupDialogs&()> Questions_;
     std::function<pace::SendRecord&()> Record_;
 };
 

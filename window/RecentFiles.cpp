@@ -4,30 +4,81 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
+#include <utility>
+
+#include "Settings.h"
 
 namespace pace {
 
-QStringList WithNewestFirst(QStringList files, const QString& path, qsizetype most) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    return files.mid(0, most);
+namespace {
+
+// Where the list is kept in a program's settings.
+const QString SettingsKey = QStringLiteral("recent/files");
+
+// `files` with `path` first and nowhere else, at most Most of them.
+QStringList WithNewestFirst(QStringList files, const QString& path) {
+    files.removeAll(path);
+    files.prepend(path);
+    return files.mid(0, RecentFilesMenu::Most);
 }
 
-void ShowRecentFiles(QMenu& menu, const QStringList& files,
-                     const std::function<void(const QString&)>& open) {
-    menu.clear();
-    menu.setEnabled(!files.isEmpty());
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+}  // namespace
+
+RecentFilesMenu::RecentFilesMenu(const QString& title, std::function<void(const QString&)> open,
+                                 QWidget* parent)
+    : QMenu(title, parent), Open_(std::move(open)) {
+    Show();
+}
+
+QStringList RecentFilesMenu::Kept(const Settings& settings) {
+    QStringList files = settings.Texts(SettingsKey);
+    files.removeAll(QString());
+    files.removeDuplicates();
+    return files.mid(0, Most);
+}
+
+void RecentFilesMenu::KeepIn(Settings& settings) {
+    Settings_ = &settings;
+    Use(Kept(settings));
+}
+
+void RecentFilesMenu::Use(const QStringList& paths) {
+    Files_ = paths.mid(0, Most);
+    Show();
+}
+
+void RecentFilesMenu::Add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Files_ = WithNewestFirst(Files_, absolute);
+    Show();
+    if (Settings_ != nullptr)
+        Settings_->SetTexts(SettingsKey, WithNewestFirst(Kept(*Settings_), absolute));
+}
+
+bool RecentFilesMenu::Forget(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (Files_.removeAll(absolute) == 0) return false;
+    Show();
+    if (Settings_ != nullptr) {
+        QStringList kept = Kept(*Settings_);
+        kept.removeAll(absolute);
+        Settings_->SetTexts(SettingsKey, kept);
+    }
+    return true;
+}
+
+void RecentFilesMenu::Show() {
+    clear();
+    setEnabled(!Files_.isEmpty());
+    for (qsizetype i = 0; i < Files_.size(); ++i) {
+        const QString path = Files_[i];
         // "&1 session.csv": a digit to choose it by; '&' in the name shown as it is.
         QString shown = QFileInfo(path).fileName();
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        QAction* action = addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         action->setToolTip(QDir::toNativeSeparators(path));
         action->setStatusTip(QDir::toNativeSeparators(path));
-        QObject::connect(action, &QAction::triggered, action, [open, path] { open(path); });
+        connect(action, &QAction::triggered, this, [this, path] { Open_(path); });
     }
 }
 

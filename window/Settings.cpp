@@ -10,8 +10,6 @@ namespace pace {
 
 namespace {
 
-const QString RecentFilesKey = QStringLiteral("recent/files");
-
 QString FolderKey(const QString& purpose) { return QStringLiteral("folders/") + purpose; }
 QString WindowKey(const QString& name) {
     return QStringLiteral("windows/") + name + QStringLiteral("/geometry");
@@ -48,30 +46,6 @@ QVariant Settings::Value(const QString& key) const {
     return Store_->value(key);
 }
 
-QStringList Settings::RecentFiles() const {
-    const QVariant value = Value(RecentFilesKey);
-    QStringList files;
-    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString)
-        files = value.toStringList();
-    files.removeAll(QString());
-    files.removeDuplicates();
-    return files.mid(0, RecentFileCount);
-}
-
-void Settings::AddRecentFile(const QString& path) {
-    if (path.isEmpty()) return;
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    Store_->setValue(RecentFilesKey, files.mid(0, RecentFileCount));
-}
-
-void Settings::ForgetRecentFile(const QString& path) {
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    Store_->setValue(RecentFilesKey, files);
-}
-
 QString Settings::LastFolder(const QString& purpose) const { return Text(FolderKey(purpose)); }
 
 void Settings::SetLastFolder(const QString& purpose, const QString& folder) {
@@ -104,6 +78,17 @@ QString Settings::Text(const QString& key) const {
 }
 
 void Settings::SetText(const QString& key, const QString& value) { Store_->setValue(key, value); }
+
+QStringList Settings::Texts(const QString& key) const {
+    const QVariant value = Value(key);
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString)
+        return value.toStringList();
+    return {};
+}
+
+void Settings::SetTexts(const QString& key, const QStringList& values) {
+    Store_->setValue(key, values);
+}
 
 void Settings::Sync() { Store_->sync(); }
 

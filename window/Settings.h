@@ -18,9 +18,6 @@ namespace pace {
 
 class Settings {
 public:
-    // How many recent files are kept.
-    static constexpr int RecentFileCount = 8;
-
     // The user's settings of `program`, where the system keeps them.
     explicit Settings(const ProgramIdentity& program);
     // Settings kept in the INI file `fileName` (for tests).
@@ -28,12 +25,6 @@ public:
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
-
-    // The recent files, the newest first, at most RecentFileCount.
-    [[nodiscard]] QStringList RecentFiles() const;
-    // Puts `path` first among the recent files (once).
-    void AddRecentFile(const QString& path);
-    void ForgetRecentFile(const QString& path);
 
     // The folder used last for `purpose` ("recordings", "traces", ...); empty when none.
     [[nodiscard]] QString LastFolder(const QString& purpose) const;
@@ -48,6 +39,9 @@ public:
     void SetFlag(const QString& key, bool value);
     [[nodiscard]] QString Text(const QString& key) const;
     void SetText(const QString& key, const QString& value);
+    // A list of texts kept under `key` (one text kept there reads as a list of it).
+    [[nodiscard]] QStringList Texts(const QString& key) const;
+    void SetTexts(const QString& key, const QStringList& values);
 
     // The path of a file that belongs to these settings, named after them and `purpose` (the
     // marks of open windows): beside the settings file, or where the registry holds them, in the

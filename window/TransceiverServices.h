@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace pace {
 
 class TransceiverServices {
@@ -32,37 +30,6 @@ public:
     virtual void StopTrace() = 0;
     // Whether a trace goes to a file now.
     [[nodiscard]] virtual bool Tracing() const = 0;
-};
-
-// Where the windows ask for a file name: behind a seam, so that tests answer it.
-class FileChooser {
-public:
-    virtual ~FileChooser() = default;
-    // The name of a file to write, chosen by the user; empty when the user cancelled.
-    [[nodiscard]] virtual QString SaveFileName(const QString& caption, const QString& folder,
-                                               const QString& filter) = 0;
-    // A folder chosen by the user in a picker titled `caption`, that starts in `current` and
-    // names it; empty when the user cancelled.
-    [[nodiscard]] virtual QString FolderName(const QString& caption, const QString& current) = 0;
-};
-
-// The title of a folder picker that asks for `caption`, with the folder chosen now.
-[[nodiscard]] QString FolderPickerTitle(const QString& caption, const QString& current);
-// The folder a picker for `current` opens in: `current` itself, or while it does not exist yet
-// the nearest folder above it that does.
-[[nodiscard]] QString FolderPickerStart(const QString& current);
-
-// The system's file dialog, owned by `owner`.
-class QtFileChooser : public FileChooser {
-public:
-    explicit QtFileChooser(QWidget* owner = nullptr) : Owner_(owner) {}
-    void SetOwner(QWidget* owner) { Owner_ = owner; }
-    [[nodiscard]] QString SaveFileName(const QString& caption, const QString& folder,
-                                       const QString& filter) override;
-    [[nodiscard]] QString FolderName(const QString& caption, const QString& current) override;
-
-private:
-    QWidget* Owner_;
 };
 
 }  // namespace pace

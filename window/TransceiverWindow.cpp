@@ -71,16 +71,15 @@ private:
 
 }  // namespace
 
-TransceiverWindow::TransceiverWindow(SerialPort& port, PortList& portList, TickTimer& timer,
-                                     SteadyClock clock, Dialogs& dialogs,
-                                     DiscoverySettings settings, DiscoveryHooks hooks,
-                                     QWidget* parent, Qt::WindowFlags flags)
+TransceiverWindow::TransceiverWindow(const WindowSeams& seams, DiscoverySettings settings,
+                                     DiscoveryHooks hooks, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
-      VaComm1(port),
-      Timer1(timer),
-      Dialogs_(dialogs),
-      Discovery_(port, portList, timer, std::move(clock), settings,
-                 WithPortNameBox(std::move(hooks))) {
+      VaComm1(seams.Port),
+      Timer1(seams.Timer),
+      Dialogs_(seams.Dialogs),
+      Discovery_(seams.Port, seams.Ports, seams.Timer, seams.Clock, settings,
+                 WithPortNameBox(std::move(hooks))),
+      Services_(seams.Services) {
     auto* const layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -143,12 +142,6 @@ void TransceiverWindow::BuildSharedMenus() {
     UpdateTransceiverMenu();
 }
 
-void TransceiverWindow::UseServices(TransceiverServices& services, FileChooser& files) {
-    Services_ = &services;
-    Files_ = &files;
-    UpdateTransceiverMenu();
-}
-
 void TransceiverWindow::UpdateTransceiverMenu() {
     const bool served = Services_ != nullptr;
     const bool demo = served && Services_->DemoInUse();
@@ -194,10 +187,10 @@ void TransceiverWindow::ShowPortReport() {
 }
 
 void TransceiverWindow::TraceToFileClick() {
-    if (Services_ == nullptr || Files_ == nullptr) return;
-    const QString name =
-        Files_->SaveFileName(QStringLiteral("Trace to File"), QString(),
-                             QStringLiteral("Trace files (*.txt *.log);;All files (*)"));
+    if (Services_ == nullptr) return;
+    const QString name = Dialogs_.SaveFileName(
+        QStringLiteral("Trace to File"), QString(),
+        QStringLiteral("Trace files (*.txt *.log);;All files (*)"), QString());
     if (name.isEmpty()) return;
     Guarded(Dialogs_, [&] { Services_->StartTrace(name); });
     UpdateTransceiverMenu();

@@ -17,11 +17,10 @@
 
 #include "Dialogs.h"
 #include "Discovery.h"
-#include "PortList.h"
 #include "SerialPort.h"
-#include "SteadyClock.h"
 #include "TickTimer.h"
 #include "TransceiverServices.h"
+#include "WindowSeams.h"
 
 class QAction;
 class QLineEdit;
@@ -59,8 +58,8 @@ public:
     // Where the window's controls are: below the menu bar, of the designed size.
     [[nodiscard]] QWidget* DesignedArea() const { return DesignedArea_; }
 
-    // The entries of the shared menus. Those of the Transceiver menu are disabled until the
-    // program gives the window its services (UseServices).
+    // The entries of the shared menus. Those of the Transceiver menu are disabled in a window
+    // made without the program's services.
     QAction* SearchSerialPorts = nullptr;
     QAction* DemoTransceiver = nullptr;
     QAction* PortReport = nullptr;
@@ -69,8 +68,6 @@ public:
     QAction* UserGuide = nullptr;
     QAction* About = nullptr;
 
-    // What the Transceiver menu asks of the program, and where it asks for a file name.
-    void UseServices(TransceiverServices& services, FileChooser& files);
     // Puts the window where it was when it last closed, as `settings` keep it under `name`,
     // and keeps its place there each time it closes. A window never placed before keeps the
     // place the system gives it. While another window of the same name is open (another run of
@@ -108,9 +105,9 @@ public:
     QStringList UserGuidePlaces;
 
 protected:
-    // `hooks` are the window's own steps; the port name and the passed-over ports go to CName.
-    TransceiverWindow(SerialPort& port, PortList& portList, TickTimer& timer, SteadyClock clock,
-                      Dialogs& dialogs, DiscoverySettings settings, DiscoveryHooks hooks,
+    // The window on `seams`; `hooks` are its own steps; the port name and the passed-over ports
+    // go to CName.
+    TransceiverWindow(const WindowSeams& seams, DiscoverySettings settings, DiscoveryHooks hooks,
                       QWidget* parent, Qt::WindowFlags flags = {});
 
     // Gives the designed area its size, and the window that size and the menu bar's height.
@@ -123,7 +120,7 @@ protected:
     // controls that need it disabled, the search started anew.
     virtual void CloseLinkAndSearch() = 0;
 
-    // Where the window's errors and messages are shown.
+    // Where the window's errors and messages are shown, and where it asks for files.
     Dialogs& Dialogs_;
     Discovery Discovery_;
 
@@ -133,8 +130,7 @@ private:
     // Checks and enables the Transceiver menu's entries as the services say.
     void UpdateTransceiverMenu();
 
-    TransceiverServices* Services_ = nullptr;
-    FileChooser* Files_ = nullptr;
+    TransceiverServices* Services_;
     QPointer<QDialog> PortReportDialog_;
     QPointer<QWidget> UserGuide_;
 

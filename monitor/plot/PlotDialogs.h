@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files the plot window asks the user for, behind a seam so that tests answer at once.
+// The files the plot window asks the user for, through its dialogs.
 #pragma once
 
 #include <QString>
 
-class QWidget;
+#include "Dialogs.h"
 
 namespace pace {
 
-class PlotFileDialogs {
-public:
-    virtual ~PlotFileDialogs() = default;
-    // The recording to compare with the one shown; empty when the user cancels.
-    [[nodiscard]] virtual QString RecordingToCompare(QWidget* parent, const QString& folder) = 0;
-    // The name to write the picture under (suggested: `suggested`); empty when the user
-    // cancels.
-    [[nodiscard]] virtual QString PictureName(QWidget* parent, const QString& suggested) = 0;
-};
-
-// The real file dialogs (QFileDialog).
-class QtPlotFileDialogs : public PlotFileDialogs {
-public:
-    [[nodiscard]] QString RecordingToCompare(QWidget* parent, const QString& folder) override;
-    [[nodiscard]] QString PictureName(QWidget* parent, const QString& suggested) override;
-};
+// The recording to compare with the one shown (Compare With), chosen from `folder` on; empty
+// when the user cancels.
+[[nodiscard]] QString AskRecordingToCompare(Dialogs& dialogs, const QString& folder);
+// The name to write the picture under (Export Picture), `suggested` offered; empty when the
+// user cancels.
+[[nodiscard]] QString AskPictureName(Dialogs& dialogs, const QString& suggested);
 
 }  // namespace pace

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "BoxText.h"
+#include "PlotDialogs.h"
 #include "RecordFile.h"
 #include "RecordingPlotText.h"
 #include "TimeText.h"
@@ -66,28 +67,23 @@ RecordingPlot ReadPlot(const QString& path) {
 }
 
 PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent)
-    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, nullptr, nullptr,
-                 parent) {}
+    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, nullptr, parent) {}
 
-PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, PlotFileDialogs& files,
-                       Dialogs& boxes, QWidget* parent)
-    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, &files, &boxes,
-                 parent) {}
+PlotWindow::PlotWindow(RecordingPlot plot, const QString& name, Dialogs& dialogs, QWidget* parent)
+    : PlotWindow(std::make_shared<const RecordingPlot>(std::move(plot)), name, &dialogs, parent) {}
 
 PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
-                       PlotFileDialogs& files, Dialogs& boxes, QWidget* parent)
-    : PlotWindow(std::move(plot), name, &files, &boxes, parent) {}
+                       Dialogs& dialogs, QWidget* parent)
+    : PlotWindow(std::move(plot), name, &dialogs, parent) {}
 
 PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
-                       PlotFileDialogs* files, Dialogs* boxes, QWidget* parent)
+                       Dialogs* dialogs, QWidget* parent)
     : QWidget(parent),
-      OwnFiles_(files != nullptr ? nullptr : std::make_unique<QtPlotFileDialogs>()),
-      // The boxes appear over this window, not over the window that opened it.
-      OwnBoxes_(boxes != nullptr
-                    ? boxes->OwnedBy(this)
+      // The boxes and choosers appear over this window, not over the window that opened it.
+      OwnBoxes_(dialogs != nullptr
+                    ? dialogs->OwnedBy(this)
                     : QtDialogs(QGuiApplication::applicationDisplayName()).OwnedBy(this)),
-      Files_(files != nullptr ? *files : *OwnFiles_),
-      Boxes_(OwnBoxes_ ? *OwnBoxes_ : *boxes),
+      Boxes_(OwnBoxes_ ? *OwnBoxes_ : *dialogs),
       Plot_(std::move(plot)),
       Name_(name) {
     setWindowTitle(name);
@@ -199,14 +195,14 @@ QString PlotWindow::StartFolder(QStandardPaths::StandardLocation otherwise) cons
 }
 
 void PlotWindow::ExportPictureClick() {
-    const QString path = Files_.PictureName(
-        this, QDir(StartFolder(QStandardPaths::PicturesLocation))
-                  .filePath(QFileInfo(Name_).completeBaseName() + QStringLiteral(".png")));
+    const QString path = AskPictureName(
+        Boxes_, QDir(StartFolder(QStandardPaths::PicturesLocation))
+                    .filePath(QFileInfo(Name_).completeBaseName() + QStringLiteral(".png")));
     if (path.isEmpty()) return;
     UseFolder(QFileInfo(path).absolutePath());
     GuardedInBox(Boxes_, [&] {
         // Drawn at the picture's size in a window of its own, so that this one keeps its size.
-        PlotWindow picture(Plot_, Name_, Files_, Boxes_);
+        PlotWindow picture(Plot_, Name_, Boxes_);
         if (Compared_) picture.Compare(Compared_, ComparedName_);
         picture.ShowRange(RangeFrom(), RangeTo());
         ExportPicture(picture, path);
@@ -216,7 +212,7 @@ void PlotWindow::ExportPictureClick() {
 void PlotWindow::CompareClick() {
     if (Reading_.Running()) return;
     const QString path =
-        Files_.RecordingToCompare(this, StartFolder(QStandardPaths::DocumentsLocation));
+        AskRecordingToCompare(Boxes_, StartFolder(QStandardPaths::DocumentsLocation));
     if (path.isEmpty()) return;
     UseFolder(QFileInfo(path).absolutePath());
     // Read off the user-interface thread: a long recording takes seconds.

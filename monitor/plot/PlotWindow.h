@@ -15,7 +15,6 @@
 #include "BackgroundReads.h"
 #include "Dialogs.h"
 #include "PictureExport.h"
-#include "PlotDialogs.h"
 #include "RecordingPlot.h"
 #include "TimeChart.h"
 
@@ -37,15 +36,15 @@ namespace pace {
 class PlotWindow : public QWidget {
     Q_OBJECT
 public:
-    // `name`: the file's name, the window's title. The window asks for files through `files`
-    // and shows what fails in `boxes` (the same boxes owned by this window where they have an
-    // owner); without them, through the real dialogs. It opens at a size that fits in the
-    // available area of its screen.
+    // `name`: the file's name, the window's title. The window asks for files and shows what
+    // fails through `dialogs` (the same dialogs owned by this window where they have an owner);
+    // without them, through the real ones. It opens at a size that fits in the available area
+    // of its screen.
     PlotWindow(RecordingPlot plot, const QString& name, QWidget* parent = nullptr);
-    PlotWindow(RecordingPlot plot, const QString& name, PlotFileDialogs& files, Dialogs& boxes,
+    PlotWindow(RecordingPlot plot, const QString& name, Dialogs& dialogs,
                QWidget* parent = nullptr);
-    PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
-               PlotFileDialogs& files, Dialogs& boxes, QWidget* parent = nullptr);
+    PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name, Dialogs& dialogs,
+               QWidget* parent = nullptr);
     ~PlotWindow() override;
     PlotWindow(const PlotWindow&) = delete;
     PlotWindow& operator=(const PlotWindow&) = delete;
@@ -104,9 +103,9 @@ signals:
     void CompareRead();
 
 private:
-    // `files` and `boxes` null: the window's own real ones.
-    PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name,
-               PlotFileDialogs* files, Dialogs* boxes, QWidget* parent);
+    // `dialogs` null: the window's own real ones.
+    PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString& name, Dialogs* dialogs,
+               QWidget* parent);
     void MakeMenus();
     // Folder(), or `otherwise` when there is none.
     [[nodiscard]] QString StartFolder(QStandardPaths::StandardLocation otherwise) const;
@@ -117,9 +116,7 @@ private:
     void ShowBandsDescription();
     void ShowComparedSummary();
 
-    std::unique_ptr<PlotFileDialogs> OwnFiles_;
     std::unique_ptr<Dialogs> OwnBoxes_;
-    PlotFileDialogs& Files_;
     Dialogs& Boxes_;
     std::shared_ptr<const RecordingPlot> Plot_;
     QString Name_;

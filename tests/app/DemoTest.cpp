@@ -68,7 +68,8 @@ class OnDemo {
 public:
     OnDemo() : Seams(SeamsFor(DemoOptions(), nullptr, Clock.AsFunction())), Log(*Seams.Port) {
         Demo = Seams.Demo;
-        Form = MakeWindowOn<Window>(Log, *Seams.Ports, Timer, Refresh, Clock.AsFunction(), Dialogs);
+        Form = std::make_unique<Window>(
+            SeamsOf(Log, *Seams.Ports, Timer, Refresh, Clock.AsFunction(), Dialogs));
     }
     static CommandLineOptions DemoOptions() {
         CommandLineOptions options;

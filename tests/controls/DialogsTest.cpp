@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The standard error text, the error guard, and the real message boxes answered offscreen.
+// The standard error text, the error guard, the real message boxes and questions answered
+// offscreen, and the folder picker's title and first folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -208,6 +211,61 @@ TEST(QtDialogs, APromptIsAnsweredOnlyByTheUser) {
     }
 }
 
+// A question answers yes only by its yes button, which is the default (Return); the no
+// button, Escape and the close button answer no. It appears over the active window, else over
+// the owner.
+TEST(QtDialogs, AQuestionAnswersYesOnlyByItsYesButton) {
+    const auto button = [](const char* text) {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == QLatin1String(text)) b->click();
+        };
+    };
+    const struct {
+        const char* Name;
+        bool OtherActive;
+        std::function<void(QMessageBox&)> Close;
+        bool Yes;
+    } cases[] = {
+        {"yes", false, button("Send"), true},
+        {"return", false, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
+        {"no", false, button("Stop"), false},
+        {"escape", false, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"close_button", false, [](QMessageBox& box) { box.close(); }, false},
+        {"over_the_active_window", true, button("Send"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget owner;
+        QWidget other;
+        if (c.OtherActive) {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        QtDialogs dialogs("Throttle Setup");
+        dialogs.SetOwner(&owner);
+        bool yes = !c.Yes;
+        QStringList buttons;
+        const SeenBox seen =
+            AnswerBox([&] { yes = dialogs.Ask("2 of 4: the name", "Send All", "Send", "Stop"); },
+                      [&](QMessageBox& box) {
+                          for (const QAbstractButton* b : box.buttons()) buttons << b->text();
+                          c.Close(box);
+                      });
+        ASSERT_TRUE(seen.Found);
+        EXPECT_EQ(seen.Caption, "Send All");
+        EXPECT_EQ(seen.Text, "2 of 4: the name");
+        EXPECT_EQ(seen.Format, Qt::PlainText);
+        EXPECT_EQ(seen.Icon, QMessageBox::Question);
+        EXPECT_EQ(seen.Modality, Qt::ApplicationModal);
+        EXPECT_EQ(seen.Parent, c.OtherActive ? &other : &owner);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Send", "Stop"}));
+        EXPECT_EQ(yes, c.Yes);
+    }
+}
+
 // Once the program ends, a prompt is not shown, and answers no.
 TEST(QtDialogs, APromptAfterTheProgramsEndIsNotShown) {
     QtDialogs dialogs("Throttle Setup");
@@ -240,6 +298,22 @@ TEST(QtDialogs, ABoxOwnedByADesignedWindowKeepsTheDesktopColours) {
     const testing::TextMeasure m = testing::MeasureText(seen.Picture, seen.Picture.rect());
     EXPECT_LT(testing::RelativeLuminance(m.Background), 0.1) << m;
     EXPECT_GE(m.Ratio, 4.5) << m;
+}
+
+TEST(FolderPicker, NamesTheFolderChosenNowAndStartsInItOrTheNearestAbove) {
+    QTemporaryDir dir;
+    const QString documents = dir.path();
+    const QString sessions = QDir(documents).filePath(QStringLiteral("Throttle sessions"));
+    EXPECT_EQ(FolderPickerTitle(QStringLiteral("Sessions Folder"), sessions),
+              QStringLiteral("Sessions Folder (now %1)").arg(QDir::toNativeSeparators(sessions)));
+    EXPECT_EQ(FolderPickerTitle(QStringLiteral("Sessions Folder"), QString()), "Sessions Folder");
+    // Not made yet: the picker opens in the folder above it, not somewhere else.
+    EXPECT_EQ(FolderPickerStart(sessions), QDir::cleanPath(documents));
+    EXPECT_EQ(FolderPickerStart(QDir(sessions).filePath(QStringLiteral("a/b"))),
+              QDir::cleanPath(documents));
+    ASSERT_TRUE(QDir().mkpath(sessions));
+    EXPECT_EQ(FolderPickerStart(sessions), QDir::cleanPath(sessions));
+    EXPECT_EQ(FolderPickerStart(QString()), QString());
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "Fakes.h"
 #include "Frames.h"
 #include "LinkTrace.h"
-#include "MonitorFiles.h"
 #include "MonitorOnSeams.h"
 #include "PlotWindow.h"
 #include "PrintQString.h"
@@ -47,37 +46,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using TTMain::TForm1;
-
-// Answers the test window's file dialogs at once with the names set, and notes what they were
-// offered.
-class AnsweringMonitorFiles : public MonitorFiles {
-public:
-    QString RecordingToWrite(const QString& suggested) override {
-        Suggested.push_back(suggested);
-        return ToWrite;
-    }
-    QString RecordingToRead(const QString& caption, const QString& folder) override {
-        Captions.push_back(caption);
-        Folders.push_back(folder);
-        return ToRead;
-    }
-    QString SessionsFolder(const QString& current) override {
-        OfferedFolders.push_back(current);
-        return Folder;
-    }
-    QString RecordingToCompare(QWidget* /*parent*/, const QString& /*folder*/) override {
-        return {};
-    }
-    QString PictureName(QWidget* /*parent*/, const QString& /*suggested*/) override { return {}; }
-
-    QString ToWrite;
-    QString ToRead;
-    QString Folder;
-    std::vector<QString> Suggested;
-    std::vector<QString> Captions;
-    std::vector<QString> Folders;
-    std::vector<QString> OfferedFolders;
-};
+using Chooser = RecordingDialogs::Chooser;
 
 // A recording of car 5 with PIN `pin`: a start, then a frame every 40 ms with the throttle at
 // each of `throttles` in turn.
@@ -121,11 +90,6 @@ protected:
     // The window goes before the files, the settings and the folder it uses.
     ~FileMenuTest() override { Form.reset(); }
 
-    TForm1& Make() {
-        MonitorOnSeams::Make();
-        Form->UseFiles(Files);
-        return *Form;
-    }
     void StartRun() {
         Form->Start->click();
         Tick();  // the poll
@@ -150,7 +114,6 @@ protected:
     }
 
     QTemporaryDir Dir;
-    AnsweringMonitorFiles Files;
 };
 
 TEST_F(FileMenuTest, TheFileMenuComesFirstWithMnemonicsAndTheUsualKeys) {
@@ -176,17 +139,29 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithMnemonicsAndTheUsualKeys) {
     EXPECT_FALSE(Form->ReplayRecording->isEnabled());
 }
 
+// Each entry that asks for a file or a folder asks for its kind: recordings, or a folder.
+TEST_F(FileMenuTest, EachChooserAsksForItsKindOfFile) {
+    for (QAction* entry : {Form->RecordSession, Form->ChooseSessionsFolder, Form->PlotRecording})
+        entry->trigger();  // each cancelled
+    EXPECT_EQ(
+        Dialogs.ChooserTexts(),
+        (std::vector<QString>{"save|Record Session|Recordings (*.csv)|", "folder|Sessions Folder||",
+                              "open|Plot Recording|Recordings (*.csv);;All files (*)|"}));
+    EXPECT_TRUE(Form->RecordingPath().isEmpty());
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
     const QString path = Dir.filePath("asked.csv");
-    Files.ToWrite = path;
+    Dialogs.FileToSave = path;
     const int height = Form->height();
     Form->RecordSession->trigger();
     // A dated name is offered.
-    ASSERT_EQ(Files.Suggested.size(), 1u);
+    ASSERT_EQ(Dialogs.Offered(Chooser::Save).size(), 1u);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^session-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.csv$"))
-                    .match(QFileInfo(Files.Suggested[0]).fileName())
+                    .match(QFileInfo(Dialogs.Offered(Chooser::Save)[0]).fileName())
                     .hasMatch())
-        << Files.Suggested[0].toStdString();
+        << Dialogs.Offered(Chooser::Save)[0].toStdString();
     EXPECT_EQ(Form->RecordSession->text(), "&Stop Recording");
     EXPECT_EQ(Form->RecordingPath(), path);
     EXPECT_FALSE(Form->RecordingLine->isHidden());
@@ -212,10 +187,10 @@ TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
     EXPECT_TRUE(Dialogs.Boxes.empty());
 
     // The next one starts in the folder used last.
-    Files.ToWrite.clear();
+    Dialogs.FileToSave.clear();
     Form->RecordSession->trigger();
-    ASSERT_EQ(Files.Suggested.size(), 2u);
-    EXPECT_EQ(QDir(QFileInfo(Files.Suggested[1]).path()), QDir(Dir.path()));
+    ASSERT_EQ(Dialogs.Offered(Chooser::Save).size(), 2u);
+    EXPECT_EQ(QDir(QFileInfo(Dialogs.Offered(Chooser::Save)[1]).path()), QDir(Dir.path()));
     EXPECT_EQ(Form->RecordSession->text(), "&Record Session…") << "cancelled";
     EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
 }
@@ -226,7 +201,7 @@ TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {
 TEST_F(FileMenuTest, TheRecordingLineAlwaysShowsTheTimesAndShortensLongNamesInTheirMiddle) {
     const QString name =
         QStringLiteral("a-long-name-for-the-recording-of-the-race-at-the-club.csv");
-    Files.ToWrite = Dir.filePath(name);
+    Dialogs.FileToSave = Dir.filePath(name);
     Form->RecordSession->trigger();
     Form->KeepSessionsIn(Dir.filePath(QStringLiteral("kept")));
     StartRun();
@@ -249,7 +224,7 @@ TEST_F(FileMenuTest, TheRecordingLineAlwaysShowsTheTimesAndShortensLongNamesInTh
         EXPECT_LE(line.fontMetrics().horizontalAdvance(shown), line.contentsRect().width())
             << shown.toStdString();
     EXPECT_GE(line.height(), line.sizeHint().height()) << "the window grew by the whole line";
-    EXPECT_EQ(line.toolTip(), QDir::toNativeSeparators(Files.ToWrite) + QLatin1Char('\n') +
+    EXPECT_EQ(line.toolTip(), QDir::toNativeSeparators(Dialogs.FileToSave) + QLatin1Char('\n') +
                                   QDir::toNativeSeparators(kept));
 
     // A window made wide enough shows each on a line of its own, whole.
@@ -267,7 +242,7 @@ TEST_F(FileMenuTest, TheRecordingLineAlwaysShowsTheTimesAndShortensLongNamesInTh
 
 TEST_F(FileMenuTest, AFileThatCannotBeRecordedIntoIsSaidInABoxAndNothingRecords) {
     const QString path = Dir.filePath("no such folder/asked.csv");
-    Files.ToWrite = path;
+    Dialogs.FileToSave = path;
     Form->RecordSession->trigger();
     ASSERT_EQ(Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
@@ -291,9 +266,10 @@ TEST_F(FileMenuTest, KeepEverySessionIsRememberedAndKeepsEachRunInTheFolderChose
         // A fresh start: not kept, into "Throttle sessions" in the documents.
         EXPECT_FALSE(Form->KeepEverySession->isChecked());
         EXPECT_EQ(QFileInfo(Form->SessionsFolder()).fileName(), "Throttle sessions");
-        Files.Folder = folder;
+        Dialogs.Folder = folder;
         Form->ChooseSessionsFolder->trigger();
-        EXPECT_EQ(Files.OfferedFolders, std::vector<QString>{TForm1::DefaultSessionsFolder()});
+        EXPECT_EQ(Dialogs.Offered(Chooser::Folder),
+                  std::vector<QString>{TForm1::DefaultSessionsFolder()});
         EXPECT_EQ(Form->SessionsFolder(), folder);
         Form->KeepEverySession->trigger();
         EXPECT_TRUE(Form->KeepEverySession->isChecked());
@@ -329,9 +305,9 @@ TEST_F(FileMenuTest, KeepEverySessionIsRememberedAndKeepsEachRunInTheFolderChose
 
 TEST_F(FileMenuTest, PlotRecordingOpensTheRecordingInAPlotWindowOfItsOwn) {
     const QString path = Write("lap.csv", Recording(1234, {10, 200, 30}));
-    Files.ToRead = path;
+    Dialogs.FileToOpen = path;
     UntilRead([&] { Form->PlotRecording->trigger(); });
-    EXPECT_EQ(Files.Captions, std::vector<QString>{"Plot Recording"});
+    EXPECT_EQ(Dialogs.Captions(Chooser::Open), std::vector<QString>{"Plot Recording"});
     const auto windows = PlotWindows(*Form);
     ASSERT_EQ(windows.size(), 1u);
     PlotWindow& plot = *windows[0];
@@ -342,9 +318,9 @@ TEST_F(FileMenuTest, PlotRecordingOpensTheRecordingInAPlotWindowOfItsOwn) {
     EXPECT_EQ(plot.Plot().Summary().Frames, 3u);
     EXPECT_EQ(Form->RecentRecordings(), QStringList{path});
     // The next file dialog starts where this file was.
-    Files.ToRead.clear();
+    Dialogs.FileToOpen.clear();
     Form->PlotRecording->trigger();
-    EXPECT_EQ(QDir(Files.Folders.back()), QDir(Dir.path()));
+    EXPECT_EQ(QDir(Dialogs.LastOf(Chooser::Open).Offered), QDir(Dir.path()));
 
     plot.close();
     DeletedLater();
@@ -421,7 +397,7 @@ TEST_F(FileMenuTest, AWindowClosedWhileRecordingIsRememberedWithoutTheRecordingL
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         height = Form->height();
-        Files.ToWrite = Dir.filePath("asked.csv");
+        Dialogs.FileToSave = Dir.filePath("asked.csv");
         Form->RecordSession->trigger();
         ASSERT_GT(Form->height(), height);
         Form->close();
@@ -438,7 +414,7 @@ TEST_F(FileMenuTest, AWindowClosedWhileRecordingIsRememberedWithoutTheRecordingL
 
 TEST_F(FileMenuTest, QuitClosesTheWindowWithItsPlotsAndTheRecordingGetsItsStop) {
     const QString path = Dir.filePath("asked.csv");
-    Files.ToWrite = path;
+    Dialogs.FileToSave = path;
     Form->RecordSession->trigger();
     Form->show();
     Plot(Write("lap.csv", Recording(1, {5})));
@@ -502,8 +478,6 @@ TEST_F(FileMenuTest, ADropOfAnythingButARecordingIsRefused) {
 class ReplayTest : public ::testing::Test, public WindowOnProgramSeams<TForm1> {
 protected:
     ReplayTest() {
-        Form->UseServices(Services, Chooser);
-        Form->UseFiles(Files);
         // As the program has it: none plays the demo lap again.
         Form->UseReplayPlayer([this](std::unique_ptr<RecordingSource> replay, const QString& path) {
             Played.push_back(replay ? path : QStringLiteral("(the demo lap)"));
@@ -526,7 +500,7 @@ protected:
         return shown;
     }
     void Replay(const QString& path) {
-        Files.ToRead = path;
+        Dialogs.FileToOpen = path;
         QSignalSpy read(Form.get(), &TForm1::RecordingRead);
         Form->ReplayRecording->trigger();
         ASSERT_TRUE(read.wait(20000));
@@ -536,8 +510,6 @@ protected:
     }
 
     QTemporaryDir Dir;
-    QtFileChooser Chooser;
-    AnsweringMonitorFiles Files;
     std::vector<QString> Played;
 };
 
@@ -546,7 +518,7 @@ TEST_F(ReplayTest, ReplayRecordingPlaysTheFilesFramesInTheDemoTransceiver) {
     EXPECT_FALSE(Form->DemoTransceiver->isChecked());
     const QString path = Write("lap.csv", Recording(4321, {17, 171, 71}));
     Replay(path);
-    EXPECT_EQ(Files.Captions, std::vector<QString>{"Replay Recording"});
+    EXPECT_EQ(Dialogs.Captions(Chooser::Open), std::vector<QString>{"Replay Recording"});
     EXPECT_EQ(Played, std::vector<QString>{path});
     EXPECT_TRUE(Form->DemoTransceiver->isChecked());
     EXPECT_TRUE(Services.DemoInUse());

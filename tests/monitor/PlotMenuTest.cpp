@@ -48,6 +48,8 @@
 namespace pace::testing {
 namespace {
 
+using Chooser = RecordingDialogs::Chooser;
+
 // A recording of `seconds` at 25 frames a second with the throttle at `before` until
 // `stepAt` seconds and at `after` from then on, brake 60, 9.00 V; with a silence from 4 s to
 // 6 s when `silence`.
@@ -70,34 +72,10 @@ RecordingPlot PlotOf(const std::string& recording) {
 
 RecordingPlot StepPlot() { return PlotOf(Recording(20, 0, 255, 10, true)); }
 
-// Answers the file dialogs at once with the names set, and counts the questions.
-class AnsweringFiles : public PlotFileDialogs {
-public:
-    QString RecordingToCompare(QWidget* parent, const QString& folder) override {
-        ++Asked;
-        Parent = parent;
-        CompareFolder = folder;
-        return Recording;
-    }
-    QString PictureName(QWidget* parent, const QString& suggested) override {
-        ++Asked;
-        Parent = parent;
-        Suggested = suggested;
-        return Picture;
-    }
-    QString Recording;
-    QString Picture;
-    QString Suggested;
-    QString CompareFolder;
-    QWidget* Parent = nullptr;
-    int Asked = 0;
-};
-
 struct PlotFixture : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
     PlotWindow& Window(RecordingPlot plot = StepPlot()) {
-        Form =
-            std::make_unique<PlotWindow>(std::move(plot), QStringLiteral("step.csv"), Files, Boxes);
+        Form = std::make_unique<PlotWindow>(std::move(plot), QStringLiteral("step.csv"), Boxes);
         return *Form;
     }
     PlotWindow& Shown() {
@@ -114,14 +92,13 @@ struct PlotFixture : ::testing::Test {
     }
     // Compare With, answered with `path`, until the recording has been read.
     void CompareWith(const QString& path) {
-        Files.Recording = path;
+        Boxes.FileToOpen = path;
         QSignalSpy read(Form.get(), &PlotWindow::CompareRead);
         Form->CompareAction->trigger();
         ASSERT_TRUE(read.wait(20000));
     }
 
     QTemporaryDir Dir;
-    AnsweringFiles Files;
     RecordingDialogs Boxes;
     std::unique_ptr<PlotWindow> Form;
 };
@@ -221,11 +198,11 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
     window.resize(1100, 750);
     const QSize size = window.size();
     window.ShowRange(8, 12);
-    Files.Picture = Dir.filePath(QStringLiteral("zoomed.png"));
+    Boxes.FileToSave = Dir.filePath(QStringLiteral("zoomed.png"));
     window.ExportAction->trigger();
-    EXPECT_EQ(QFileInfo(Files.Suggested).fileName(), "step.png");
+    EXPECT_EQ(QFileInfo(Boxes.LastOf(Chooser::Save).Offered).fileName(), "step.png");
     QImage picture;
-    ASSERT_TRUE(picture.load(Files.Picture));
+    ASSERT_TRUE(picture.load(Boxes.FileToSave));
     EXPECT_EQ(picture.size(), PictureSize);
     EXPECT_TRUE(Boxes.Boxes.empty());
     EXPECT_EQ(window.size(), size);
@@ -234,10 +211,10 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
     EXPECT_DOUBLE_EQ(window.RangeFrom(), 8);
 
     // Cancelled: nothing is written; refused: the reason in the error box.
-    Files.Picture.clear();
+    Boxes.FileToSave.clear();
     window.ExportAction->trigger();
     EXPECT_TRUE(Boxes.Boxes.empty());
-    Files.Picture = Dir.filePath(QStringLiteral("no/folder/p.png"));
+    Boxes.FileToSave = Dir.filePath(QStringLiteral("no/folder/p.png"));
     window.ExportAction->trigger();
     ASSERT_EQ(Boxes.Boxes.size(), 1U);
     EXPECT_TRUE(Boxes.Boxes[0].Text.startsWith(QStringLiteral("Cannot write the picture")))
@@ -249,33 +226,34 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
 TEST_F(PlotFixture, ExportPictureAndCompareWithStartInTheRecordingsFolderThenTheOneUsedLast) {
     PlotWindow& window = Window();
     window.ExportAction->trigger();
-    EXPECT_EQ(Files.Parent, &window);
+    EXPECT_EQ(Boxes.LastOf(Chooser::Save).Over, &window);
     EXPECT_EQ(
-        QFileInfo(Files.Suggested).absolutePath(),
+        QFileInfo(Boxes.LastOf(Chooser::Save).Offered).absolutePath(),
         QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
 
     window.UseFolder(Dir.path());
     window.ExportAction->trigger();
-    EXPECT_EQ(Files.Suggested, QDir(Dir.path()).filePath(QStringLiteral("step.png")));
+    EXPECT_EQ(Boxes.LastOf(Chooser::Save).Offered,
+              QDir(Dir.path()).filePath(QStringLiteral("step.png")));
     window.CompareAction->trigger();
-    EXPECT_EQ(Files.Parent, &window);
-    EXPECT_EQ(QDir(Files.CompareFolder), QDir(Dir.path()));
+    EXPECT_EQ(Boxes.LastOf(Chooser::Open).Over, &window);
+    EXPECT_EQ(QDir(Boxes.LastOf(Chooser::Open).Offered), QDir(Dir.path()));
 
     // A picture written into another folder: both ask there from now on.
     ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("pictures")));
     const QString pictures = Dir.filePath(QStringLiteral("pictures"));
-    Files.Picture = QDir(pictures).filePath(QStringLiteral("lap.png"));
+    Boxes.FileToSave = QDir(pictures).filePath(QStringLiteral("lap.png"));
     window.ExportAction->trigger();
-    ASSERT_TRUE(QFile::exists(Files.Picture));
-    Files.Picture.clear();
+    ASSERT_TRUE(QFile::exists(Boxes.FileToSave));
+    Boxes.FileToSave.clear();
     window.ExportAction->trigger();
-    EXPECT_EQ(QFileInfo(Files.Suggested).dir(), QDir(pictures));
+    EXPECT_EQ(QFileInfo(Boxes.LastOf(Chooser::Save).Offered).dir(), QDir(pictures));
     window.CompareAction->trigger();
-    EXPECT_EQ(QDir(Files.CompareFolder), QDir(pictures));
+    EXPECT_EQ(QDir(Boxes.LastOf(Chooser::Open).Offered), QDir(pictures));
     // A folder that has gone since: the user's documents for a recording.
     ASSERT_TRUE(QDir(pictures).removeRecursively());
     window.CompareAction->trigger();
-    EXPECT_EQ(QDir(Files.CompareFolder),
+    EXPECT_EQ(QDir(Boxes.LastOf(Chooser::Open).Offered),
               QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     EXPECT_TRUE(Boxes.Boxes.empty());
 }
@@ -283,10 +261,28 @@ TEST_F(PlotFixture, ExportPictureAndCompareWithStartInTheRecordingsFolderThenThe
 // The boxes of a plot window opened by the test window are the test window's, owned by the
 // plot window: they appear over it.
 TEST_F(PlotFixture, APlotWindowsErrorBoxIsOwnedByThePlotWindow) {
+    // The real boxes, with the picture's name answered at once.
+    class AnsweringThePicture : public QtDialogs {
+    public:
+        explicit AnsweringThePicture(QString picture)
+            : QtDialogs(QStringLiteral("Throttle Monitor")), Picture_(std::move(picture)) {}
+        QString SaveFileName(const QString&, const QString&, const QString&,
+                             const QString&) override {
+            return Picture_;
+        }
+        std::unique_ptr<Dialogs> OwnedBy(QWidget* owner) const override {
+            auto owned = std::make_unique<AnsweringThePicture>(Picture_);
+            owned->SetOwner(owner);
+            return owned;
+        }
+
+    private:
+        QString Picture_;
+    };
     QWidget main;
-    QtDialogs boxes(QStringLiteral("Throttle Monitor"));
+    AnsweringThePicture boxes(Dir.filePath(QStringLiteral("no/folder/p.png")));
     boxes.SetOwner(&main);
-    PlotWindow window(StepPlot(), QStringLiteral("step.csv"), Files, boxes, &main);
+    PlotWindow window(StepPlot(), QStringLiteral("step.csv"), boxes, &main);
     window.setWindowFlag(Qt::Window);
     window.show();
     QWidget* parent = nullptr;
@@ -302,7 +298,6 @@ TEST_F(PlotFixture, APlotWindowsErrorBoxIsOwnedByThePlotWindow) {
         box->close();
     });
     poll.start();
-    Files.Picture = Dir.filePath(QStringLiteral("no/folder/p.png"));
     window.ExportAction->trigger();
     poll.stop();
     EXPECT_EQ(parent, &window);

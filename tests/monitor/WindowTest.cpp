@@ -472,7 +472,8 @@ TEST_F(TestWindow, AStreamOfFramesRepaintsTheBarsOncePerRefresh) {
     // The window again, on the real refresh timer.
     QtTickTimer refresh(TForm1::RefreshInterval);
     Form.reset();
-    Form = std::make_unique<TForm1>(Port, Ports, Timer, refresh, Clock.AsFunction(), Dialogs);
+    Form =
+        std::make_unique<TForm1>(SeamsOf(Port, Ports, Timer, refresh, Clock.AsFunction(), Dialogs));
     const auto done = qScopeGuard([this] { Form.reset(); });
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

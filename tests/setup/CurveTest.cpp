@@ -279,9 +279,10 @@ TEST(GridAfterErrorBox, TheEditorIsBackInTheCurrentCell) {
     FakeSerialPort port;
     FakePortList ports;
     FakeTickTimer timer;
+    FakeTickTimer refresh;
     FakeClock clock;
     QtDialogs boxes(QString::fromLatin1(TSetupMain::ApplicationTitle));
-    TSetupMain::TForm1 form(port, ports, timer, clock.AsFunction(), boxes);
+    TSetupMain::TForm1 form(SeamsOf(port, ports, timer, refresh, clock.AsFunction(), boxes));
     boxes.SetOwner(&form);
     form.show();
     QApplication::setActiveWindow(&form);

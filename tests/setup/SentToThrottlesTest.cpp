@@ -162,13 +162,14 @@ TEST_F(SentToThrottlesTest, SetupFilesStartInTheDocumentsFolder) {
     Settings settings(Folder.filePath(QStringLiteral("settings.ini")));
     Form->RememberChoicesIn(settings);
     Show({7, 1234}, QStringLiteral("Ann"));
-    SetupAnswers.FileName.clear();  // cancelled
+    Dialogs.FileToSave.clear();  // cancelled
     Form->SaveSetupAsClick();
-    ASSERT_EQ(SetupAnswers.Suggested.size(), 1u);
-    EXPECT_EQ(QFileInfo(SetupAnswers.Suggested[0]).absolutePath(), QDir::cleanPath(documents));
+    ASSERT_EQ(Dialogs.Offered(Chooser::Save).size(), 1u);
+    EXPECT_EQ(QFileInfo(Dialogs.Offered(Chooser::Save)[0]).absolutePath(),
+              QDir::cleanPath(documents));
     Form->OpenSetupClick();
-    ASSERT_EQ(SetupAnswers.Folders.size(), 1u);
-    EXPECT_EQ(SetupAnswers.Folders[0], documents);
+    ASSERT_EQ(Dialogs.Offered(Chooser::Open).size(), 1u);
+    EXPECT_EQ(Dialogs.Offered(Chooser::Open)[0], documents);
 }
 
 }  // namespace

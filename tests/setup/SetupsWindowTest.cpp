@@ -178,7 +178,7 @@ TEST_F(SetupsWindowTest, SendAllWritesByteForByteWhatTheSingleSendsWrite) {
     const auto sent = Frames();
     EXPECT_EQ(sent, testing::Frames(setup));
     // Each send after its question and its configure prompt.
-    EXPECT_EQ(SetupAnswers.Questions,
+    EXPECT_EQ(Dialogs.Questions,
               (std::vector<QString>{"1 of 4: the car ID 7 and PIN 1234, to car 7 with PIN 1234.",
                                     "2 of 4: the driver name \u201CZo\u00EB\u201D, to car 7 with "
                                     "PIN 1234.",
@@ -193,13 +193,13 @@ TEST_F(SetupsWindowTest, SendAllWritesByteForByteWhatTheSingleSendsWrite) {
 }
 
 TEST_F(SetupsWindowTest, SendAllStoppedAfterTheSecondSendSendsNothingMore) {
-    SetupAnswers.Answers = {true, true, false};
+    Dialogs.Answers = {true, true, false};
     std::vector<std::pair<int, int>> progress;
     Form->Sender().SendAll(Named(FullSetup()),
                            [&](int sent, int all) { progress.emplace_back(sent, all); });
     const auto all = testing::Frames(FullSetup());
     EXPECT_EQ(Frames(), (std::vector<ByteString>{all[0], all[1]}));
-    EXPECT_EQ(SetupAnswers.Questions.size(), 3u);
+    EXPECT_EQ(Dialogs.Questions.size(), 3u);
     EXPECT_EQ(BoxTexts().size(), 2u);
     EXPECT_EQ(Recorded().size(), 2u);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}}));
@@ -210,7 +210,7 @@ TEST_F(SetupsWindowTest, SendAllEndsAtAFailedWrite) {
     Form->Sender().SendAll(Named(FullSetup()));
     // The second write was tried and not taken; nothing after it.
     EXPECT_EQ(Frames().size(), 2u);
-    EXPECT_EQ(SetupAnswers.Questions.size(), 2u);
+    EXPECT_EQ(Dialogs.Questions.size(), 2u);
     ASSERT_FALSE(Dialogs.Boxes.empty());
     EXPECT_EQ(Dialogs.Boxes.back().Text, "The transceiver did not take the data in time.");
     EXPECT_EQ(Recorded().size(), 1u);
@@ -234,7 +234,7 @@ TEST_P(BadSetup, IsRefusedWholeBeforeAnythingIsAskedNamingTheValueAndWhereItCame
     GetParam().Spoil(setup);
     Form->Sender().SendAll(setup);
     EXPECT_TRUE(Frames().empty());
-    EXPECT_TRUE(SetupAnswers.Questions.empty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
     ASSERT_EQ(BoxTexts(), std::vector<QString>{QString::fromUtf8(GetParam().Problem)});
     EXPECT_EQ(Dialogs.Boxes[0].Caption, "Send All");
     // Nor is it put in the window.
@@ -291,18 +291,18 @@ TEST_F(SetupsWindowTest, ASetupSavedFromTheWindowAndOpenedAgainSendsTheSameFrame
     Form->SendCurveClick();
     const auto single = Frames();
 
-    SetupAnswers.FileName = Folder.filePath(QStringLiteral("car 5.pacesetup"));
+    Dialogs.FileToSave = Folder.filePath(QStringLiteral("car 5.pacesetup"));
     Form->SaveSetupAsClick();
-    ASSERT_EQ(SetupAnswers.Suggested.size(), 1u);
-    EXPECT_TRUE(SetupAnswers.Suggested[0].endsWith("car 5 PIN 42.pacesetup"));
-    ASSERT_TRUE(QFile::exists(SetupAnswers.FileName));
+    ASSERT_EQ(Dialogs.Offered(Chooser::Save).size(), 1u);
+    EXPECT_TRUE(Dialogs.Offered(Chooser::Save)[0].endsWith("car 5 PIN 42.pacesetup"));
+    ASSERT_TRUE(QFile::exists(Dialogs.FileToSave));
 
     // A new window that has never sent anything opens it and sends it all.
     ASSERT_TRUE(QFile::remove(RecordPath()));
     Port.Writes.clear();
     Make();
     LinkUp();
-    Form->OpenSetupFile(SetupAnswers.FileName);
+    Form->OpenSetupFile(Dialogs.FileToSave);
     TSetupMain::SentToThrottles& window = Form->SentWindow();
     EXPECT_TRUE(window.isVisible());
     ASSERT_NE(window.Chosen(), nullptr);
@@ -317,11 +317,11 @@ TEST_F(SetupsWindowTest, ASetupSavedFromTheWindowAndOpenedAgainSendsTheSameFrame
 
 TEST_F(SetupsWindowTest, SaveSetupAsIsRefusedWhenNoCarIdIsChosen) {
     Form->CarId->setEditText(QStringLiteral("25"));
-    SetupAnswers.FileName = Folder.filePath(QStringLiteral("x.pacesetup"));
+    Dialogs.FileToSave = Folder.filePath(QStringLiteral("x.pacesetup"));
     Form->SaveSetupAsClick();
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QString::fromLatin1(TSetupMain::NoCarIdText)});
-    EXPECT_TRUE(SetupAnswers.Suggested.empty());
-    EXPECT_FALSE(QFile::exists(SetupAnswers.FileName));
+    EXPECT_TRUE(Dialogs.Offered(Chooser::Save).empty());
+    EXPECT_FALSE(QFile::exists(Dialogs.FileToSave));
 }
 
 TEST_F(SetupsWindowTest, ANewerSetupFileIsRefusedWhenOpenedAndNothingOfItIsListed) {
@@ -329,7 +329,7 @@ TEST_F(SetupsWindowTest, ANewerSetupFileIsRefusedWhenOpenedAndNothingOfItIsListe
     contents.replace("\"version\": 1", "\"version\": 2");
     const QString path = Folder.filePath(QStringLiteral("newer.pacesetup"));
     ASSERT_TRUE(WriteTestFile(path, contents));
-    SetupAnswers.FileName = path;
+    Dialogs.FileToOpen = path;
     Form->OpenSetupClick();
     ASSERT_EQ(Dialogs.Boxes.size(), 1u);
     EXPECT_EQ(Dialogs.Boxes[0].Kind, "error");
@@ -351,7 +351,7 @@ TEST_F(SetupsWindowTest, ForgetAsksFirstAndLeavesTheOtherThrottles) {
         window.Choose(row);
     ASSERT_EQ(window.Chosen()->Throttle, (ThrottleKey{3, 1}));
 
-    SetupAnswers.Answers = {false};
+    Dialogs.Answers = {false};
     window.ForgetClick();
     EXPECT_EQ(window.Throttles->topLevelItemCount(), 2);
     EXPECT_EQ(Recorded().size(), 2u);
@@ -366,24 +366,23 @@ TEST_F(SetupsWindowTest, ForgetAsksFirstAndLeavesTheOtherThrottles) {
 
 TEST_F(SetupsWindowTest, ForgettingAnOpenedFileAsksByTheFilesNameAndLeavesTheFile) {
     Show({5, 42}, QStringLiteral("A"));
-    SetupAnswers.FileName = Folder.filePath(QStringLiteral("team.pacesetup"));
+    Dialogs.FileToSave = Folder.filePath(QStringLiteral("team.pacesetup"));
     Form->SaveSetupAsClick();
-    Form->OpenSetupFile(SetupAnswers.FileName);
+    Form->OpenSetupFile(Dialogs.FileToSave);
     TSetupMain::SentToThrottles& window = Form->SentWindow();
     ASSERT_EQ(window.Throttles->topLevelItemCount(), 1);
     window.Choose(0);
 
-    SetupAnswers.Answers = {false};
+    Dialogs.Answers = {false};
     window.ForgetClick();
-    ASSERT_EQ(SetupAnswers.Questions.size(), 1u);
-    EXPECT_EQ(
-        SetupAnswers.Questions[0],
-        QStringLiteral("Take the setup file %1 out of this list? The file stays as it is.")
-            .arg(QString::fromStdString(QuotedFileName(SetupAnswers.FileName.toStdString()))));
+    ASSERT_EQ(Dialogs.Questions.size(), 1u);
+    EXPECT_EQ(Dialogs.Questions[0],
+              QStringLiteral("Take the setup file %1 out of this list? The file stays as it is.")
+                  .arg(QString::fromStdString(QuotedFileName(Dialogs.FileToSave.toStdString()))));
     EXPECT_EQ(window.Throttles->topLevelItemCount(), 1);
     window.ForgetClick();
     EXPECT_EQ(window.Throttles->topLevelItemCount(), 0);
-    EXPECT_TRUE(QFile::exists(SetupAnswers.FileName));
+    EXPECT_TRUE(QFile::exists(Dialogs.FileToSave));
 }
 
 TEST_F(SetupsWindowTest, TheWindowShowsWhatTheChosenThrottleHoldsAndPutsTheChosenCurve) {
@@ -441,11 +440,22 @@ TEST_F(SetupsWindowTest, TheFileAndThrottleMenusStandBeforeTheSharedOnes) {
     EXPECT_EQ(EntryTexts(*throttle), (QStringList{"Sent to &Throttles…|", "Send &All…|"}));
 }
 
+// Open Setup and Save Setup As ask for setup files; a name saved without a suffix gets theirs.
+TEST_F(SetupsWindowTest, TheChoosersAskForSetupFiles) {
+    Show({7, 1234}, QStringLiteral("Zoë"));
+    Form->OpenSetup->trigger();  // cancelled
+    Form->SaveSetupAs->trigger();
+    EXPECT_EQ(Dialogs.ChooserTexts(),
+              (std::vector<QString>{"open|Open Setup|Throttle setups (*.pacesetup)|",
+                                    "save|Save Setup As|Throttle setups (*.pacesetup)|pacesetup"}));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOpensThem) {
     EXPECT_FALSE(Form->RecentSetupsMenu->isEnabled());
     Show({7, 1234}, QStringLiteral("Zoë"));
     for (const char* name : {"a.pacesetup", "b&c.pacesetup"}) {
-        SetupAnswers.FileName = Folder.filePath(QString::fromLatin1(name));
+        Dialogs.FileToSave = Folder.filePath(QString::fromLatin1(name));
         Form->SaveSetupAsClick();
     }
     Form->OpenSetupFile(Folder.filePath(QStringLiteral("a.pacesetup")));
@@ -455,9 +465,9 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
     EXPECT_EQ(entries[0]->text(), "&1 a.pacesetup");
     EXPECT_EQ(entries[1]->text(), "&2 b&&c.pacesetup");
     // The file chooser starts where the last file was; a cancel opens nothing.
-    SetupAnswers.FileName.clear();
+    Dialogs.FileToOpen.clear();
     Form->OpenSetupClick();
-    EXPECT_EQ(QDir(SetupAnswers.Folders.back()), QDir(Folder.path()));
+    EXPECT_EQ(QDir(Dialogs.LastOf(Chooser::Open).Offered), QDir(Folder.path()));
 
     Form->SentWindow().close();
     entries[1]->trigger();
@@ -471,20 +481,20 @@ TEST_F(SetupsWindowTest, RecentSetupsListsTheFilesSavedAndOpenedLatestFirstAndOp
 // the line beside the buttons for Sent to Throttles; the whole path as its tooltip.
 TEST_F(SetupsWindowTest, ASaveSaysWhereItWentInItsWindow) {
     Show({7, 1234}, QStringLiteral("Zoë"));
-    SetupAnswers.FileName = Folder.filePath(QStringLiteral("team.pacesetup"));
+    Dialogs.FileToSave = Folder.filePath(QStringLiteral("team.pacesetup"));
     EXPECT_TRUE(Form->StatusLine->isHidden());
     Form->SaveSetupAsClick();
     EXPECT_TRUE(Dialogs.Boxes.empty());
     EXPECT_EQ(Form->StatusLine->text(), QStringLiteral("Saved as 'team.pacesetup'"));
     EXPECT_FALSE(Form->StatusLine->isHidden());
-    EXPECT_EQ(Form->StatusLine->toolTip(), QDir::toNativeSeparators(SetupAnswers.FileName));
+    EXPECT_EQ(Form->StatusLine->toolTip(), QDir::toNativeSeparators(Dialogs.FileToSave));
 
     Form->SetIdClick();
     Dialogs.Boxes.clear();  // the configure prompt
     Form->SentToThrottlesClick();
     TSetupMain::SentToThrottles& window = Form->SentWindow();
     window.Choose(0);
-    SetupAnswers.FileName = Folder.filePath(QStringLiteral("from the record.pacesetup"));
+    Dialogs.FileToSave = Folder.filePath(QStringLiteral("from the record.pacesetup"));
     window.SaveAsSetupFileClick();
     EXPECT_EQ(window.Progress->text(), QStringLiteral("Saved as 'from the record.pacesetup'"));
     EXPECT_EQ(Form->StatusLine->text(), QStringLiteral("Saved as 'team.pacesetup'"));
@@ -508,7 +518,7 @@ TEST_F(SetupsWindowTest, ASaveOnAFullDiskSaysWhyAndLeavesTheFilesAndRecentSetups
         std::string told;
         for (const QString& path : {fresh, there}) {
             Form->StatusLine->setText(QStringLiteral("Saved as earlier"));
-            SetupAnswers.FileName = path;
+            Dialogs.FileToSave = path;
             Form->SaveSetupAsClick();
             for (const auto& box : Dialogs.Boxes) told += box.Text.toStdString() + "\n";
             Dialogs.Boxes.clear();
@@ -535,7 +545,7 @@ TEST_F(SetupsWindowTest, ARecentSetupThatIsGoneLeavesTheListWithAMessage) {
     const QString gone = Folder.filePath(QStringLiteral("gone.pacesetup"));
     const QString kept = Folder.filePath(QStringLiteral("kept.pacesetup"));
     for (const QString& path : {gone, kept}) {
-        SetupAnswers.FileName = path;
+        Dialogs.FileToSave = path;
         Form->SaveSetupAsClick();
     }
     ASSERT_TRUE(QFile::remove(gone));
@@ -551,7 +561,7 @@ TEST_F(SetupsWindowTest, ARecentSetupThatIsGoneLeavesTheListWithAMessage) {
         << Dialogs.Boxes[0].Text.toStdString();
     EXPECT_EQ(Form->RecentSetups(), QStringList{kept});
     EXPECT_EQ(Form->RecentSetupsMenu->actions().size(), 1);
-    EXPECT_EQ(settings.RecentFiles(), QStringList{kept});
+    EXPECT_EQ(RecentFilesMenu::Kept(settings), QStringList{kept});
 
     // A file that is there but refused stays in the list.
     ASSERT_TRUE(WriteTestFile(kept, ""));
@@ -571,7 +581,7 @@ TEST_F(SetupsWindowTest, RecentSetupsAndTheirFolderAreKeptBetweenRuns) {
         Settings settings(settingsFile);
         Form->RememberChoicesIn(settings);
         Show({7, 1234}, QStringLiteral("Zoë"));
-        SetupAnswers.FileName = Folder.filePath(QStringLiteral("a.pacesetup"));
+        Dialogs.FileToSave = Folder.filePath(QStringLiteral("a.pacesetup"));
         Form->SaveSetupAsClick();
         // The next run's window; this one ends before its settings.
         Make();

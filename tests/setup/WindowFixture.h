@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,52 +19,21 @@
 #include "Bytes.h"
 #include "Fakes.h"
 #include "PrintQString.h"
-#include "SetupDialogs.h"
 #include "TSetupMain.h"
 
 namespace pace::testing {
 
-// Answers the questions and file choosers of setups at once, and records them.
-class AnsweringSetupDialogs : public SetupDialogs {
-public:
-    [[nodiscard]] bool Ask(const QString& text, const QString& caption, const QString&,
-                           const QString&) override {
-        Questions.push_back(text);
-        Captions.push_back(caption);
-        if (Answers.empty()) return true;
-        const bool answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    [[nodiscard]] QString OpenSetupFileName(const QString& folder) override {
-        Folders.push_back(folder);
-        return FileName;
-    }
-    [[nodiscard]] QString SaveSetupFileName(const QString& suggested) override {
-        Suggested.push_back(suggested);
-        return FileName;
-    }
-    // The answers to the questions to come, in order; yes when there are no more.
-    std::deque<bool> Answers;
-    // What the choosers answer: empty for a cancel.
-    QString FileName;
-    std::vector<QString> Questions;
-    std::vector<QString> Captions;
-    std::vector<QString> Folders;
-    std::vector<QString> Suggested;
-};
+using Chooser = RecordingDialogs::Chooser;
 
-// The setup window on the seams' doubles, its record of sends in a folder of its own and the
-// setup questions answered by SetupAnswers.
+// The setup window on the seams' doubles, its record of sends in a folder of its own.
 struct SetupOnSeams : WindowOnSeams<TSetupMain::TForm1> {
-    // The window goes before the folder and the answers it uses.
+    // The window goes before the folder it uses.
     ~SetupOnSeams() { Form.reset(); }
 
     // Makes the window (again), which starts looking for the transceiver at once.
     TSetupMain::TForm1& Make() {
         WindowOnSeams::Make();
         Form->UseSendRecord(RecordPath());
-        Form->UseSetupDialogs(SetupAnswers);
         return *Form;
     }
     [[nodiscard]] QString RecordPath() const {
@@ -114,7 +82,6 @@ struct SetupOnSeams : WindowOnSeams<TSetupMain::TForm1> {
     }
 
     QTemporaryDir Folder;
-    AnsweringSetupDialogs SetupAnswers;
 };
 
 // The setup window on the seams, two ports listed: ttyS0 stays silent, ttyUSB0 answers.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window of either program on the seams a program makes (SeamsFor): the serial ports (here
 // only one that does not exist) and the demo transceiver, switched by the Transceiver menu;
-// the ticks and the clock are the test's.
+// the ticks, the clock and the dialogs are the test's, and the Transceiver menu's services the
+// program's.
 #pragma once
 
 #include <QCoreApplication>
@@ -24,11 +25,11 @@ struct WindowOnProgramSeams {
           Services(
               Seams.Switch, Trace,
               [] { return std::make_unique<NamedPortList>(std::vector<std::string>{}, nullptr); }),
-          Form(MakeWindowOn<Window>(*Seams.Port, *Seams.Ports, Timer, Refresh, Clock.AsFunction(),
-                                    Dialogs)) {}
+          Form(std::make_unique<Window>(SeamsOf(*Seams.Port, *Seams.Ports, Timer, Refresh,
+                                                Clock.AsFunction(), Dialogs, &Services))) {}
     WindowOnProgramSeams(const WindowOnProgramSeams&) = delete;
     WindowOnProgramSeams& operator=(const WindowOnProgramSeams&) = delete;
-    // A fixture that gives the window more of its own (a file chooser) resets Form first.
+    // The window goes before the seams it uses.
     ~WindowOnProgramSeams() { Form.reset(); }
 
     static CommandLineOptions Options() {

@@ -9,6 +9,7 @@
 
 #include "Fakes.h"
 #include "MonitorLayout.h"
+#include "RecentFiles.h"
 #include "Settings.h"
 #include "TTMain.h"
 #include "TestFiles.h"
@@ -37,7 +38,7 @@ class SettingsFromAnyFile : public SettingsFile, public ::testing::WithParamInte
 TEST_P(SettingsFromAnyFile, GivesTheDefaults) {
     if (!GetParam().Content.isNull()) Write(GetParam().Content);
     const Settings settings(Path());
-    EXPECT_TRUE(settings.RecentFiles().isEmpty());
+    EXPECT_TRUE(RecentFilesMenu::Kept(settings).isEmpty());
     EXPECT_EQ(settings.LastFolder(QStringLiteral("recordings")), QString());
     EXPECT_TRUE(settings.WindowGeometry(QStringLiteral("main")).isEmpty());
     EXPECT_TRUE(settings.Flag(QStringLiteral("keep"), true));
@@ -61,24 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(SettingsFile, KeepsTheEightNewestRecentFilesOnceEachAndTheLastFolders) {
+TEST_F(SettingsFile, KeepsTheLastFolders) {
     {
         Settings settings(Path());
-        for (int i = 1; i <= 10; ++i) settings.AddRecentFile(QStringLiteral("/r/%1.csv").arg(i));
-        settings.AddRecentFile(QStringLiteral("/r/5.csv"));
         settings.SetLastFolder(QStringLiteral("recordings"), QStringLiteral("/r"));
         settings.SetLastFolder(QStringLiteral("traces"), QStringLiteral("/t"));
     }
     const Settings again(Path());
-    EXPECT_EQ(again.RecentFiles(), (QStringList{"/r/5.csv", "/r/10.csv", "/r/9.csv", "/r/8.csv",
-                                                "/r/7.csv", "/r/6.csv", "/r/4.csv", "/r/3.csv"}));
     EXPECT_EQ(again.LastFolder(QStringLiteral("recordings")), "/r");
     EXPECT_EQ(again.LastFolder(QStringLiteral("traces")), "/t");
-}
-
-TEST_F(SettingsFile, OneRecentFileComesBackAsOne) {
-    Settings(Path()).AddRecentFile(QStringLiteral("/r/only.csv"));
-    EXPECT_EQ(Settings(Path()).RecentFiles(), QStringList{"/r/only.csv"});
 }
 
 // A test window remembered under "main" in the settings file, shown, moved to `place` and

@@ -61,33 +61,12 @@ QChar Mnemonic(const QString& text) {
     return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
 }
 
-// Answers the file dialog with a name set beforehand.
-class AnsweringFileChooser : public FileChooser {
-public:
-    QString SaveFileName(const QString&, const QString&, const QString&) override {
-        ++Asked;
-        return Answer;
-    }
-    QString FolderName(const QString&, const QString&) override {
-        ++Asked;
-        return Answer;
-    }
-    QString Answer;
-    int Asked = 0;
-};
-
-// A window of either program on the seams a program makes, with the file dialog answered by
-// the test and the User Guide looked for nowhere.
+// A window of either program on the seams a program makes, with the User Guide looked for
+// nowhere.
 template <class Window>
 class OnProgramSeams : public ::testing::Test, public WindowOnProgramSeams<Window> {
 public:
-    OnProgramSeams() {
-        this->Form->UseServices(this->Services, Files);
-        this->Form->UserGuidePlaces = {};
-    }
-    ~OnProgramSeams() override { this->Form.reset(); }
-
-    AnsweringFileChooser Files;
+    OnProgramSeams() { this->Form->UserGuidePlaces = {}; }
 };
 
 using Windows = ::testing::Types<TSetupMain::TForm1, TTMain::TForm1>;
@@ -176,12 +155,12 @@ TYPED_TEST(OnProgramSeams, TraceToFileWritesTheLinkUntilStopTraceEndsIt) {
     const QString path = dir.filePath(QStringLiteral("link.txt"));
     EXPECT_FALSE(form.StopTrace->isEnabled());
 
-    this->Files.Answer = QString();  // cancelled: nothing starts
+    this->Dialogs.FileToSave = QString();  // cancelled: nothing starts
     form.TraceToFile->trigger();
-    EXPECT_EQ(this->Files.Asked, 1);
+    EXPECT_EQ(this->Dialogs.Choices.size(), 1u);
     EXPECT_FALSE(this->Services.Tracing());
 
-    this->Files.Answer = path;
+    this->Dialogs.FileToSave = path;
     form.TraceToFile->trigger();
     EXPECT_TRUE(this->Services.Tracing());
     EXPECT_FALSE(form.TraceToFile->isEnabled());
@@ -200,7 +179,7 @@ TYPED_TEST(OnProgramSeams, TraceToFileWritesTheLinkUntilStopTraceEndsIt) {
     EXPECT_TRUE(lines[1].endsWith(QLatin1String("trace ended")));
 
     // A file that cannot be made is said in the error box, and no trace starts.
-    this->Files.Answer = dir.filePath(QStringLiteral("no-such-folder/link.txt"));
+    this->Dialogs.FileToSave = dir.filePath(QStringLiteral("no-such-folder/link.txt"));
     form.TraceToFile->trigger();
     EXPECT_FALSE(this->Services.Tracing());
     ASSERT_EQ(this->Dialogs.Boxes.size(), 1u);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where new windows open: over their parent and inside the screen's available area; a resizable
-// window too large for the screen made to fit; the folder picker's title and first folder.
+// window too large for the screen made to fit.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include "PrintQString.h"
-#include "TransceiverServices.h"
 #include "WindowPlace.h"
 
 namespace pace::testing {
@@ -87,22 +86,6 @@ TEST(PlaceOver, MakesAResizableWindowTooLargeForTheScreenFit) {
     fixed.setFixedSize(available.width() + 100, 100);
     PlaceOver(fixed, nullptr);
     EXPECT_EQ(fixed.size(), QSize(available.width() + 100, 100));
-}
-
-TEST(FolderPicker, NamesTheFolderChosenNowAndStartsInItOrTheNearestAbove) {
-    QTemporaryDir dir;
-    const QString documents = dir.path();
-    const QString sessions = QDir(documents).filePath(QStringLiteral("Throttle sessions"));
-    EXPECT_EQ(FolderPickerTitle(QStringLiteral("Sessions Folder"), sessions),
-              QStringLiteral("Sessions Folder (now %1)").arg(QDir::toNativeSeparators(sessions)));
-    EXPECT_EQ(FolderPickerTitle(QStringLiteral("Sessions Folder"), QString()), "Sessions Folder");
-    // Not made yet: the picker opens in the folder above it, not somewhere else.
-    EXPECT_EQ(FolderPickerStart(sessions), QDir::cleanPath(documents));
-    EXPECT_EQ(FolderPickerStart(QDir(sessions).filePath(QStringLiteral("a/b"))),
-              QDir::cleanPath(documents));
-    ASSERT_TRUE(QDir().mkpath(sessions));
-    EXPECT_EQ(FolderPickerStart(sessions), QDir::cleanPath(sessions));
-    EXPECT_EQ(FolderPickerStart(QString()), QString());
 }
 
 }  // namespace

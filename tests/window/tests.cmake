@@ -7,6 +7,7 @@ pace_add_tests(window_tests
   window/MenuBarTest.cpp
   window/SharedMenusTest.cpp
   window/SettingsTest.cpp
+  window/RecentFilesTest.cpp
   window/LayoutTest.cpp
   window/DarkThemeTest.cpp
   window/AccessibilityTest.cpp
