@@ -2,7 +2,8 @@
 // The moment a window is first painted, for the benchmarks that time a program's start in a
 // child process: the monotonic clock both sides read, and the event filter that prints
 // "painted NANOSECONDS" once the first paint and the flush that follows it in the same pass are
-// done, then quits the event loop. Linux only.
+// done, then quits the event loop; given a file, it first saves there what the screen shows of
+// the window at that moment (the first frame itself, not a fresh rendering). Linux only.
 #pragma once
 
 #include <time.h>
@@ -10,8 +11,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace pace::bench {
 
@@ -24,10 +30,16 @@ inline long long MonotonicNs() {
 
 class FirstPaint : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
+    FirstPaint() = default;
+    explicit FirstPaint(QString grabTo) : GrabTo_(std::move(grabTo)) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && !Seen_) {
             Seen_ = true;
-            QTimer::singleShot(0, [] {
+            auto* const window = qobject_cast<QWidget*>(object);
+            QTimer::singleShot(0, [this, window] {
+                if (window && !GrabTo_.isEmpty())
+                    window->screen()->grabWindow(window->winId()).save(GrabTo_);
                 std::printf("painted %lld\n", MonotonicNs());
                 std::fflush(stdout);
                 QApplication::quit();
@@ -37,6 +49,7 @@ public:
     }
 
 private:
+    QString GrabTo_;
     bool Seen_ = false;
 };
 

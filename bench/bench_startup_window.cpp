@@ -4,9 +4,10 @@
 // and one caption, the toolkit's floor for a window that shows text), shows it, and once its
 // first paint has been flushed prints that moment on the monotonic clock and exits.
 //
-//   bench_startup_window pacemon|pacecfg|bare|floor
+//   bench_startup_window pacemon|pacecfg|bare|floor [FIRST-FRAME.png]
 //
-// Prints "painted NANOSECONDS".
+// Prints "painted NANOSECONDS". Given a file, saves there what the screen showed of the window
+// at its first paint, to compare the first frame before and after a change.
 #include <time.h>
 
 #include <QApplication>
@@ -34,7 +35,7 @@ using pace::bench::FirstPaint;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 3) return 2;
     const char* which = argv[1];
     // The programs read the font configuration ahead, as their main routines do; the references
     // are plain toolkit programs.
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     if (program) fonts.emplace();
     QApplication application(argc, argv);
     if (fonts) fonts->Wait();
-    FirstPaint firstPaint;
+    FirstPaint firstPaint(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     if (std::strcmp(which, "bare") == 0) {
         QWidget widget;

@@ -104,12 +104,16 @@ private:
     CurveGrid* Grid_;
 };
 
-CurveGrid::CurveGrid(int columns, int cellWidth, QWidget* parent)
-    : QTableWidget(1, columns, parent) {
+CurveGrid::CurveGrid(int columns, int cellWidth, QWidget* parent) : QTableWidget(parent) {
+    // The headers are hidden before the grid has its cells: a visible header measures every
+    // section's label as cells come, which costs the window's start more than all the rest of
+    // the grid.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
+    setRowCount(1);
+    setColumnCount(columns);
     // The grid line is drawn inside each section: one more pixel than the cell.
     for (int c = 0; c < columns; ++c) setColumnWidth(c, cellWidth + 1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

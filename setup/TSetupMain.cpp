@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -326,6 +327,9 @@ void TForm1::BuildChart() {
     Chart1->setInteractive(false);
     Chart1->setFocusPolicy(Qt::NoFocus);
     Chart1->setBackgroundBrush(Qt::white);
+    // A few dozen items that move with every layout: finding them by a spatial index costs
+    // more, at the first paint and after, than going through them all.
+    Chart1->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     Place(Chart1, Layout::Chart1);
 }
 
