@@ -355,8 +355,10 @@ void TForm1::FormCreate() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // Activation comes again with every return to the window; only the first counts.
-    if (event->type() == QEvent::WindowActivate && !Activated_) {
+    // Activation comes again with every return to the window; only the first counts. The
+    // window is shown with it, so that its first paint has the curve: where nothing activates
+    // it (no window manager), or activates it only after it is painted, the showing counts.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !Activated_) {
         Activated_ = true;
         FormActivate();
     }

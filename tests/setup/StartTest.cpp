@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -274,6 +275,24 @@ TEST_F(StartTest, OnlyTheFirstActivationComputesTheCurve) {
     Activate();
     EXPECT_EQ(Form->Curve->CellText(4), "33");
     EXPECT_EQ(Form->Curve->CellText(1), "10");
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+// The first paint shows the curve also where the window is painted before it is activated, or
+// never activated at all (an X screen without a window manager): the showing counts as the
+// first activation, and the activation after it computes nothing again.
+TEST_F(StartTest, TheShowingBeforeAnyActivationComputesTheCurveOnce) {
+    QShowEvent show;
+    QCoreApplication::sendEvent(Form.get(), &show);
+    const std::vector<QString> straight{"0",  "10", "20", "30", "40", "50",
+                                        "60", "70", "80", "90", "100"};
+    EXPECT_EQ(Cells(), straight);
+    ASSERT_EQ(ChartPoints().size(), 11u);
+
+    Form->Curve->SetCellText(4, "33");
+    Activate();
+    QCoreApplication::sendEvent(Form.get(), &show);
+    EXPECT_EQ(Form->Curve->CellText(4), "33");
     EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
