@@ -32,6 +32,19 @@ QString FolderPickerStart(const QString& current) {
     return folder;
 }
 
+QString ChooserStart(const QString& last, const QStringList& otherwise) {
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    for (const QString& folder : otherwise)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
+}
+
+QString ChooserStart(const QString& last, QStandardPaths::StandardLocation folder) {
+    return ChooserStart(last,
+                        {QStandardPaths::writableLocation(folder),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+}
+
 namespace {
 
 // A modal box owned by `owner` with one OK button; returns when it is closed, true when the

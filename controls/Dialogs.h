@@ -3,7 +3,9 @@
 // answer them at once.
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -65,6 +67,12 @@ public:
 // The folder a picker for `current` opens in: `current` itself, or while it does not exist yet
 // the nearest folder above it that does.
 [[nodiscard]] QString FolderPickerStart(const QString& current);
+// The folder a file chooser starts in: `last` (the folder used last) while it exists, else the
+// first of `otherwise` that exists (the user's Documents or Pictures, then the home folder);
+// never the program's working folder.
+[[nodiscard]] QString ChooserStart(const QString& last, const QStringList& otherwise);
+// The same with the user's `folder` (QStandardPaths), then Documents, then the home folder.
+[[nodiscard]] QString ChooserStart(const QString& last, QStandardPaths::StandardLocation folder);
 
 // The real boxes (QMessageBox) and choosers (QFileDialog). The boxes that tell are owned by the
 // owner; a question and a chooser appear over the window that is active then (another window

@@ -134,9 +134,7 @@ void TForm1::RecordSessionClick() {
         StopRecording();
         return;
     }
-    const QString folder = RecordingsFolder_.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : RecordingsFolder_;
+    const QString folder = pace::ChooserStart(RecordingsFolder_, QStandardPaths::DocumentsLocation);
     const QString path = pace::AskRecordingToWrite(
         Dialogs_, QDir(folder).filePath(pace::SessionFileName(QDateTime::currentDateTime())));
     if (path.isEmpty()) return;
@@ -253,7 +251,9 @@ void TForm1::ReadOffThread(Read read, Use use) {
 
 void TForm1::ReplayRecordingClick() {
     if (!Player_) return;
-    const QString path = pace::AskRecordingToRead(Dialogs_, ReplayCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(
+        Dialogs_, ReplayCaption,
+        pace::ChooserStart(RecordingsFolder_, QStandardPaths::DocumentsLocation));
     if (!path.isEmpty()) ReplayFile(path);
 }
 
@@ -300,7 +300,9 @@ void TForm1::DemoTransceiverClick() {
 }
 
 void TForm1::PlotRecordingClick() {
-    const QString path = pace::AskRecordingToRead(Dialogs_, PlotCaption, RecordingsFolder_);
+    const QString path = pace::AskRecordingToRead(
+        Dialogs_, PlotCaption,
+        pace::ChooserStart(RecordingsFolder_, QStandardPaths::DocumentsLocation));
     if (!path.isEmpty()) PlotFile(path);
 }
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QString>
 #include <QVBoxLayout>
 #include <QtGlobal>
@@ -188,10 +189,15 @@ void TransceiverWindow::ShowPortReport() {
 
 void TransceiverWindow::TraceToFileClick() {
     if (Services_ == nullptr) return;
+    // In the folder of the trace used last, at first the user's Documents, under the program's
+    // name.
     const QString name = Dialogs_.SaveFileName(
-        QStringLiteral("Trace to File"), QString(),
+        QStringLiteral("Trace to File"),
+        QDir(ChooserStart(TraceFolder_, QStandardPaths::DocumentsLocation))
+            .filePath(QCoreApplication::applicationName() + QStringLiteral("-trace.txt")),
         QStringLiteral("Trace files (*.txt *.log);;All files (*)"), QString());
     if (name.isEmpty()) return;
+    TraceFolder_ = QFileInfo(name).absolutePath();
     Guarded(Dialogs_, [&] { Services_->StartTrace(name); });
     UpdateTransceiverMenu();
 }

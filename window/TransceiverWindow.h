@@ -133,6 +133,8 @@ private:
     TransceiverServices* Services_;
     QPointer<QDialog> PortReportDialog_;
     QPointer<QWidget> UserGuide_;
+    // The folder of the trace file chosen last in this run.
+    QString TraceFolder_;
 
     QMenuBar* MenuBar_ = nullptr;
     QWidget* DesignedArea_ = nullptr;

@@ -190,8 +190,7 @@ void PlotWindow::UseFolder(const QString& folder) {
 }
 
 QString PlotWindow::StartFolder(QStandardPaths::StandardLocation otherwise) const {
-    if (!Folder_.isEmpty() && QFileInfo(Folder_).isDir()) return Folder_;
-    return QStandardPaths::writableLocation(otherwise);
+    return ChooserStart(Folder_, otherwise);
 }
 
 void PlotWindow::ExportPictureClick() {

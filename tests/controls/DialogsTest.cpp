@@ -316,5 +316,31 @@ TEST(FolderPicker, NamesTheFolderChosenNowAndStartsInItOrTheNearestAbove) {
     EXPECT_EQ(FolderPickerStart(QString()), QString());
 }
 
+// A file chooser starts in the folder used last while it exists, else in the first of the
+// user's folders that exists, else at home; never in the program's working folder.
+TEST(ChooserStart, TheFolderUsedLastThenTheFirstUsersFolderThatExistsThenHome) {
+    QTemporaryDir dir;
+    const auto in = [&](const char* name) { return QDir(dir.path()).filePath(name); };
+    ASSERT_TRUE(QDir().mkpath(in("last")) && QDir().mkpath(in("pictures")) &&
+                QDir().mkpath(in("documents")));
+    struct Case {
+        QString Last;
+        QStringList Otherwise;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {in("last"), {in("pictures"), in("documents")}, in("last")},
+        {QString(), {in("pictures"), in("documents")}, in("pictures")},
+        {in("gone"), {in("pictures"), in("documents")}, in("pictures")},
+        {in("gone"), {in("no pictures"), in("documents")}, in("documents")},
+        {in("gone"), {QString(), in("documents")}, in("documents")},
+        {in("gone"), {in("no pictures"), in("no documents")}, QDir::homePath()},
+        {QString(), {}, QDir::homePath()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooserStart(c.Last, c.Otherwise), c.Expected)
+            << c.Last.toStdString() << " / " << c.Otherwise.join('|').toStdString();
+}
+
 }  // namespace
 }  // namespace pace

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -149,6 +150,12 @@ TEST_F(FileMenuTest, EachChooserAsksForItsKindOfFile) {
                               "open|Plot Recording|Recordings (*.csv);;All files (*)|"}));
     EXPECT_TRUE(Form->RecordingPath().isEmpty());
     EXPECT_TRUE(Dialogs.Boxes.empty());
+    // With no folder used before, a recording is asked for in a folder of the user's, never in
+    // the program's working folder.
+    for (const QString& offered : {QFileInfo(Dialogs.Offered(Chooser::Save)[0]).absolutePath(),
+                                   Dialogs.Offered(Chooser::Open)[0]})
+        EXPECT_EQ(QDir(offered), QDir(ChooserStart({}, QStandardPaths::DocumentsLocation)))
+            << offered.toStdString();
 }
 
 TEST_F(FileMenuTest, RecordSessionRecordsIntoTheFileChosenUntilStopRecording) {

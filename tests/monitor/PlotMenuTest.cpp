@@ -222,14 +222,14 @@ TEST_F(PlotFixture, ExportPictureWritesWhatIsShownAndLeavesTheWindowAsItWas) {
 }
 
 // Export Picture and Compare With ask in the recording's folder, then in the one used last;
-// without either, a picture in the user's pictures.
+// without either, a picture in the user's pictures (or, while that folder does not exist, the
+// documents or the home folder).
 TEST_F(PlotFixture, ExportPictureAndCompareWithStartInTheRecordingsFolderThenTheOneUsedLast) {
     PlotWindow& window = Window();
     window.ExportAction->trigger();
     EXPECT_EQ(Boxes.LastOf(Chooser::Save).Over, &window);
-    EXPECT_EQ(
-        QFileInfo(Boxes.LastOf(Chooser::Save).Offered).absolutePath(),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
+    EXPECT_EQ(QFileInfo(Boxes.LastOf(Chooser::Save).Offered).absolutePath(),
+              QDir(ChooserStart({}, QStandardPaths::PicturesLocation)).absolutePath());
 
     window.UseFolder(Dir.path());
     window.ExportAction->trigger();
@@ -254,7 +254,7 @@ TEST_F(PlotFixture, ExportPictureAndCompareWithStartInTheRecordingsFolderThenThe
     ASSERT_TRUE(QDir(pictures).removeRecursively());
     window.CompareAction->trigger();
     EXPECT_EQ(QDir(Boxes.LastOf(Chooser::Open).Offered),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+              QDir(ChooserStart({}, QStandardPaths::DocumentsLocation)));
     EXPECT_TRUE(Boxes.Boxes.empty());
 }
 

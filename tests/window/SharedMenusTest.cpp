@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -159,6 +161,13 @@ TYPED_TEST(OnProgramSeams, TraceToFileWritesTheLinkUntilStopTraceEndsIt) {
     form.TraceToFile->trigger();
     EXPECT_EQ(this->Dialogs.Choices.size(), 1u);
     EXPECT_FALSE(this->Services.Tracing());
+    // At first a file named after the program is offered in a folder of the user's, never in
+    // the program's working folder; then in the folder chosen last.
+    const auto offered = [&] {
+        return QFileInfo(this->Dialogs.Offered(RecordingDialogs::Chooser::Save).back());
+    };
+    EXPECT_EQ(offered().fileName(), QCoreApplication::applicationName() + "-trace.txt");
+    EXPECT_EQ(offered().dir(), QDir(ChooserStart({}, QStandardPaths::DocumentsLocation)));
 
     this->Dialogs.FileToSave = path;
     form.TraceToFile->trigger();
@@ -170,6 +179,9 @@ TYPED_TEST(OnProgramSeams, TraceToFileWritesTheLinkUntilStopTraceEndsIt) {
     EXPECT_FALSE(this->Services.Tracing());
     EXPECT_TRUE(form.TraceToFile->isEnabled());
     this->Trace.Step("Demo", "after the end");
+    this->Dialogs.FileToSave = QString();
+    form.TraceToFile->trigger();
+    EXPECT_EQ(offered().dir(), QDir(dir.path()));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
