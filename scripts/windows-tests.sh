@@ -20,6 +20,10 @@ for candidate in /usr/lib/wine/wine64 wine64 wine; do
 done
 [ -n "$wine" ] || { echo "no Wine loader found" >&2; exit 1; }
 export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine names a Windows file on the Unix side in the locale's character set: under the C locale
+# (a fresh machine, a CI runner) a file name beyond ASCII cannot be made. C.UTF-8 is always
+# there.
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
 # A server left over from an interrupted run, and its prefix, go first.
