@@ -28,6 +28,7 @@ add_executable(core_tests
   text/NumberTextTest.cpp
   text/HexTest.cpp
   text/ExtendedPrecisionCheckTest.cpp
+  text/PhraseTest.cpp
   setupfiles/SetupChecksTest.cpp
   setupfiles/AppendFileTest.cpp
   setup/CurveMathTest.cpp
