@@ -5,6 +5,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build pkg-config g++ qt6-base-dev libxcb1-dev libfontconfig-dev libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev fonts-liberation)
+# The catalogues of the programs' texts (lupdate, lrelease and their CMake functions), and Qt's
+# own catalogues, which the programs load for the toolkit's texts.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "${1:-test}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales)
   # The Windows stage: the MinGW-w64 cross compiler, GoogleTest's sources to build it with,
