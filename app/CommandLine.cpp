@@ -263,7 +263,7 @@ Exit ListPorts(const CommandLineOptions& options) {
     QString text;
     for (const auto& line : PortReportFor([&options] { return PortListFor(options); }))
         text += QString::fromStdString(line) + QLatin1Char('\n');
-    return {ExitStatus::Success, text};
+    return {ExitStatus::Success, text, true};
 }
 
 }  // namespace
@@ -336,8 +336,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     if (parser.VersionSet()) return Exit{ExitStatus::Success, VersionText(info)};
     if (const QString twice = parser.GivenTwice(); !twice.isEmpty())
         return refuse(QStringLiteral("%1 is given more than once; give it once").arg(twice));
-    if (const auto action = parser.ActionSet())
-        return info.Actions[*action].Run(parser.ActionValue(*action));
+    if (const auto action = parser.ActionSet()) {
+        Exit done = info.Actions[*action].Run(parser.ActionValue(*action));
+        done.WorkDone = true;
+        return done;
+    }
     QStringList named = p.positionalArguments();
     std::optional<QString> openFile;
     if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty()) openFile = named.takeFirst();

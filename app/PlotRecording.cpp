@@ -11,6 +11,7 @@
 
 #include "Display.h"
 #include "FontConfigAhead.h"
+#include "Language.h"
 #include "MonitorCommandLine.h"
 #include "PlotWindow.h"
 #include "RecordFile.h"
@@ -48,7 +49,9 @@ int PlotRecording(int& argc, char** argv, const ProgramInfo& info,
     } else if (const auto refusal = DisplayRefusal(info, argc, argv)) {
         return Finish(*refusal);
     }
+    Language language(info.Identity);
     QApplication application(argc, argv);
+    language.Install();
     fonts.Wait();
     PlotWindow window(std::move(*plot), QFileInfo(file).fileName());
     window.UseFolder(QFileInfo(file).absolutePath());

@@ -2,16 +2,35 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
+#include <variant>
 
 #include "Display.h"
 #include "EndRequests.h"
 #include "FontConfigAhead.h"
+#include "Language.h"
 #include "NumberText.h"
 #include "TraceFile.h"
 
 namespace pace {
+
+CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info,
+                            const std::function<ProgramInfo()>& makeInfo) {
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    CommandLine command = ParseCommandLine(arguments, info);
+    const auto* const exit = std::get_if<Exit>(&command);
+    if (exit == nullptr || exit->Text.isEmpty() || exit->WorkDone) return command;
+    Language language(info.Identity);
+    if (language.English()) return command;
+    // A core application needs no display, so that --help prints also where none is.
+    int count = 1;
+    char* program[] = {argv[0], nullptr};
+    const QCoreApplication application(count, program);
+    language.Install();
+    return ParseCommandLine(arguments, makeInfo());
+}
 
 int StartProgram(int& argc, char** argv, const ProgramInfo& info, const CommandLineOptions& options,
                  const std::function<void()>& openFiles,
@@ -26,7 +45,10 @@ int StartProgram(int& argc, char** argv, const ProgramInfo& info, const CommandL
         return RefuseToStart(info, e.what());
     }
     if (const auto refusal = DisplayRefusal(info, argc, argv)) return Finish(*refusal);
+    // Read before the application object is made; its translators leave it as it ends.
+    Language language(info.Identity);
     QApplication application(argc, argv);
+    language.Install();
     fonts.Wait();
     if (!UseFullExtendedPrecision()) return Code(ExitStatus::Failure);
     // Before the window: a signal or the console's end closes it as its close button does, and

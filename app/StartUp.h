@@ -2,7 +2,8 @@
 // How both programs start once their command line says they go on to their window: the font
 // configuration read ahead, the files the options name opened (one that cannot be had refuses
 // the start, also where no display is to be had), the display asked for, the application
-// object made, the processor's precision set, and the end requests heard, before the window.
+// object made, the language's translators installed, the processor's precision set, and the end
+// requests heard, before the window.
 #pragma once
 
 #include <QIODevice>
@@ -12,6 +13,15 @@
 #include "CommandLine.h"
 
 namespace pace {
+
+// Parses the program's command line (ParseCommandLine) with `info`. Where it ends the program
+// with a text (--help, --version, a refusal) and the program speaks another language than
+// English, parses it again inside a short-lived core application with the language's
+// translators installed and the program's texts made anew by `makeInfo`, so that the text is
+// in that language; the work of --list-ports or an action is never done twice. A command line
+// that goes on to the window is parsed once, without an application object.
+[[nodiscard]] CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info,
+                                          const std::function<ProgramInfo()>& makeInfo);
 
 // Starts the program and gives its exit code. `openFiles` (when given) opens the files of the
 // program's own options, after the trace file, and throws std::runtime_error naming a file that

@@ -23,6 +23,7 @@
 
 #include "FirstPaint.h"
 #include "FontConfigAhead.h"
+#include "Language.h"
 #include "MonitorLayout.h"
 #include "Program.h"
 #include "TSetupMain.h"
@@ -42,7 +43,13 @@ int main(int argc, char** argv) {
     const bool program = std::strcmp(which, "pacemon") == 0 || std::strcmp(which, "pacecfg") == 0;
     std::optional<pace::FontConfigAhead> fonts;
     if (program) fonts.emplace();
+    // The programs' language, read and installed as their start does (nothing for English).
+    std::optional<pace::Language> language;
+    if (program)
+        language.emplace(
+            (std::strcmp(which, "pacemon") == 0 ? pace::MonitorIdentity : pace::SetupIdentity));
     QApplication application(argc, argv);
+    if (language) language->Install();
     if (fonts) fonts->Wait();
     FirstPaint firstPaint(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
