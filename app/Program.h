@@ -19,6 +19,7 @@
 #include "Dialogs.h"
 #include "FirstPaintStart.h"
 #include "Identity.h"
+#include "LanguageMenu.h"
 #include "LinkTrace.h"
 #include "PortList.h"
 #include "ProgramSeams.h"
@@ -82,6 +83,7 @@ public:
         Dialogs_.SetOwner(&*Window_);
         Window_->RememberPlaceIn(Settings_, QStringLiteral("main"));
         Window_->RememberChoicesIn(Settings_);
+        Window_->Languages().RememberIn(Settings_);
         // An event loop that ends while the window is open (a signal, the end of the session)
         // closes it as its close button does: the port is closed, a recording and the trace
         // get their last lines. A prompt open then sends nothing, also one that the system

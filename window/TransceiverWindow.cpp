@@ -25,6 +25,7 @@
 
 #include "Hint.h"
 #include "Identity.h"
+#include "LanguageMenu.h"
 #include "PortAdvice.h"
 #include "PortReportDialog.h"
 #include "RunningSystem.h"
@@ -136,6 +137,8 @@ void TransceiverWindow::BuildSharedMenus() {
     UserGuide->setShortcut(QKeySequence::HelpContents);
     UserGuide->setShortcutContext(Qt::WindowShortcut);
     connect(UserGuide, &QAction::triggered, this, &TransceiverWindow::ShowUserGuide);
+    Languages_ = new LanguageMenu(Dialogs_, HelpMenu_);
+    HelpMenu_->addMenu(Languages_);
     HelpMenu_->addSeparator();
     About = add(HelpMenu_, "About", QStringLiteral("&About"));
     About->setMenuRole(QAction::AboutRole);

@@ -29,6 +29,7 @@ class QMenuBar;
 
 namespace pace {
 
+class LanguageMenu;
 class Settings;
 
 class TransceiverWindow : public QWidget {
@@ -55,6 +56,8 @@ public:
     // The menus both programs share, at the end of the menu bar.
     [[nodiscard]] QMenu* TransceiverMenu() const { return TransceiverMenu_; }
     [[nodiscard]] QMenu* HelpMenu() const { return HelpMenu_; }
+    // Help > Language.
+    [[nodiscard]] LanguageMenu& Languages() const { return *Languages_; }
     // Where the window's controls are: below the menu bar, of the designed size.
     [[nodiscard]] QWidget* DesignedArea() const { return DesignedArea_; }
 
@@ -140,6 +143,7 @@ private:
     QWidget* DesignedArea_ = nullptr;
     QMenu* TransceiverMenu_ = nullptr;
     QMenu* HelpMenu_ = nullptr;
+    LanguageMenu* Languages_ = nullptr;
 };
 
 }  // namespace pace
