@@ -6,6 +6,7 @@ pace_add_tests(app_tests
   app/TraceRecordOptionTest.cpp
   app/DisplayTest.cpp
   app/EndRequestsTest.cpp
+  app/LanguageTest.cpp
   TIMED "*"
 )
 target_include_directories(app_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows' controls against the places of their design, written out here: each control
 // stands at its place, all lie inside the window clear of each other with their texts whole in
-// the window's font, and the copy of the places that the Windows smoke test reads is the
-// design's. The test window's smoke test also clicks Start and reads the bars there.
+// the window's font in every language, and the copy of the places that the Windows smoke test reads
+// is the design's. The test window's smoke test also clicks Start and reads the bars there.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Frames.h"
+#include "InLanguage.h"
 #include "LayoutChecks.h"
 #include "MonitorLayout.h"
 #include "WindowsOnSeams.h"
@@ -129,15 +130,22 @@ TYPED_TEST(WindowLayout, EveryControlLiesInsideTheWindowClearOfTheOthers) {
     EXPECT_EQ(OverlappingControls(*this->Form->DesignedArea()), std::vector<std::string>{});
 }
 
+// Either window in one language: its catalogues installed before it is made.
+template <class Case>
+class WindowInLanguage : public Speaking<typename Case::Language>,
+                         public EitherWindow<typename Case::Form> {};
+TYPED_TEST_SUITE(WindowInLanguage, BothWindowsInEveryLanguage, WindowAndLanguageName);
+
 // Labels, button captions and the edit boxes' texts, as the window starts and with the widest
-// texts it shows.
-TYPED_TEST(WindowLayout, NoTextIsClipped) {
+// texts it shows, in every language: a translated caption fits its control as the English
+// does. A failure names the control, its text, the room it needs and the room it has.
+TYPED_TEST(WindowInLanguage, NoTextIsClipped) {
     this->Show();
     {
         SCOPED_TRACE("at the start");
         EXPECT_EQ(ClippedTexts(*this->Form->DesignedArea()), std::vector<std::string>{});
     }
-    Design<TypeParam>::ShowWidestTexts(*this);
+    Design<typename TypeParam::Form>::ShowWidestTexts(*this);
     {
         SCOPED_TRACE("the widest texts");
         EXPECT_EQ(ClippedTexts(*this->Form->DesignedArea()), std::vector<std::string>{});

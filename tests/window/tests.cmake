@@ -13,10 +13,13 @@ pace_add_tests(window_tests
   window/AccessibilityTest.cpp
   window/WindowPlaceTest.cpp
   window/BackgroundReadsTest.cpp
+  window/LanguageMenuTest.cpp
+  window/TranslatedWindowTest.cpp
 )
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/monitor
                            ${CMAKE_CURRENT_SOURCE_DIR}/setup)
 target_link_libraries(window_tests PRIVATE pace_app pace_setup pace_monitor)
 target_compile_definitions(window_tests PRIVATE
                            PACE_SOURCE_USER_GUIDE="${PROJECT_SOURCE_DIR}/docs/user-guide.html"
-                           PACE_LAYOUT_SH="${PACE_LAYOUT_SH}")
+                           PACE_LAYOUT_SH="${PACE_LAYOUT_SH}"
+                           PACE_TRANSLATIONS_SOURCE="${PROJECT_SOURCE_DIR}/translations")

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language a program speaks: the one chosen in Help > Language, else the system's, else
+// English; and a command line that ends the program answered in it.
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "Identity.h"
+#include "Language.h"
+#include "ProgramRun.h"
+#include "Settings.h"
+#include "Translations.h"
+
+namespace pace::testing {
+namespace {
+
+TEST(Language, IsTheChosenOneElseTheFirstSystemLanguageWithACatalogueElseEnglish) {
+    const QStringList available{"de", "fr", "nl"};
+    struct Case {
+        const char* Name;
+        QString Chosen;
+        QStringList System;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"the system's", "", {"fr-FR", "fr", "en-US"}, "fr"},
+        {"the system's, by its language without the country", "", {"nl-BE"}, "nl"},
+        {"the first system language with a catalogue", "", {"es-ES", "it", "de-CH"}, "de"},
+        {"English, listed before one with a catalogue", "", {"en-GB", "de-DE"}, ""},
+        {"English, where no system language has a catalogue", "", {"es-ES", "ja"}, ""},
+        {"English, where the system lists none", "", {}, ""},
+        {"the chosen one over the system's", "nl", {"de-DE"}, "nl"},
+        {"English chosen over the system's", "en", {"de-DE"}, ""},
+        {"the system's, where the chosen one has no catalogue", "it", {"fr-CA"}, "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Language::Pick(c.Chosen, c.System, available), c.Expected);
+    }
+}
+
+TEST(Language, EveryCatalogueIsCarriedInsideTheProgram) {
+    EXPECT_EQ(CatalogueLanguages(), (QStringList{"de", "fr", "nl"}));
+    EXPECT_EQ(NativeLanguageName("en"), "English");
+    EXPECT_EQ(NativeLanguageName("de"), "Deutsch");
+    EXPECT_EQ(NativeLanguageName("fr"), "Français");
+    EXPECT_EQ(NativeLanguageName("nl"), "Nederlands");
+}
+
+// The program run under a German desktop: LANGUAGE names the interface languages, LANG the
+// locale (Qt reads LANGUAGE only beside a locale other than C).
+QProcessEnvironment German() {
+    auto env = NoDisplayAtAll();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    return env;
+}
+
+// The settings of the setup program (in the tests' own folder), with the language chosen
+// there put back as it was at the end.
+class ChosenLanguage : public ::testing::Test {
+protected:
+    ChosenLanguage() : Kept_(Settings_.Text(QString::fromLatin1(LanguageKey))) {}
+    ~ChosenLanguage() override { Choose(Kept_); }
+    void Choose(const QString& code) {
+        Settings_.SetText(QString::fromLatin1(LanguageKey), code);
+        Settings_.Sync();
+    }
+
+private:
+    Settings Settings_{SetupIdentity};
+    QString Kept_;
+};
+
+// --help ends the program before any window: its text is parsed again in the language, where
+// the toolkit's own words ("Options:") come from Qt's catalogue.
+TEST_F(ChosenLanguage, TheSystemsLanguageSpeaksWhereNoneIsChosen) {
+    Choose({});
+    const Finished run = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_NE(run.Output.find("\nOptionen:\n"), std::string::npos) << run.Output;
+}
+
+TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {
+    Choose(QStringLiteral("nl"));
+    const Finished dutch = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    ASSERT_EQ(dutch.ExitCode, 0) << dutch.Errors;
+    EXPECT_NE(dutch.Output.find("\nOpties:\n"), std::string::npos) << dutch.Output;
+
+    Choose(QStringLiteral("en"));
+    const Finished english = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    ASSERT_EQ(english.ExitCode, 0) << english.Errors;
+    EXPECT_EQ(english.Output.rfind("Usage: pacecfg [options]", 0), 0u) << english.Output;
+    EXPECT_NE(english.Output.find("\nOptions:\n"), std::string::npos) << english.Output;
+}
+
+// The other program keeps its own choice.
+TEST_F(ChosenLanguage, EachProgramKeepsItsOwnChoice) {
+    Choose(QStringLiteral("nl"));
+    auto env = German();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+    const Finished run = RunToEnd(QStringLiteral(PACE_PACEMON), {"--help"}, env);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_NE(run.Output.find("\nOptions:\n"), std::string::npos) << run.Output;
+}
+
+}  // namespace
+}  // namespace pace::testing
