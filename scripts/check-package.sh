@@ -46,7 +46,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "$package_name" ] || fault "Package is '$(field Package)', not $package_name"
 [ "$(field Version)" = "$version" ] || fault "Version is '$(field Version)', not $version"
 depends=$(field Depends)
-for needed in fonts-liberation libqt6widgets6 libqt6serialport6 libqt6charts6; do
+for needed in fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6serialport6 libqt6charts6; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fault "Depends lacks $needed: $depends"
 done
 [ -f "$root/usr/share/doc/$package_name/copyright" ] ||

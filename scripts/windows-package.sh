@@ -326,7 +326,8 @@ make_installer() {
 build_package() {
   mkdir -p "$out_logs"
   step "Debian packages for the installer" "$out_logs/packages.log" \
-    "$here/scripts/need-packages.sh" wixl msitools imagemagick librsvg2-bin binutils-mingw-w64-x86-64
+    "$here/scripts/need-packages.sh" wixl msitools imagemagick librsvg2-bin binutils-mingw-w64-x86-64 \
+      qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   step "Configure pacecfg and pacemon for $triple" "$out_logs/configure.log" configure_programs
   step "Build pacecfg.exe and pacemon.exe (Windows GUI programs)" "$out_logs/build.log" build_programs
   step "Deploy the Qt and MinGW libraries and plugins" "$out_logs/deploy.log" deploy

@@ -745,6 +745,79 @@ keep_sessions_from_menu() {
   note "pacemon: File > Keep Every Session chosen from the keyboard (Alt+F, K; the menu in $work/shots/pacemon-file-menu.png)"
 }
 
+# The German translation of a text of the programs (an exact source text), from the catalogue
+# the programs were built with; the text itself where the catalogue has none.
+german() {  # german SOURCE
+  local encoded
+  encoded=$(printf '%s' "$1" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' \
+    -e "s/'/\&apos;/g" -e 's/"/\&quot;/g')
+  awk -v source="<source>$encoded</source>" '
+    index($0, source) { found = 1; next }
+    found && /<translation/ {
+      if ($0 !~ /type="unfinished"/ && match($0, /<translation[^>]*>[^<]*<\/translation>/)) {
+        text = substr($0, RSTART, RLENGTH); sub(/<translation[^>]*>/, "", text); sub(/<\/translation>/, "", text)
+        gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&apos;/, "'"'"'", text)
+        gsub(/&quot;/, "\"", text); gsub(/&amp;/, "\\&", text); print text; exit
+      }
+      found = 0
+    }' "$source_dir/translations/pace_de.ts" | grep . || printf '%s\n' "$1"
+}
+
+# The letter after the "&" of a caption, in small letters: its key with Alt in a menu.
+accelerator() { sed -n 's/^[^&]*&\([A-Za-z]\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }
+
+# A program started under a German locale (Wine takes the user's language from LANG): its Help
+# menu, found by its German key, opens the About box under its German caption; in pacecfg the
+# configure prompt (by its German caption) differs from the English one shot before. Then the
+# program closes.
+check_german() {  # check_german PROGRAM CAPTION
+  local program=$1 caption=$2 wid help about_caption key area label
+  help=$(german "&Help"); about_caption=$(german "About")
+  key=$(accelerator "$help")
+  [ -n "$key" ] || { echo "the German Help menu \"$help\" has no letter key"; return 1; }
+  LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= start_program "$program" "$caption"
+  wid=$(head -n1 "$work/state/$program.wid")
+  [ -n "$wid" ] || { echo "no window \"$caption\" under LANG=de_DE.UTF-8"; return 1; }
+  area="${program}_ClientArea[@]"; label="${program}_Label1[@]"
+  read -r cw ch < <(echo "${!area}")
+  read -r lx ly _ _ < <(echo "${!label}")
+  read -r dx dy < <(client_origin "$wid" "$cw" "$ch")
+  xdotool mousemove --window "$wid" $((dx + lx + 2)) $((dy + ly + 2)) click 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  # The menu opens on its German key; About is its last entry.
+  xdotool key "alt+$key"
+  sleep 0.5
+  shot "$wid" "$work/shots/$program-de-help-menu.png"
+  xdotool key Up Return
+  wait_for 15 sh -c "xdotool search --name '^$about_caption\$' > '$work/state/about.wid' 2>/dev/null" ||
+    { echo "no box \"$about_caption\" after Alt+$key (\"$help\"), Up, Return"; return 1; }
+  shot "$(head -n1 "$work/state/about.wid")" "$work/shots/$program-de-about.png"
+  wine "$work/bin/close-window.exe" "$about_caption"
+  wait_for 15 sh -c "! xdotool search --name '^$about_caption\$' >/dev/null 2>&1" ||
+    { echo "the box \"$about_caption\" did not close"; return 1; }
+  note "$program (LANG=de_DE.UTF-8): Help menu \"$help\" on Alt+$key, box \"$about_caption\" ($work/shots/$program-de-help-menu.png)"
+  if [ "$program" = pacecfg ]; then
+    local prompt_caption box differ
+    prompt_caption=$(german "Setup Throttle")
+    # Send ID/PIN, once the window has linked up with the transceiver.
+    wait_for 30 sh -c "xdotool mousemove --window $wid $((dx + pacecfg_SetId[0] + pacecfg_SetId[2] / 2)) \
+      $((dy + pacecfg_SetId[1] + pacecfg_SetId[3] / 2)) click 1;
+      xdotool search --name '^$prompt_caption\$' > '$work/state/prompt.wid' 2>/dev/null" ||
+      { echo "no configure prompt \"$prompt_caption\" after clicks on Send ID/PIN"; return 1; }
+    box=$(head -n1 "$work/state/prompt.wid")
+    shot "$box" "$work/shots/pacecfg-de-prompt.png"
+    differ=$(compare -metric AE "$work/shots/pacecfg-prompt.png" "$work/shots/pacecfg-de-prompt.png" null: 2>&1 || true)
+    echo "pixels differing from the English prompt: $differ"
+    [ "$differ" != 0 ] || { echo "the German prompt looks as the English one"; return 1; }
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    wait_for 15 sh -c "! xdotool search --name '^$prompt_caption\$' >/dev/null 2>&1" ||
+      { echo "the German prompt did not close on Return"; return 1; }
+    note "pacecfg (LANG=de_DE.UTF-8): the configure prompt differs from the English one ($work/shots/pacecfg-de-prompt.png)"
+  fi
+  stop_program "$program" "$caption"
+}
+
 # The run from Start to Close was kept as a dated recording in the sessions folder in the user's
 # documents; pacemon draws it as a picture.
 check_kept_session() {
@@ -827,6 +900,8 @@ step "pacemon: the run kept in the sessions folder, and drawn" check_kept_sessio
 step "Start pacemon --demo" start_program pacemon "$test_caption" --demo
 step "pacemon --demo: Start, the bars follow the demo car, no port written" check_demo
 step "Close pacemon --demo" stop_program pacemon "$test_caption"
+step "pacecfg in German (LANG=de_DE.UTF-8): a translated menu and the configure prompt" check_german pacecfg "$setup_caption"
+step "pacemon in German (LANG=de_DE.UTF-8): a translated menu" check_german pacemon "$test_caption"
 step "pacemon ends cleanly with the Windows session" check_end_of_session
 step "pacemon --plot --export: pictures of a recording" check_plot_export
 step "Uninstall" uninstall_package
