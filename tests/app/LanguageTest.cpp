@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 
 #include "Identity.h"
@@ -60,39 +61,46 @@ QProcessEnvironment German() {
     return env;
 }
 
-// The settings of the setup program (in the tests' own folder), with the language chosen
-// there put back as it was at the end.
+// The programs run with settings of their own (XDG_CONFIG_HOME in a fresh folder), in which
+// a test chooses a language as Help > Language keeps it.
 class ChosenLanguage : public ::testing::Test {
 protected:
-    ChosenLanguage() : Kept_(Settings_.Text(QString::fromLatin1(LanguageKey))) {}
-    ~ChosenLanguage() override { Choose(Kept_); }
-    void Choose(const QString& code) {
-        Settings_.SetText(QString::fromLatin1(LanguageKey), code);
-        Settings_.Sync();
+    // Keeps `code` as the language chosen in `program`'s settings.
+    void Choose(const ProgramIdentity& program, const QString& code) const {
+        Settings settings(Dir_.filePath(QString::fromUtf8(SettingsOrganization) + u'/' +
+                                        QString::fromUtf8(program.Name) + QStringLiteral(".conf")));
+        settings.SetText(QString::fromLatin1(LanguageKey), code);
+        settings.Sync();
+    }
+    // `env` with these settings.
+    [[nodiscard]] QProcessEnvironment WithTheseSettings(QProcessEnvironment env) const {
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Dir_.path());
+        return env;
     }
 
 private:
-    Settings Settings_{SetupIdentity};
-    QString Kept_;
+    QTemporaryDir Dir_;
 };
 
 // --help ends the program before any window: its text is parsed again in the language, where
 // the toolkit's own words ("Options:") come from Qt's catalogue.
 TEST_F(ChosenLanguage, TheSystemsLanguageSpeaksWhereNoneIsChosen) {
-    Choose({});
-    const Finished run = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    const Finished run =
+        RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, WithTheseSettings(German()));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_NE(run.Output.find("\nOptionen:\n"), std::string::npos) << run.Output;
 }
 
 TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {
-    Choose(QStringLiteral("nl"));
-    const Finished dutch = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    Choose(SetupIdentity, QStringLiteral("nl"));
+    const Finished dutch =
+        RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, WithTheseSettings(German()));
     ASSERT_EQ(dutch.ExitCode, 0) << dutch.Errors;
     EXPECT_NE(dutch.Output.find("\nOpties:\n"), std::string::npos) << dutch.Output;
 
-    Choose(QStringLiteral("en"));
-    const Finished english = RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, German());
+    Choose(SetupIdentity, QStringLiteral("en"));
+    const Finished english =
+        RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, WithTheseSettings(German()));
     ASSERT_EQ(english.ExitCode, 0) << english.Errors;
     EXPECT_EQ(english.Output.rfind("Usage: pacecfg [options]", 0), 0u) << english.Output;
     EXPECT_NE(english.Output.find("\nOptions:\n"), std::string::npos) << english.Output;
@@ -100,13 +108,12 @@ TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {
 
 // The other program keeps its own choice.
 TEST_F(ChosenLanguage, EachProgramKeepsItsOwnChoice) {
-    Choose(QStringLiteral("nl"));
-    auto env = German();
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
-    const Finished run = RunToEnd(QStringLiteral(PACE_PACEMON), {"--help"}, env);
+    Choose(SetupIdentity, QStringLiteral("nl"));
+    Choose(MonitorIdentity, QStringLiteral("fr"));
+    const Finished run =
+        RunToEnd(QStringLiteral(PACE_PACEMON), {"--help"}, WithTheseSettings(German()));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-    EXPECT_NE(run.Output.find("\nOptions:\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("\nOptions :\n"), std::string::npos) << run.Output;
 }
 
 }  // namespace

@@ -12,9 +12,16 @@
 
 namespace pace::testing {
 
+// A program run by a test speaks English, whatever the caller's desktop speaks: LANGUAGE comes
+// before LC_ALL, LC_MESSAGES and LANG. A test that wants another language sets it after.
+inline QProcessEnvironment InEnglish(QProcessEnvironment env) {
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    return env;
+}
+
 // The offscreen platform: windows are made without a display.
 inline QProcessEnvironment Offscreen() {
-    auto env = QProcessEnvironment::systemEnvironment();
+    auto env = InEnglish(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     return env;
@@ -22,7 +29,7 @@ inline QProcessEnvironment Offscreen() {
 
 // No display, with the X11 platform asked for: a program that made its window here would fail.
 inline QProcessEnvironment WithoutDisplay() {
-    auto env = QProcessEnvironment::systemEnvironment();
+    auto env = InEnglish(QProcessEnvironment::systemEnvironment());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -32,7 +39,7 @@ inline QProcessEnvironment WithoutDisplay() {
 
 // A plain terminal: no display and no platform asked for.
 inline QProcessEnvironment NoDisplayAtAll() {
-    auto env = QProcessEnvironment::systemEnvironment();
+    auto env = InEnglish(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     return env;
