@@ -771,7 +771,9 @@ accelerator() { sed -n 's/^[^&]*&\([A-Za-z]\).*/\1/p' <<<"$1" | tr '[:upper:]' '
 # configure prompt (by its German caption) differs from the English one shot before. Then the
 # program closes.
 check_german() {  # check_german PROGRAM CAPTION
-  local program=$1 caption=$2 wid help about_caption key area label
+  local program=$1 caption wid help about_caption key area label
+  # The caption is the program's name; a catalogue that gives it another is followed.
+  caption=$(german "$2")
   help=$(german "&Help"); about_caption=$(german "About")
   key=$(accelerator "$help")
   [ -n "$key" ] || { echo "the German Help menu \"$help\" has no letter key"; return 1; }
@@ -801,7 +803,7 @@ check_german() {  # check_german PROGRAM CAPTION
     prompt_caption=$(german "Setup Throttle")
     # Send ID/PIN, once the window has linked up with the transceiver.
     wait_for 30 sh -c "xdotool mousemove --window $wid $((dx + pacecfg_SetId[0] + pacecfg_SetId[2] / 2)) \
-      $((dy + pacecfg_SetId[1] + pacecfg_SetId[3] / 2)) click 1;
+      $((dy + pacecfg_SetId[1] + pacecfg_SetId[3] / 2)) click 1; sleep 0.4;
       xdotool search --name '^$prompt_caption\$' > '$work/state/prompt.wid' 2>/dev/null" ||
       { echo "no configure prompt \"$prompt_caption\" after clicks on Send ID/PIN"; return 1; }
     box=$(head -n1 "$work/state/prompt.wid")
