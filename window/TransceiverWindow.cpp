@@ -25,6 +25,7 @@
 
 #include "Hint.h"
 #include "Identity.h"
+#include "PhraseText.h"
 #include "PortAdvice.h"
 #include "PortReportDialog.h"
 #include "RunningSystem.h"
@@ -305,8 +306,7 @@ DiscoveryHooks TransceiverWindow::WithPortNameBox(DiscoveryHooks hooks) {
         CName->setText(QString::fromStdString(name));
     };
     hooks.ShowPassedOver = [this](const std::vector<PassedOverPort>& ports) {
-        SetHint(*CName,
-                QString::fromStdString(PassedOverText(ports, PortPermission, Discovery_.Notes())));
+        SetHint(*CName, Translated(PassedOverText(ports, PortPermission, Discovery_.Notes())));
     };
     return hooks;
 }
