@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "PortReport.h"
 #include "ProgramSeams.h"
 #include "RunningSystem.h"
 #include "SystemPortList.h"
@@ -403,11 +404,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
 
 std::unique_ptr<PortList> PortListFor(const CommandLineOptions& options) {
     if (options.Ports.empty()) return SearchedSystemPorts();
-    return std::make_unique<NamedPortList>(options.Ports, SystemNotes);
+    return std::make_unique<NamedPortList>(options.Ports, TranslatedSystemNotes);
 }
 
 std::unique_ptr<PortList> SearchedSystemPorts() {
-    return MakeSystemPortList(SystemNotes, MarkPortsInUse);
+    return MakeSystemPortList(TranslatedSystemNotes, MarkPortsInUse);
 }
 
 }  // namespace pace

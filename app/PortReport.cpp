@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 
+#include "PhraseText.h"
 #include "PortAdvice.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
@@ -19,6 +20,13 @@ namespace {
 using std::chrono::duration_cast;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
+
+std::vector<std::string> TranslatedLines(const std::vector<Phrase>& phrases) {
+    std::vector<std::string> lines;
+    lines.reserve(phrases.size());
+    for (const Phrase& phrase : phrases) lines.push_back(Translated(phrase).toStdString());
+    return lines;
+}
 
 // Opens ports to see whether they can be, and closes them again. Unlike the search, which must
 // not stall the window, the report waits for the system: a slow machine may take long to start
@@ -43,13 +51,15 @@ public:
         } catch (const PortOpenPending& e) {
             if (!e.ReportsLater() || !WaitForLateOpen(start + PortReportOpenWait)) {
                 Port_.Close();
-                return {
-                    PortRefusal{PortFault::Other, "the system has not finished opening it in time"},
-                    took()};
+                return {PortRefusal{PortFault::Other,
+                                    Phrase(PACE_PHRASE("pace::PortReport",
+                                                       "the system has not finished opening it "
+                                                       "in time"))},
+                        took()};
             }
-            if (Failure_) return {PortRefusal{Failure_->Fault(), Failure_->what()}, took()};
+            if (Failure_) return {PortRefusal{Failure_->Fault(), Failure_->What()}, took()};
         } catch (const PortError& e) {
-            return {PortRefusal{e.Fault(), e.what()}, took()};
+            return {PortRefusal{e.Fault(), e.What()}, took()};
         }
         const milliseconds opened = took();
         Port_.Close();
@@ -101,9 +111,14 @@ std::vector<std::string> PortReportLines(PortList& list) {
         return port;
     };
     OpenTrier trier;
-    return PortListingLines(
+    const std::vector<Phrase> phrases = PortListingLines(
         list, describe, [&trier](const std::string& name) { return trier.Try(name); },
         PortPermission);
+    return TranslatedLines(phrases);
+}
+
+std::vector<std::string> TranslatedSystemNotes(const std::vector<PortEntry>& listed) {
+    return TranslatedLines(SystemNotePhrases(listed));
 }
 
 }  // namespace pace

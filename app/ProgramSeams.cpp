@@ -64,7 +64,8 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
     SwitchablePort* const switchable = port.get();
     auto ports = std::make_unique<SwitchablePortList>(
         *switchable, PortListFor(options),
-        std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName}, SystemNotes));
+        std::make_unique<NamedPortList>(std::vector<std::string>{DemoPortName},
+                                        TranslatedSystemNotes));
     return {std::move(port), std::move(ports), demo, played, switchable};
 }
 

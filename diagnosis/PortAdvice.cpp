@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "PhraseLines.h"
 #include "SerialPort.h"
 
 namespace pace {
@@ -20,105 +21,133 @@ std::string UsbIdText(std::uint16_t id) {
     return text;
 }
 
-std::string PermissionAdvice(const PermissionFacts& facts) {
+Phrase PermissionAdvice(const PermissionFacts& facts) {
     const std::string& group = facts.Group;
     // Joining root's group would open far more than the port; and a member of the group
     // whose session has it is refused by something else than the group.
     if (group.empty() || group == "root" || facts.InSession)
-        return "To use it, ask the system's administrator for read and write access to its "
-               "device.";
+        return PACE_PHRASE("pace::PortAdvice",
+                           "To use it, ask the system's administrator for read and write "
+                           "access to its device.");
     // Added to the group already, but the session began before: only a new login has it.
     if (facts.InGroupDatabase)
-        return "You are in the group " + group +
-               ", but this session started before you joined it: log out and in again to use "
-               "it.";
-    return "To use it, join the group " + group + ": sudo usermod -aG " + group +
-           " $USER, then log out and in again.";
+        return {PACE_PHRASE("pace::PortAdvice",
+                            "You are in the group %1, but this session started before you "
+                            "joined it: log out and in again to use it."),
+                {group}};
+    return {PACE_PHRASE("pace::PortAdvice",
+                        "To use it, join the group %1: %2, then log out and in again."),
+            {group, "sudo usermod -aG " + group + " $USER"}};
 }
 
-std::string RefusalText(const PortRefusal& refusal, const PermissionFacts& permission) {
-    const std::string fault(PortFaultText(refusal.Fault));
-    if (refusal.Fault == PortFault::Permission) return fault + ". " + PermissionAdvice(permission);
-    if (!fault.empty()) return fault;
-    return refusal.Text.empty() ? std::string("unknown error") : refusal.Text;
+Phrase RefusalText(const PortRefusal& refusal, const PermissionFacts& permission) {
+    if (refusal.Fault == PortFault::Permission)
+        return {PACE_PHRASE("pace::PortAdvice", "permission denied. %1"),
+                {PermissionAdvice(permission)}};
+    if (auto fault = PortFaultPhrase(refusal.Fault)) return std::move(*fault);
+    if (refusal.Text.English().empty()) return PACE_PHRASE("pace::PortAdvice", "unknown error");
+    return refusal.Text;
 }
 
-std::string BluetoothLinkText(const std::string& portName) {
-    return "a Bluetooth link, left alone by the search; to probe it, start the program with "
-           "--port " +
-           portName;
+Phrase BluetoothLinkText(const std::string& portName) {
+    return {PACE_PHRASE("pace::PortAdvice",
+                        "a Bluetooth link, left alone by the search; to probe it, start the "
+                        "program with %1"),
+            {"--port " + portName}};
 }
 
-std::string LeftAloneText(const PortLeftAlone& leftAlone, const std::string& portName) {
+Phrase LeftAloneText(const PortLeftAlone& leftAlone, const std::string& portName) {
     switch (leftAlone.Why) {
         case PortLeftAlone::Reason::BluetoothLink:
             break;
         case PortLeftAlone::Reason::SystemConsole:
-            return "the system console, left alone by the search";
+            return PACE_PHRASE("pace::PortAdvice", "the system console, left alone by the search");
         case PortLeftAlone::Reason::InUse: {
-            std::string text = "in use by ";
-            text += leftAlone.Program.empty() ? std::string("another program") : leftAlone.Program;
+            Phrase program = leftAlone.Program.empty()
+                                 ? Phrase(PACE_PHRASE("pace::PortAdvice", "another program"))
+                                 : Phrase(leftAlone.Program);
             if (leftAlone.ProcessId > 0)
-                text += " (pid " + std::to_string(leftAlone.ProcessId) + ")";
-            return text;
+                return {PACE_PHRASE("pace::PortAdvice", "in use by %1 (pid %2)"),
+                        {std::move(program), std::to_string(leftAlone.ProcessId)}};
+            return {PACE_PHRASE("pace::PortAdvice", "in use by %1"), {std::move(program)}};
         }
     }
     return BluetoothLinkText(portName);
 }
 
-std::string PassedOverText(const std::vector<PassedOverPort>& ports,
-                           const PermissionOfPort& permissionOf,
-                           const std::vector<std::string>& notes) {
-    std::string refused;
-    std::string leftAlone;
+namespace {
+
+// A port's line of a list: its name, then what is said of it.
+Phrase PortLine(const std::string& name, Phrase said) {
+    //: A port's name, then what is said of it.
+    return {PACE_PHRASE("pace::PortAdvice", "%1: %2"), {name, std::move(said)}};
+}
+
+}  // namespace
+
+Phrase PassedOverText(const std::vector<PassedOverPort>& ports,
+                      const PermissionOfPort& permissionOf, const std::vector<std::string>& notes) {
+    std::vector<Phrase> refused;
+    std::vector<Phrase> leftAlone;
     for (const auto& port : ports) {
         if (port.LeftAlone) {
-            leftAlone +=
-                "\n" + port.PortName + ": " + LeftAloneText(*port.LeftAlone, port.PortName);
+            leftAlone.push_back(
+                PortLine(port.PortName, LeftAloneText(*port.LeftAlone, port.PortName)));
             continue;
         }
         const PermissionFacts permission =
             port.Refusal.Fault == PortFault::Permission && permissionOf
                 ? permissionOf(port.PortName)
                 : PermissionFacts{};
-        refused += "\n" + port.PortName + ": " + RefusalText(port.Refusal, permission);
+        refused.push_back(PortLine(port.PortName, RefusalText(port.Refusal, permission)));
     }
-    std::string text;
-    const auto add = [&text](const std::string& part) {
-        if (part.empty()) return;
-        if (!text.empty()) text += "\n";
-        text += part;
-    };
-    if (!refused.empty()) add("Ports that could not be opened:" + refused);
-    if (!leftAlone.empty()) add("Ports not probed:" + leftAlone);
-    for (const auto& note : notes) add(note);
-    return text;
+    std::vector<Phrase> lines;
+    if (!refused.empty()) {
+        lines.emplace_back(PACE_PHRASE("pace::PortAdvice", "Ports that could not be opened:"));
+        lines.insert(lines.end(), refused.begin(), refused.end());
+    }
+    if (!leftAlone.empty()) {
+        lines.emplace_back(PACE_PHRASE("pace::PortAdvice", "Ports not probed:"));
+        lines.insert(lines.end(), leftAlone.begin(), leftAlone.end());
+    }
+    for (const auto& note : notes)
+        if (!note.empty()) lines.emplace_back(note);
+    return PhraseLines(lines);
 }
 
-std::string PortListingLine(const PortListing& port, const PermissionFacts& permission) {
-    std::string line = port.PortName;
-    if (!port.Description.empty()) line += " \"" + port.Description + "\"";
-    if (!port.Manufacturer.empty()) line += " (" + port.Manufacturer + ")";
+Phrase PortListingLine(const PortListing& port, const PermissionFacts& permission) {
+    // What is known of the port: never translated.
+    std::string known = port.PortName;
+    if (!port.Description.empty()) known += " \"" + port.Description + "\"";
+    if (!port.Manufacturer.empty()) known += " (" + port.Manufacturer + ")";
     if (port.VendorId || port.ProductId)
-        line += " USB " + Hex4(port.VendorId) + ":" + Hex4(port.ProductId);
-    if (port.LeftAlone) return line + ": " + LeftAloneText(*port.LeftAlone, port.PortName);
-    line += port.Refusal ? ": cannot be opened" : ": can be opened";
+        known += " USB " + Hex4(port.VendorId) + ":" + Hex4(port.ProductId);
+    if (port.LeftAlone) return PortLine(known, LeftAloneText(*port.LeftAlone, port.PortName));
+    std::string seconds;
     if (port.OpenTook >= SlowOpen) {
-        char took[48];
-        std::snprintf(took, sizeof took,
-                      port.Refusal ? " (after %.1f s)" : " (opening took %.1f s)",
+        char took[32];
+        std::snprintf(took, sizeof took, "%.1f",
                       static_cast<double>(port.OpenTook.count()) / 1000.0);
-        line += took;
+        seconds = took;
     }
-    if (!port.Refusal) return line;
-    return line + ", " + RefusalText(*port.Refusal, permission);
+    if (!port.Refusal) {
+        if (seconds.empty()) return {PACE_PHRASE("pace::PortAdvice", "%1: can be opened"), {known}};
+        return {PACE_PHRASE("pace::PortAdvice", "%1: can be opened (opening took %2 s)"),
+                {known, seconds}};
+    }
+    Phrase why = RefusalText(*port.Refusal, permission);
+    if (seconds.empty())
+        return {PACE_PHRASE("pace::PortAdvice", "%1: cannot be opened, %2"),
+                {known, std::move(why)}};
+    return {PACE_PHRASE("pace::PortAdvice", "%1: cannot be opened (after %2 s), %3"),
+            {known, seconds, std::move(why)}};
 }
 
-std::vector<std::string> PortListingLines(PortList& list, const DescribePort& describe,
-                                          const TryOpenPort& tryOpen,
-                                          const PermissionOfPort& permissionOf) {
+std::vector<Phrase> PortListingLines(PortList& list, const DescribePort& describe,
+                                     const TryOpenPort& tryOpen,
+                                     const PermissionOfPort& permissionOf) {
     const std::vector<PortEntry> entries = list.Read();
-    std::vector<std::string> lines;
+    std::vector<Phrase> lines;
     for (const auto& entry : entries) {
         PortListing port = describe ? describe(entry.PortName) : PortListing{};
         port.PortName = entry.PortName;
@@ -134,7 +163,7 @@ std::vector<std::string> PortListingLines(PortList& list, const DescribePort& de
         lines.push_back(PortListingLine(
             port, refusedUser && permissionOf ? permissionOf(entry.PortName) : PermissionFacts{}));
     }
-    for (auto& note : list.Notes(entries)) lines.push_back(std::move(note));
+    for (auto& note : list.Notes(entries)) lines.emplace_back(std::move(note));
     return lines;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Discovery.h"
+#include "Phrase.h"
 #include "PortList.h"
 
 namespace pace {
@@ -28,28 +29,27 @@ struct PermissionFacts {
 };
 
 // The advice for a port refused for lack of permission, one sentence.
-[[nodiscard]] std::string PermissionAdvice(const PermissionFacts& facts);
+[[nodiscard]] Phrase PermissionAdvice(const PermissionFacts& facts);
 
 // Why the port cannot be opened, in plain words: "permission denied" with the advice,
 // "in use by another program", "no such device", or the system's own text.
-[[nodiscard]] std::string RefusalText(const PortRefusal& refusal,
-                                      const PermissionFacts& permission);
+[[nodiscard]] Phrase RefusalText(const PortRefusal& refusal, const PermissionFacts& permission);
 
 // What is said of a Bluetooth link that the search leaves alone, and how to probe it anyway.
-[[nodiscard]] std::string BluetoothLinkText(const std::string& portName);
+[[nodiscard]] Phrase BluetoothLinkText(const std::string& portName);
 // What is said of a port that the search leaves alone, and why: BluetoothLinkText, "the system
 // console, left alone by the search", "in use by agetty (pid 812)".
-[[nodiscard]] std::string LeftAloneText(const PortLeftAlone& leftAlone,
-                                        const std::string& portName);
+[[nodiscard]] Phrase LeftAloneText(const PortLeftAlone& leftAlone, const std::string& portName);
 
 // The permission facts of a port, by port name.
 using PermissionOfPort = std::function<PermissionFacts(const std::string& portName)>;
 
 // What the windows show on the port name: the ports passed over, one line each under a
-// heading, then the system's notes, one line each; empty when there is neither.
-[[nodiscard]] std::string PassedOverText(const std::vector<PassedOverPort>& ports,
-                                         const PermissionOfPort& permissionOf,
-                                         const std::vector<std::string>& notes = {});
+// heading, then the system's notes (in the user's language already), one line each; empty
+// when there is neither.
+[[nodiscard]] Phrase PassedOverText(const std::vector<PassedOverPort>& ports,
+                                    const PermissionOfPort& permissionOf,
+                                    const std::vector<std::string>& notes = {});
 
 // One port as the command line lists it.
 struct PortListing {
@@ -69,8 +69,8 @@ inline constexpr std::chrono::milliseconds SlowOpen{1000};
 // The port's line: `ttyUSB0 "FT232R USB UART" (FTDI) USB 0403:6001: can be opened`, or
 // `ttyS0: cannot be opened, permission denied. To use it, ...`, with `(opening took 2.4 s)`
 // or `(after 4.0 s)` after the verdict when trying took SlowOpen or more.
-[[nodiscard]] std::string PortListingLine(const PortListing& port,
-                                          const PermissionFacts& permission = {});
+[[nodiscard]] Phrase PortListingLine(const PortListing& port,
+                                     const PermissionFacts& permission = {});
 
 // What the system's port information knows of a port: PortName set, the rest filled in.
 using DescribePort = std::function<PortListing(const std::string& portName)>;
@@ -84,11 +84,11 @@ struct OpenTrial {
 using TryOpenPort = std::function<OpenTrial(const std::string& portName)>;
 
 // The port listing: a line for each port of `list` in the list's order, the order the search
-// probes them in, then the list's notes. Every port but one left alone is tried with
-// `tryOpen`; the permission facts are asked for a port refused for lack of permission.
-[[nodiscard]] std::vector<std::string> PortListingLines(PortList& list,
-                                                        const DescribePort& describe,
-                                                        const TryOpenPort& tryOpen,
-                                                        const PermissionOfPort& permissionOf);
+// probes them in, then the list's notes (in the user's language already). Every port but one
+// left alone is tried with `tryOpen`; the permission facts are asked for a port refused for
+// lack of permission.
+[[nodiscard]] std::vector<Phrase> PortListingLines(PortList& list, const DescribePort& describe,
+                                                   const TryOpenPort& tryOpen,
+                                                   const PermissionOfPort& permissionOf);
 
 }  // namespace pace

@@ -94,12 +94,13 @@ std::string BoundDriver(const fs::path& usbInterface) {
     return error ? std::string() : target.filename().string();
 }
 
-std::string DeviceWords(const UsbSerialDevice& device, bool converter) {
-    std::string words = std::string(converter ? "USB serial converter " : "USB serial device ") +
-                        UsbIdText(device.VendorId) + ":" + UsbIdText(device.ProductId);
-    if (!device.Product.empty()) words += " \"" + device.Product + "\"";
-    if (!device.Manufacturer.empty()) words += " (" + device.Manufacturer + ")";
-    return words;
+Phrase DeviceWords(const UsbSerialDevice& device, bool converter) {
+    // What the device says of itself: never translated.
+    std::string known = UsbIdText(device.VendorId) + ":" + UsbIdText(device.ProductId);
+    if (!device.Product.empty()) known += " \"" + device.Product + "\"";
+    if (!device.Manufacturer.empty()) known += " (" + device.Manufacturer + ")";
+    if (converter) return {PACE_PHRASE("pace::PortDiagnosis", "USB serial converter %1"), {known}};
+    return {PACE_PHRASE("pace::PortDiagnosis", "USB serial device %1"), {known}};
 }
 
 // udev's rules files in force, by name: a name in an earlier folder replaces the same name
@@ -155,34 +156,44 @@ bool HiddenFromModemManager(const fs::path& root, const std::string& tty) {
     return false;
 }
 
-std::string ModemManagerNote(const std::string& portName, const UsbSerialDevice* device) {
+Phrase ModemManagerNote(const std::string& portName, const UsbSerialDevice* device) {
     const std::string match =
         device != nullptr ? "ATTRS{idVendor}==\"" + UsbIdText(device->VendorId) +
                                 "\", ATTRS{idProduct}==\"" + UsbIdText(device->ProductId) + "\""
                           : "KERNEL==\"" + BaseName(portName) + "\"";
-    return portName +
-           ": ModemManager is running and may send modem commands to it. To make it leave the "
-           "device alone, put the udev rule " +
-           match +
-           ", ENV{ID_MM_DEVICE_IGNORE}=\"1\" into a file in /etc/udev/rules.d (for example "
-           "99-serial-no-modem.rules), then unplug the device and plug it in again.";
+    return {PACE_PHRASE("pace::PortDiagnosis",
+                        "%1: ModemManager is running and may send modem commands to it. To make "
+                        "it leave the device alone, put the udev rule %2 into a file in %3 (for "
+                        "example %4), then unplug the device and plug it in again."),
+            {portName, match + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"", "/etc/udev/rules.d",
+             "99-serial-no-modem.rules"}};
 }
 
-std::string WithoutTtyNote(const UsbSerialDevice& device, bool converter, bool takenByBraille) {
-    const std::string words =
-        DeviceWords(device, converter) + " is plugged in but has no serial device";
+Phrase WithoutTtyNote(const UsbSerialDevice& device, bool converter, bool takenByBraille) {
+    Phrase words = DeviceWords(device, converter);
     if (takenByBraille)
-        return words +
-               ": the braille display daemon brltty took it. If you use no braille display, "
-               "remove it (sudo apt remove brltty) or mask its udev service (sudo systemctl "
-               "mask brltty-udev.service), then unplug the converter and plug it in again.";
+        return {PACE_PHRASE("pace::PortDiagnosis",
+                            "%1 is plugged in but has no serial device: the braille display "
+                            "daemon brltty took it. If you use no braille display, remove it "
+                            "(%2) or mask its udev service (%3), then unplug the converter and "
+                            "plug it in again."),
+                {std::move(words), "sudo apt remove brltty",
+                 "sudo systemctl mask brltty-udev.service"}};
     std::set<std::string> drivers;
     for (const auto& driver : device.Drivers)
         if (!driver.empty()) drivers.insert(driver);
     std::string bound;
     for (const auto& driver : drivers) bound += (bound.empty() ? "" : ", ") + driver;
-    return words + (bound.empty() ? " (no driver is bound to it)" : " (bound to " + bound + ")") +
-           ". Unplug it and plug it in again; sudo dmesg tells what the system did with it.";
+    if (bound.empty())
+        return {PACE_PHRASE("pace::PortDiagnosis",
+                            "%1 is plugged in but has no serial device (no driver is bound to "
+                            "it). Unplug it and plug it in again; %2 tells what the system did "
+                            "with it."),
+                {std::move(words), "sudo dmesg"}};
+    return {PACE_PHRASE("pace::PortDiagnosis",
+                        "%1 is plugged in but has no serial device (bound to %2). Unplug it and "
+                        "plug it in again; %3 tells what the system did with it."),
+            {std::move(words), bound, "sudo dmesg"}};
 }
 
 }  // namespace
@@ -221,8 +232,7 @@ std::vector<UsbSerialDevice> UsbSerialDevices(const fs::path& root) {
     return devices;
 }
 
-std::vector<std::string> LinuxNotes(const LinuxSystem& system,
-                                    const std::vector<PortEntry>& listed) {
+std::vector<Phrase> LinuxNotes(const LinuxSystem& system, const std::vector<PortEntry>& listed) {
     const auto runs = [&system](const std::string& program) {
         return system.Runs && system.Runs(program);
     };
@@ -231,11 +241,13 @@ std::vector<std::string> LinuxNotes(const LinuxSystem& system,
     for (const auto& device : devices)
         if (device.Ttys.empty()) withoutTty.push_back(&device);
 
-    std::vector<std::string> notes;
+    std::vector<Phrase> notes;
     if (listed.empty())
-        notes.push_back(withoutTty.empty()
-                            ? "No serial port found, and no USB serial converter is plugged in."
-                            : "No serial port found.");
+        notes.emplace_back(withoutTty.empty()
+                               ? PACE_PHRASE("pace::PortDiagnosis",
+                                             "No serial port found, and no USB serial converter "
+                                             "is plugged in.")
+                               : PACE_PHRASE("pace::PortDiagnosis", "No serial port found."));
 
     std::optional<bool> modemManager;  // asked once, and only when a ttyACM port is listed
     for (const auto& entry : listed) {
@@ -267,12 +279,13 @@ std::vector<std::string> LinuxNotes(const LinuxSystem& system,
     return notes;
 }
 
-std::vector<std::string> WindowsNotes(const std::vector<PortEntry>& listed) {
+std::vector<Phrase> WindowsNotes(const std::vector<PortEntry>& listed) {
     if (!listed.empty()) return {};
-    return {
-        "No serial port found. If the transceiver's adapter is plugged in, its driver may be "
-        "missing: look for the adapter in Device Manager, under \"Ports (COM & LPT)\" or "
-        "\"Other devices\"."};
+    //: Device Manager and its two groups are named as Windows names them in this language.
+    return {PACE_PHRASE("pace::PortDiagnosis",
+                        "No serial port found. If the transceiver's adapter is plugged in, its "
+                        "driver may be missing: look for the adapter in Device Manager, under "
+                        "\"Ports (COM & LPT)\" or \"Other devices\".")};
 }
 
 PermissionFacts DescribePermission(const std::string& group, unsigned groupId,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Phrase.h"
 #include "PortAdvice.h"
 #include "PortList.h"
 
@@ -68,11 +69,11 @@ struct UsbSerialDevice {
 // listed; for each listed ttyACM port that udev does not hide from ModemManager while it
 // runs, how to make it do so; for each USB serial device without a serial device, whether
 // the braille display daemon took it and how to stop it.
-[[nodiscard]] std::vector<std::string> LinuxNotes(const LinuxSystem& system,
-                                                  const std::vector<PortEntry>& listed);
+[[nodiscard]] std::vector<Phrase> LinuxNotes(const LinuxSystem& system,
+                                             const std::vector<PortEntry>& listed);
 
 // The notes for Windows: only when no port is listed, that none is and what may be missing.
-[[nodiscard]] std::vector<std::string> WindowsNotes(const std::vector<PortEntry>& listed);
+[[nodiscard]] std::vector<Phrase> WindowsNotes(const std::vector<PortEntry>& listed);
 
 // The permission facts of a device node owned by the group `group` (`groupId`), for the user
 // `user` whose session has the groups `sessionGroups`; `groupDatabase` is the text of

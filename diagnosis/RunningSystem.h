@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Phrase.h"
 #include "PortAdvice.h"
 #include "PortList.h"
 
@@ -18,7 +19,9 @@ namespace pace {
 // The permission facts of the node behind a port name, read from the system: the node's
 // group, the group database (/etc/group) and this process's groups.
 [[nodiscard]] PermissionFacts PortPermission(const std::string& portName);
-// The notes of the running system, for the platform built for.
+// The notes of the running system, for the platform built for: as phrases, for the user, and
+// in English.
+[[nodiscard]] std::vector<Phrase> SystemNotePhrases(const std::vector<PortEntry>& listed);
 [[nodiscard]] std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed);
 // Marks the listed ports that the running system's own use keeps the search away from: on
 // Linux the kernel's console and a device another program has open. Windows refuses to open a

@@ -12,6 +12,7 @@
 
 #include "DeviceNode.h"
 #include "FileText.h"
+#include "PhraseLines.h"
 #include "PortDiagnosis.h"
 
 namespace pace {
@@ -94,8 +95,12 @@ PermissionFacts PortPermission(const std::string& portName) {
                               FileText("/etc/group"), UserName(), SessionGroups());
 }
 
-std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
+std::vector<Phrase> SystemNotePhrases(const std::vector<PortEntry>& listed) {
     return LinuxNotes(LinuxSystem{"/", Runs}, listed);
+}
+
+std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
+    return EnglishTexts(SystemNotePhrases(listed));
 }
 
 void MarkPortsInUse(std::vector<PortEntry>& listed) {

@@ -12,7 +12,7 @@ namespace {
 // Why a probe failed: the port's own fault, or Other for an error that is not the port's.
 PortRefusal RefusalOf(const std::exception& e) {
     const auto* portError = dynamic_cast<const PortError*>(&e);
-    return {portError != nullptr ? portError->Fault() : PortFault::Other, e.what()};
+    return {portError != nullptr ? portError->Fault() : PortFault::Other, PhraseOf(e)};
 }
 
 }  // namespace

@@ -24,8 +24,11 @@ namespace pace {
 // Why one port could not be opened: the fault and the system's text.
 struct PortRefusal {
     PortFault Fault = PortFault::Other;
-    std::string Text;
-    friend bool operator==(const PortRefusal&, const PortRefusal&) = default;
+    // The error's message: the system's text, or a phrase of this program's own.
+    Phrase Text{std::string()};
+    friend bool operator==(const PortRefusal& a, const PortRefusal& b) {
+        return a.Fault == b.Fault && a.Text.English() == b.Text.English();
+    }
 };
 
 // A port the search passed over, and why: its open was refused, or the search leaves it alone

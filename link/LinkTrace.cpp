@@ -7,6 +7,7 @@
 
 #include "FileName.h"
 #include "Hex.h"
+#include "PhraseText.h"
 
 namespace pace {
 
@@ -58,11 +59,14 @@ void LinkTrace::Line(std::string_view port, const std::string& text) {
         if (!written) {
             FileFailed_ = true;
             const QString name = file != nullptr ? file->fileName() : QString();
-            const std::string where =
-                name.isEmpty() ? std::string("standard error") : QuotedFileName(name.toStdString());
+            const Phrase where = name.isEmpty()
+                                     ? Phrase(PACE_PHRASE("pace::LinkTrace", "standard error"))
+                                     : Phrase(QuotedFileName(name.toStdString()));
             if (OnFailed)
-                OnFailed("the trace to " + where +
-                         " has stopped: " + File_->errorString().toStdString());
+                OnFailed(
+                    Translated({PACE_PHRASE("pace::LinkTrace", "the trace to %1 has stopped: %2"),
+                                {where, File_->errorString().toStdString()}})
+                        .toStdString());
         }
     }
     if (LinkCategory().isDebugEnabled()) qCDebug(LinkCategory, "%s", line.c_str());

@@ -163,10 +163,13 @@ QtSerialPort::~QtSerialPort() {
 }
 
 void QtSerialPort::BeforeOpen(const std::string& deviceName, const QDeadlineTimer& deadline) {
-    if (IsOpen()) throw PortError("The port is already open.");
+    if (IsOpen()) throw PortError(PACE_PHRASE("pace::QtSerialPort", "The port is already open."));
     GiveUpLateOpen();
     if (!WaitForDevice(deviceName, deadline))
-        throw PortOpenPending("The system is still opening or closing " + deviceName + ".", false);
+        throw PortOpenPending(
+            {PACE_PHRASE("pace::QtSerialPort", "The system is still opening or closing %1."),
+             {deviceName}},
+            false);
     // A port that its loss closed: nothing of the system's is left to wait for.
     Port_.reset();
 }
@@ -210,7 +213,9 @@ void QtSerialPort::Open(const std::string& deviceName) {
             opening->Late = true;
             lock.unlock();
             Late_ = LateOpen{opening, deviceName, std::move(thread)};
-            throw PortOpenPending("The system has not finished opening " + deviceName + ".");
+            throw PortOpenPending(
+                {PACE_PHRASE("pace::QtSerialPort", "The system has not finished opening %1."),
+                 {deviceName}});
         }
     }
     // The worker is done with the device and ends by itself; it holds nothing any more.

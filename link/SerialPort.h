@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "FrameCodec.h"
+#include "Phrase.h"
 
 namespace pace {
 
@@ -26,7 +27,8 @@ enum class PortFault {
 
 // The fault as every message words it (the port report, the windows' hint, the trace):
 // "permission denied", "in use by another program", "no such device"; empty for Other, where
-// the error's own text says what failed.
+// the error's own text says what failed. The trace keeps these words; a message for the user
+// takes PortFaultPhrase, the same words in the user's language.
 [[nodiscard]] constexpr std::string_view PortFaultText(PortFault fault) {
     switch (fault) {
         case PortFault::Permission:
@@ -41,11 +43,15 @@ enum class PortFault {
     return {};
 }
 
-// An error of the serial port, with the system's text as message.
-class PortError : public std::runtime_error {
+// PortFaultText as a phrase for the user; none for Other.
+[[nodiscard]] std::optional<Phrase> PortFaultPhrase(PortFault fault);
+
+// An error of the serial port, with the system's text as message (verbatim), or a text of
+// this program's own as a phrase.
+class PortError : public PhraseError {
 public:
-    explicit PortError(const std::string& text, PortFault fault = PortFault::Other)
-        : std::runtime_error(text), Fault_(fault) {}
+    explicit PortError(Phrase text, PortFault fault = PortFault::Other)
+        : PhraseError(std::move(text)), Fault_(fault) {}
     [[nodiscard]] PortFault Fault() const noexcept { return Fault_; }
 
 private:
@@ -64,8 +70,8 @@ private:
 // with nothing reported later.
 class PortOpenPending : public PortError {
 public:
-    explicit PortOpenPending(const std::string& text, bool reportsLater = true)
-        : PortError(text, PortFault::Other), ReportsLater_(reportsLater) {}
+    explicit PortOpenPending(Phrase text, bool reportsLater = true)
+        : PortError(std::move(text), PortFault::Other), ReportsLater_(reportsLater) {}
     // True when OnOpened follows unless the open is given up first.
     [[nodiscard]] bool ReportsLater() const noexcept { return ReportsLater_; }
 

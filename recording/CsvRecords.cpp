@@ -76,8 +76,9 @@ bool CsvRecords::Next(CsvRecord& record) {
             return true;
         }
         if (++length > Longest_)
-            throw CsvError(record.Line,
-                           "a row longer than " + std::to_string(Longest_) + " characters");
+            throw CsvError(record.Line, Phrase(PACE_PHRASE("pace::CsvRecords",
+                                                           "a row longer than %1 characters"),
+                                               {std::to_string(Longest_)}));
         const char c = static_cast<char>(next);
         if (quoted) {
             if (c == '"') {
@@ -107,9 +108,13 @@ bool CsvRecords::Next(CsvRecord& record) {
             record.Ended = true;
             return true;
         }
-        if (afterQuote) throw CsvError(Line_, "text after the closing quote of a field");
+        if (afterQuote)
+            throw CsvError(
+                Line_, PACE_PHRASE("pace::CsvRecords", "text after the closing quote of a field"));
         if (c == '"') {
-            if (!field().empty()) throw CsvError(Line_, "a quote inside an unquoted field");
+            if (!field().empty())
+                throw CsvError(Line_,
+                               PACE_PHRASE("pace::CsvRecords", "a quote inside an unquoted field"));
             quoted = true;
             continue;
         }

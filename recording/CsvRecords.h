@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "Phrase.h"
+
 namespace pace {
 
 // Text that is not CSV: the line (from 1) and what is wrong.
-class CsvError : public std::runtime_error {
+class CsvError : public PhraseError {
 public:
-    CsvError(std::size_t line, const std::string& what) : std::runtime_error(what), Line_(line) {}
+    CsvError(std::size_t line, Phrase what) : PhraseError(std::move(what)), Line_(line) {}
     [[nodiscard]] std::size_t Line() const { return Line_; }
 
 private:

@@ -13,6 +13,11 @@ namespace pace {
 
 namespace {
 
+PhraseError CannotRead(const std::string& name, Phrase reason) {
+    return PhraseError(Phrase(PACE_PHRASE("pace::RecordFile", "cannot read the recording %1: %2"),
+                              {name, std::move(reason)}));
+}
+
 // A file read through a buffer of ours; it can be read again from its start. A failed read
 // throws std::runtime_error naming the file and the system's reason.
 class FileBuffer : public std::streambuf {
@@ -22,10 +27,9 @@ public:
 
 protected:
     int_type underflow() override {
-        std::string reason;
+        Phrase reason{std::string()};
         const auto read = File_->Read(Buffer_.data(), Buffer_.size(), reason);
-        if (read < 0)
-            throw std::runtime_error("cannot read the recording " + Name_ + ": " + reason);
+        if (read < 0) throw CannotRead(Name_, std::move(reason));
         if (read == 0) return traits_type::eof();
         setg(Buffer_.data(), Buffer_.data(), Buffer_.data() + read);
         return traits_type::to_int_type(Buffer_[0]);
@@ -61,13 +65,17 @@ private:
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path, RecordLimits limits)
-    : Path_(path), Name_(path == "-" ? "standard output" : QuotedFileName(path)), Limits_(limits) {
-    std::string reason;
+    : Path_(path),
+      Name_(path == "-" ? Phrase(PACE_PHRASE("pace::RecordFile", "standard output"))
+                        : Phrase(QuotedFileName(path))),
+      Limits_(limits) {
+    Phrase reason{std::string()};
     File_ = path == "-" ? SystemFile::StandardOutput(reason)
                         : SystemFile::Open(path, true, reason, &Created_);
     if (!File_) throw CannotCreate(reason);
     if (path == "-" || File_->KindOf() != SystemFile::Kind::File) return;
-    if (!File_->Lock()) throw CannotCreate("another program is recording into it");
+    if (!File_->Lock())
+        throw CannotCreate(PACE_PHRASE("pace::RecordFile", "another program is recording into it"));
     KeepsOldContent_ = File_->Size() > 0;
 }
 
@@ -80,13 +88,13 @@ RecordFile::~RecordFile() {
 void RecordFile::Append(std::string_view text) {
     // The first text is the header; each later one a row.
     if (HeaderDone_ && Rows_ >= Limits_.Rows)
-        throw std::runtime_error("the recording to " + Name_ + " has stopped: it holds " +
-                                 std::to_string(Limits_.Rows) +
-                                 " rows, the most a recording may hold");
+        throw Stopped(Phrase(
+            PACE_PHRASE("pace::RecordFile", "it holds %1 rows, the most a recording may hold"),
+            {std::to_string(Limits_.Rows)}));
     if (Bytes_ + static_cast<std::int64_t>(text.size()) > Limits_.Bytes)
-        throw std::runtime_error("the recording to " + Name_ + " has stopped: it holds " +
-                                 std::to_string(Limits_.Bytes >> 20) +
-                                 " MiB, the most a recording may hold");
+        throw Stopped(Phrase(
+            PACE_PHRASE("pace::RecordFile", "it holds %1 MiB, the most a recording may hold"),
+            {std::to_string(Limits_.Bytes >> 20)}));
     Rows_ += HeaderDone_ ? 1 : 0;
     HeaderDone_ = true;
     Bytes_ += static_cast<std::int64_t>(text.size());
@@ -95,8 +103,8 @@ void RecordFile::Append(std::string_view text) {
             Held_ = text;
             return;
         }
-        std::string reason;
-        if (!File_->Empty(reason)) throw CannotCreate(reason);
+        Phrase reason{std::string()};
+        if (!File_->Empty(reason)) throw CannotCreate(std::move(reason));
         KeepsOldContent_ = false;
         Write(Held_);
         Held_.clear();
@@ -105,36 +113,44 @@ void RecordFile::Append(std::string_view text) {
 }
 
 void RecordFile::Write(std::string_view text) {
-    std::string reason;
+    Phrase reason{std::string()};
     if (!File_->Write(text, reason))
-        throw Written_ ? std::runtime_error("the recording to " + Name_ + " has stopped: " + reason)
-                       : CannotCreate(reason);
+        throw Written_ ? Stopped(std::move(reason)) : CannotCreate(std::move(reason));
     Written_ = true;
 }
 
-std::runtime_error RecordFile::CannotCreate(const std::string& reason) const {
-    return std::runtime_error("cannot create the recording " + Name_ + ": " + reason);
+PhraseError RecordFile::CannotCreate(Phrase reason) const {
+    return PhraseError(Phrase(PACE_PHRASE("pace::RecordFile", "cannot create the recording %1: %2"),
+                              {Name_, std::move(reason)}));
+}
+
+PhraseError RecordFile::Stopped(Phrase reason) const {
+    return PhraseError(
+        Phrase(PACE_PHRASE("pace::RecordFile", "the recording to %1 has stopped: %2"),
+               {Name_, std::move(reason)}));
 }
 
 std::unique_ptr<std::istream> OpenRecording(const std::string& path) {
     const std::string name = QuotedFileName(path);
-    std::string reason;
+    Phrase reason{std::string()};
     auto file = SystemFile::Open(path, false, reason);
-    if (!file) throw std::runtime_error("cannot read the recording " + name + ": " + reason);
+    if (!file) throw CannotRead(name, std::move(reason));
     if (file->KindOf() != SystemFile::Kind::File)
-        throw std::runtime_error("cannot read the recording " + name +
-                                 ": it is not a file but a folder, a pipe or a device");
+        throw CannotRead(name, PACE_PHRASE("pace::RecordFile",
+                                           "it is not a file but a folder, a pipe or a device"));
     if (file->Size() > MaxRecordingFileBytes)
-        throw std::runtime_error(name + " is not a recording: it is larger than " +
-                                 std::to_string(MaxRecordingFileBytes >> 20) + " MiB");
+        throw PhraseError(Phrase(
+            PACE_PHRASE("pace::RecordFile", "%1 is not a recording: it is larger than %2 MiB"),
+            {name, std::to_string(MaxRecordingFileBytes >> 20)}));
     return std::make_unique<FileStream>(std::move(file), name);
 }
 
 namespace {
 
 // "FILE is not a recording: line N: what is wrong".
-std::runtime_error NotARecording(const std::string& path, const RecordingFormatError& e) {
-    return std::runtime_error(QuotedFileName(path) + " is not a recording: " + e.what());
+PhraseError NotARecording(const std::string& path, const RecordingFormatError& e) {
+    return PhraseError(Phrase(PACE_PHRASE("pace::RecordFile", "%1 is not a recording: %2"),
+                              {QuotedFileName(path), e.What()}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "FileName.h"
+#include "Phrase.h"
 #include "RecordingPlot.h"
 #include "RecordingSource.h"
 #include "TelemetryRecorder.h"
@@ -38,7 +39,7 @@ struct RecordLimits {
 class RecordFile : public RecordOutput {
 public:
     // Opens the file, creating it if needed, or standard output for "-". Throws
-    // std::runtime_error naming the file and the reason when it cannot be written or another
+    // PhraseError naming the file and the reason when it cannot be written or another
     // program records into it.
     // A recording that would grow past `limits` stops there: the row that would pass them
     // throws, saying so, and is not written.
@@ -48,18 +49,20 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Throws std::runtime_error naming the file and the system's reason (the first write's
+    // Throws PhraseError naming the file and the system's reason (the first write's
     // failure as one of creating the file).
     void Append(std::string_view text) override;
 
 private:
     void Write(std::string_view text);
     // "cannot create the recording FILE: reason".
-    [[nodiscard]] std::runtime_error CannotCreate(const std::string& reason) const;
+    [[nodiscard]] PhraseError CannotCreate(Phrase reason) const;
+    // "the recording to FILE has stopped: reason".
+    [[nodiscard]] PhraseError Stopped(Phrase reason) const;
 
     std::unique_ptr<SystemFile> File_;
     std::string Path_;
-    std::string Name_;  // quoted, as messages name it
+    Phrase Name_;  // quoted, as messages name it
     // The file was made by this recording: one it could not write to is removed again.
     bool Created_ = false;
     bool Written_ = false;
@@ -73,17 +76,17 @@ private:
 };
 
 // The recording `path` opened to be read, without waiting on the system. Throws
-// std::runtime_error naming the file and the reason when it cannot be read, is not a file (a
+// PhraseError naming the file and the reason when it cannot be read, is not a file (a
 // pipe, a device, a folder) or is larger than MaxRecordingFileBytes.
 [[nodiscard]] std::unique_ptr<std::istream> OpenRecording(const std::string& path);
 
 // The recording `path`, checked, as the source that plays it (read from the file as it plays).
-// Throws std::runtime_error: "FILE is not a recording: line N: what is wrong" for a file that is
+// Throws PhraseError: "FILE is not a recording: line N: what is wrong" for a file that is
 // not a recording, or naming the file and the reason when it cannot be read.
 [[nodiscard]] std::unique_ptr<RecordingSource> OpenReplay(const std::string& path);
 
 // The recording `path` read whole into its plot, opened as OpenReplay opens it. Throws
-// std::runtime_error with OpenReplay's messages.
+// PhraseError with OpenReplay's messages.
 [[nodiscard]] RecordingPlot PlotRecordingFile(const std::string& path);
 
 // What the reader left out at the end of the recording `path`, as the programs say it while

@@ -62,13 +62,15 @@ std::optional<long long> ScaledDecimal(std::string_view text, int decimals, bool
 constexpr std::array<std::string_view, 4> EventNames = {"start", "no signal", "stop", "lost"};
 
 // "a, b and c".
-std::string Listed(const std::vector<std::string_view>& names) {
+Phrase Listed(const std::vector<std::string_view>& names) {
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        if (i > 0) text += ", ";
         text += names[i];
     }
-    return text;
+    if (names.empty()) return text;
+    if (names.size() == 1) return std::string(names.back());
+    return {PACE_PHRASE("pace::RecordFormat", "%1 and %2"), {text, std::string(names.back())}};
 }
 
 }  // namespace
@@ -143,10 +145,13 @@ RecordingReader::RecordingReader(std::istream& in)
     : Records_(std::make_unique<CsvRecords>(in, MaxRowCharacters)),
       Record_(std::make_unique<CsvRecord>()) {
     DecimalComma_ = Records_->Separator() == ';';
-    if (Records_->Binary()) throw RecordingFormatError(1, "the file holds binary data, not text");
+    if (Records_->Binary())
+        throw RecordingFormatError(
+            1, PACE_PHRASE("pace::RecordFormat", "the file holds binary data, not text"));
     CsvRecord header;
     if (!NextRecord(header))
-        throw RecordingFormatError(1, "the file is empty; no recording header");
+        throw RecordingFormatError(
+            1, PACE_PHRASE("pace::RecordFormat", "the file is empty; no recording header"));
     const auto& names = header.Fields;
     // The format first: a newer one may have other columns.
     const std::string formatPrefix = "format=";
@@ -155,14 +160,22 @@ RecordingReader::RecordingReader(std::istream& in)
         const std::string number = name.substr(formatPrefix.size());
         if (!AllDigits(number) || number.size() > 9)
             throw RecordingFormatError(
-                1, "the header names the format '" + number + "', which is not a format number");
+                1, {PACE_PHRASE("pace::RecordFormat",
+                                "the header names the format '%1', which is not a format number"),
+                    {number}});
         Version_ = std::stoi(number);
         if (Version_ > RecordFormatVersion)
-            throw RecordingFormatError(1, "it is a recording of format " + number +
-                                              ", and this program reads recordings of format " +
-                                              std::to_string(RecordFormatVersion) +
-                                              (RecordFormatVersion > 1 ? " and older" : "") +
-                                              "; a newer version of the program reads it");
+            throw RecordingFormatError(
+                1, {RecordFormatVersion > 1
+                        ? PACE_PHRASE("pace::RecordFormat",
+                                      "it is a recording of format %1, and this program reads "
+                                      "recordings of format %2 and older; a newer version of "
+                                      "the program reads it")
+                        : PACE_PHRASE("pace::RecordFormat",
+                                      "it is a recording of format %1, and this program reads "
+                                      "recordings of format %2; a newer version of the program "
+                                      "reads it"),
+                    {number, std::to_string(RecordFormatVersion)}});
     }
     std::vector<std::string_view> missing;
     for (const auto column : RecordColumnNames) {
@@ -173,7 +186,8 @@ RecordingReader::RecordingReader(std::istream& in)
         }
         if (std::find(found + 1, names.end(), column) != names.end())
             throw RecordingFormatError(
-                1, "the header has the column " + std::string(column) + " twice");
+                1, {PACE_PHRASE("pace::RecordFormat", "the header has the column %1 twice"),
+                    {std::string(column)}});
         Columns_.push_back(static_cast<std::size_t>(found - names.begin()));
     }
     // A header whose names tabs separate: said so only when they name columns of a recording.
@@ -192,12 +206,16 @@ RecordingReader::RecordingReader(std::istream& in)
         return false;
     };
     if (!missing.empty() && Records_->TabsSeparate() && namesColumns())
-        throw RecordingFormatError(1,
-                                   "the fields are separated by tabs, which are not a separator of "
-                                   "recordings (commas or semicolons are)");
+        throw RecordingFormatError(1, PACE_PHRASE("pace::RecordFormat",
+                                                  "the fields are separated by tabs, which are "
+                                                  "not a separator of recordings (commas or "
+                                                  "semicolons are)"));
     if (!missing.empty())
-        throw RecordingFormatError(1, std::string("the header has no column") +
-                                          (missing.size() == 1 ? " " : "s ") + Listed(missing));
+        throw RecordingFormatError(
+            1, {missing.size() == 1
+                    ? PACE_PHRASE("pace::RecordFormat", "the header has no column %1")
+                    : PACE_PHRASE("pace::RecordFormat", "the header has no columns %1"),
+                {Listed(missing)}});
     FieldCount_ = names.size();
 }
 
@@ -207,7 +225,7 @@ bool RecordingReader::NextRecord(CsvRecord& record) {
     try {
         return Records_->Next(record);
     } catch (const CsvError& e) {
-        throw RecordingFormatError(e.Line(), e.what());
+        throw RecordingFormatError(e.Line(), e.What());
     }
 }
 
@@ -252,11 +270,13 @@ std::optional<RecordRow> RecordingReader::Next() {
 
 RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string>& fields) {
     if (Rows_ >= MaxRecordRows)
-        throw RecordingFormatError(line, "more than " + std::to_string(MaxRecordRows) + " rows");
+        throw RecordingFormatError(line, {PACE_PHRASE("pace::RecordFormat", "more than %1 rows"),
+                                          {std::to_string(MaxRecordRows)}});
     if (fields.size() != FieldCount_)
-        throw RecordingFormatError(line, std::to_string(fields.size()) +
-                                             (fields.size() == 1 ? " field, " : " fields, ") +
-                                             std::to_string(FieldCount_) + " expected");
+        throw RecordingFormatError(
+            line, {fields.size() == 1 ? PACE_PHRASE("pace::RecordFormat", "%1 field, %2 expected")
+                                      : PACE_PHRASE("pace::RecordFormat", "%1 fields, %2 expected"),
+                   {std::to_string(fields.size()), std::to_string(FieldCount_)}});
     using enum RecordColumn;
     const auto field = [&](RecordColumn column) -> const std::string& {
         return fields[Columns_[static_cast<std::size_t>(column)]];
@@ -265,23 +285,33 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
     const auto wholeNumber = [&](RecordColumn column, int low, int high) {
         const std::string& text = field(column);
         const std::string name(ColumnName(column));
-        if (text.empty()) throw RecordingFormatError(line, name + " is empty");
+        if (text.empty())
+            throw RecordingFormatError(line,
+                                       {PACE_PHRASE("pace::RecordFormat", "%1 is empty"), {name}});
         if (!AllDigits(text) || text.size() > 9)
-            throw RecordingFormatError(line, name + " '" + text + "' is not a whole number");
+            throw RecordingFormatError(
+                line,
+                {PACE_PHRASE("pace::RecordFormat", "%1 '%2' is not a whole number"), {name, text}});
         const int value = std::stoi(text);
         if (value < low || value > high)
-            throw RecordingFormatError(line, name + " " + text + " is not from " +
-                                                 std::to_string(low) + " to " +
-                                                 std::to_string(high));
+            throw RecordingFormatError(
+                line, {PACE_PHRASE("pace::RecordFormat", "%1 %2 is not from %3 to %4"),
+                       {name, text, std::to_string(low), std::to_string(high)}});
         return value;
     };
     RecordRow row;
     const std::string& time = field(TimeS);
     const auto ms = ScaledDecimal(time, 3, DecimalComma_);
-    if (!ms) throw RecordingFormatError(line, "time_s '" + time + "' is not a time in seconds");
+    const std::string timeName(ColumnName(TimeS));
+    if (!ms)
+        throw RecordingFormatError(
+            line, {PACE_PHRASE("pace::RecordFormat", "%1 '%2' is not a time in seconds"),
+                   {timeName, time}});
     row.Time = std::chrono::milliseconds(*ms);
     if (row.Time < Last_)
-        throw RecordingFormatError(line, "time_s " + time + " is earlier than the row before");
+        throw RecordingFormatError(
+            line, {PACE_PHRASE("pace::RecordFormat", "%1 %2 is earlier than the row before"),
+                   {timeName, time}});
     Last_ = row.Time;
     row.Clock = field(Clock);
     if (!field(Car).empty()) row.Car = wholeNumber(Car, 1, HighestCarId);
@@ -298,20 +328,24 @@ RecordRow RecordingReader::RowOf(std::size_t line, const std::vector<std::string
             if (!centivolts || *centivolts < BatteryCentivolts(255) ||
                 *centivolts > BatteryCentivolts(1))
                 throw RecordingFormatError(
-                    line, "battery_v '" + volts + "' is not from 1.06 to 270.00 volts");
+                    line, {PACE_PHRASE("pace::RecordFormat", "%1 '%2' is not from %3 to %4 volts"),
+                           {std::string(ColumnName(BatteryV)), volts, "1.06", "270.00"}});
             v.BatteryByte = BatteryByteNearest(static_cast<int>(*centivolts));
         }
         row.Frame = v;
     } else {
         const auto known = std::find(EventNames.begin(), EventNames.end(), event);
         if (known == EventNames.end())
-            throw RecordingFormatError(line, "unknown event '" + event + "'");
+            throw RecordingFormatError(
+                line, {PACE_PHRASE("pace::RecordFormat", "unknown event '%1'"), {event}});
         row.Event = static_cast<RecordEvent>(known - EventNames.begin());
         for (std::size_t i = 0; i < RecordColumnNames.size(); ++i) {
             const auto column = static_cast<RecordColumn>(i);
             if (IsFrameColumn(column) && !field(column).empty())
-                throw RecordingFormatError(line, "the event row '" + event + "' has a value in " +
-                                                     std::string(ColumnName(column)));
+                throw RecordingFormatError(
+                    line,
+                    {PACE_PHRASE("pace::RecordFormat", "the event row '%1' has a value in %2"),
+                     {event, std::string(ColumnName(column))}});
         }
     }
     ++Rows_;

@@ -14,8 +14,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Phrase.h"
 #include "TelemetryFrame.h"
 
 namespace pace {
@@ -119,10 +121,12 @@ struct RecordRow {
 [[nodiscard]] std::string CsvLine(const RecordRow& row);
 
 // A file that is not a recording: the line (from 1) and what is wrong.
-class RecordingFormatError : public std::runtime_error {
+class RecordingFormatError : public PhraseError {
 public:
-    RecordingFormatError(std::size_t line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), Line_(line) {}
+    RecordingFormatError(std::size_t line, Phrase what)
+        : PhraseError(Phrase(PACE_PHRASE("pace::RecordFormat", "line %1: %2"),
+                             {std::to_string(line), std::move(what)})),
+          Line_(line) {}
     [[nodiscard]] std::size_t Line() const { return Line_; }
 
 private:

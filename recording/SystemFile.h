@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One open file of the system, read or written with the system's own calls, so that a failure
-// keeps the system's reason; one implementation for each platform (SystemFile_unix.cpp,
-// SystemFile_win.cpp). No open waits on the system. No Qt here.
+// keeps the system's reason (its own words, verbatim, or a phrase of this program's); one
+// implementation for each platform (SystemFile_unix.cpp, SystemFile_win.cpp). No open waits on
+// the system. No Qt here.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "Phrase.h"
 
 namespace pace {
 
@@ -28,10 +31,9 @@ public:
     // tells whether this open made it). None, with the system's reason, when it cannot be; a
     // pipe that no program reads is refused as such, never waited on.
     [[nodiscard]] static std::unique_ptr<SystemFile> Open(const std::string& path, bool write,
-                                                          std::string& reason,
-                                                          bool* created = nullptr);
+                                                          Phrase& reason, bool* created = nullptr);
     // The program's standard output, not closed at the end.
-    [[nodiscard]] static std::unique_ptr<SystemFile> StandardOutput(std::string& reason);
+    [[nodiscard]] static std::unique_ptr<SystemFile> StandardOutput(Phrase& reason);
     // Removes the file `path`; false if it cannot be.
     static bool Remove(const std::string& path);
 
@@ -42,11 +44,11 @@ public:
     // has no locks, the file goes unlocked.
     [[nodiscard]] bool Lock();
     // Cuts the file to nothing and writes from its start again.
-    [[nodiscard]] bool Empty(std::string& reason);
+    [[nodiscard]] bool Empty(Phrase& reason);
     // Writes all of `text`.
-    [[nodiscard]] bool Write(std::string_view text, std::string& reason);
+    [[nodiscard]] bool Write(std::string_view text, Phrase& reason);
     // Bytes read, 0 at the end, -1 for a failure.
-    [[nodiscard]] long long Read(char* buffer, std::size_t size, std::string& reason);
+    [[nodiscard]] long long Read(char* buffer, std::size_t size, Phrase& reason);
     [[nodiscard]] bool Rewind();
 
 private:

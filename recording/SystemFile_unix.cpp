@@ -25,8 +25,8 @@ SystemFile::~SystemFile() {
     if (Owned_) ::close(Fd(Native_));
 }
 
-std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write,
-                                             std::string& reason, bool* created) {
+std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write, Phrase& reason,
+                                             bool* created) {
     // Without waiting: a pipe with nobody at its other end would hold the open.
     const int flags = (write ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     int fd = -1;
@@ -42,8 +42,8 @@ std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write
         const int error = errno;
         struct stat st {};
         reason = error == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)
-                     ? "it is a pipe that no program reads"
-                     : Reason(error);
+                     ? Phrase(PACE_PHRASE("pace::SystemFile", "it is a pipe that no program reads"))
+                     : Phrase(Reason(error));
         return nullptr;
     }
     // Writes and reads wait as those of any file.
@@ -51,7 +51,7 @@ std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write
     return std::make_unique<SystemFile>(fd, true);
 }
 
-std::unique_ptr<SystemFile> SystemFile::StandardOutput(std::string& /*reason*/) {
+std::unique_ptr<SystemFile> SystemFile::StandardOutput(Phrase& /*reason*/) {
     return std::make_unique<SystemFile>(STDOUT_FILENO, false);
 }
 
@@ -74,13 +74,13 @@ bool SystemFile::Lock() {
     return ::flock(Fd(Native_), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-bool SystemFile::Empty(std::string& reason) {
+bool SystemFile::Empty(Phrase& reason) {
     if (::ftruncate(Fd(Native_), 0) == 0 && ::lseek(Fd(Native_), 0, SEEK_SET) == 0) return true;
     reason = Reason(errno);
     return false;
 }
 
-bool SystemFile::Write(std::string_view text, std::string& reason) {
+bool SystemFile::Write(std::string_view text, Phrase& reason) {
     while (!text.empty()) {
         const auto written = ::write(Fd(Native_), text.data(), text.size());
         if (written < 0) {
@@ -93,7 +93,7 @@ bool SystemFile::Write(std::string_view text, std::string& reason) {
     return true;
 }
 
-long long SystemFile::Read(char* buffer, std::size_t size, std::string& reason) {
+long long SystemFile::Read(char* buffer, std::size_t size, Phrase& reason) {
     for (;;) {
         const auto read = ::read(Fd(Native_), buffer, size);
         if (read >= 0) return read;

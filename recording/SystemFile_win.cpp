@@ -33,8 +33,8 @@ SystemFile::~SystemFile() {
     if (Owned_) CloseHandle(Handle(Native_));
 }
 
-std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write,
-                                             std::string& reason, bool* created) {
+std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write, Phrase& reason,
+                                             bool* created) {
     const std::wstring wide = Widened(path);
     const auto open = [&](DWORD disposition) {
         return CreateFileW(wide.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
@@ -58,10 +58,10 @@ std::unique_ptr<SystemFile> SystemFile::Open(const std::string& path, bool write
     return std::make_unique<SystemFile>(reinterpret_cast<Native>(handle), true);
 }
 
-std::unique_ptr<SystemFile> SystemFile::StandardOutput(std::string& reason) {
+std::unique_ptr<SystemFile> SystemFile::StandardOutput(Phrase& reason) {
     const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        reason = "there is no standard output";
+        reason = Phrase(PACE_PHRASE("pace::SystemFile", "there is no standard output"));
         return nullptr;
     }
     return std::make_unique<SystemFile>(reinterpret_cast<Native>(handle), false);
@@ -95,7 +95,7 @@ bool SystemFile::Lock() {
            GetLastError() != ERROR_LOCK_VIOLATION;
 }
 
-bool SystemFile::Empty(std::string& reason) {
+bool SystemFile::Empty(Phrase& reason) {
     LARGE_INTEGER zero{};
     if (SetFilePointerEx(Handle(Native_), zero, nullptr, FILE_BEGIN) &&
         SetEndOfFile(Handle(Native_)))
@@ -104,7 +104,7 @@ bool SystemFile::Empty(std::string& reason) {
     return false;
 }
 
-bool SystemFile::Write(std::string_view text, std::string& reason) {
+bool SystemFile::Write(std::string_view text, Phrase& reason) {
     while (!text.empty()) {
         DWORD written = 0;
         if (!WriteFile(Handle(Native_), text.data(), static_cast<DWORD>(text.size()), &written,
@@ -117,7 +117,7 @@ bool SystemFile::Write(std::string_view text, std::string& reason) {
     return true;
 }
 
-long long SystemFile::Read(char* buffer, std::size_t size, std::string& reason) {
+long long SystemFile::Read(char* buffer, std::size_t size, Phrase& reason) {
     DWORD read = 0;
     if (!ReadFile(Handle(Native_), buffer, static_cast<DWORD>(size), &read, nullptr)) {
         reason = LastReason();

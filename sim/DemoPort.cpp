@@ -28,9 +28,10 @@ DemoPort::DemoPort() : DemoPort(std::make_unique<DemoLap>()) {}
 DemoPort::~DemoPort() = default;
 
 void DemoPort::Open(const std::string& deviceName) {
-    if (Open_) throw PortError("the demo port is open already");
+    if (Open_) throw PortError(PACE_PHRASE("pace::DemoPort", "the demo port is open already"));
     if (deviceName != DemoPortName && deviceName != DeviceNameFor(DemoPortName))
-        throw PortError("no such device: " + deviceName, PortFault::Missing);
+        throw PortError({PACE_PHRASE("pace::DemoPort", "no such device: %1"), {deviceName}},
+                        PortFault::Missing);
     // Whatever the transceiver sent while the port was closed is gone.
     (void)Model_.Due(Clock_());
     Open_ = true;

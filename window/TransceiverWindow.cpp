@@ -26,6 +26,7 @@
 #include "Hint.h"
 #include "Identity.h"
 #include "LanguageMenu.h"
+#include "PhraseText.h"
 #include "PortAdvice.h"
 #include "PortReportDialog.h"
 #include "RunningSystem.h"
@@ -308,8 +309,7 @@ DiscoveryHooks TransceiverWindow::WithPortNameBox(DiscoveryHooks hooks) {
         CName->setText(QString::fromStdString(name));
     };
     hooks.ShowPassedOver = [this](const std::vector<PassedOverPort>& ports) {
-        SetHint(*CName,
-                QString::fromStdString(PassedOverText(ports, PortPermission, Discovery_.Notes())));
+        SetHint(*CName, Translated(PassedOverText(ports, PortPermission, Discovery_.Notes())));
     };
     return hooks;
 }

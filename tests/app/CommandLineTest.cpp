@@ -387,11 +387,12 @@ TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const std::string& line = run.Lines[i];
         EXPECT_EQ(line.rfind(ports[i].PortName, 0), 0u) << line;
-        EXPECT_TRUE(line.find(": can be opened") != std::string::npos ||
-                    line.find(": cannot be opened") != std::string::npos ||
-                    (ports[i].LeftAlone &&
-                     line.find(": " + LeftAloneText(*ports[i].LeftAlone, ports[i].PortName)) !=
-                         std::string::npos))
+        EXPECT_TRUE(
+            line.find(": can be opened") != std::string::npos ||
+            line.find(": cannot be opened") != std::string::npos ||
+            (ports[i].LeftAlone &&
+             line.find(": " + LeftAloneText(*ports[i].LeftAlone, ports[i].PortName).English()) !=
+                 std::string::npos))
             << line;
     }
     EXPECT_EQ(std::vector<std::string>(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LinkFakes.h"
+#include "PhraseLines.h"
 #include "PortAdvice.h"
 #include "RunningSystem.h"
 
@@ -34,7 +35,7 @@ struct ListingCase {
 class PortListingLineCases : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(PortListingLineCases, SayWhatIsKnownAndWhetherThePortOpens) {
-    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Permission), GetParam().Line);
+    EXPECT_EQ(PortListingLine(GetParam().Port, GetParam().Permission).English(), GetParam().Line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +152,7 @@ class PermissionAdvices : public ::testing::TestWithParam<AdviceCase> {};
 // Joining root's group is never advised: it would open far more than the port. Nor is joining
 // a group the user is in already: a new login gives it, or something else refuses.
 TEST_P(PermissionAdvices, NameTheGroupOfTheDeviceNode) {
-    EXPECT_EQ(PermissionAdvice(GetParam().Permission), GetParam().Advice);
+    EXPECT_EQ(PermissionAdvice(GetParam().Permission).English(), GetParam().Advice);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PassedOverHint, IsEmptyWhenNoPortWasPassedOver) {
-    EXPECT_EQ(PassedOverText({}, [](const std::string&) { return PermissionFacts{"dialout"}; }),
-              "");
+    EXPECT_EQ(
+        PassedOverText({}, [](const std::string&) { return PermissionFacts{"dialout"}; }).English(),
+        "");
 }
 
 TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
@@ -184,7 +186,8 @@ TEST(PassedOverHint, ListsEachPortWithWhyAndTheAdviceForARefusedPermission) {
                        [&](const std::string& port) {
                            asked.push_back(port);
                            return PermissionFacts{"dialout"};
-                       });
+                       })
+            .English();
     EXPECT_EQ(text,
               "Ports that could not be opened:\n"
               "ttyS0: permission denied. " +
@@ -204,7 +207,7 @@ TEST(PassedOverHint, SaysWhyEachPortIsLeftAlone) {
         {"ttyUSB1", {PortFault::Busy, "locked"}},
         {"ttyS1", {}, PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
         {"rfcomm0", {}, BluetoothLinkLeftAlone()}};
-    EXPECT_EQ(PassedOverText(ports, {}),
+    EXPECT_EQ(PassedOverText(ports, {}).English(),
               "Ports that could not be opened:\n"
               "ttyUSB1: in use by another program\n"
               "Ports not probed:\n"
@@ -219,7 +222,7 @@ TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
                                             {"ttyUSB1", {PortFault::Busy, "locked"}},
                                             {"rfcomm1", {}, BluetoothLinkLeftAlone()}};
     const std::vector<std::string> notes{"No serial port found.", "Second note."};
-    EXPECT_EQ(PassedOverText(ports, {}, notes),
+    EXPECT_EQ(PassedOverText(ports, {}, notes).English(),
               "Ports that could not be opened:\n"
               "ttyUSB1: in use by another program\n"
               "Ports not probed:\n"
@@ -229,8 +232,8 @@ TEST(PassedOverHint, ListsBluetoothLinksApartAndTheSystemsNotesLast) {
               "program with --port rfcomm1\n"
               "No serial port found.\n"
               "Second note.");
-    EXPECT_EQ(PassedOverText({}, {}, notes), "No serial port found.\nSecond note.");
-    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, BluetoothLinkLeftAlone()}}, {}),
+    EXPECT_EQ(PassedOverText({}, {}, notes).English(), "No serial port found.\nSecond note.");
+    EXPECT_EQ(PassedOverText({{"rfcomm0", {}, BluetoothLinkLeftAlone()}}, {}).English(),
               "Ports not probed:\nrfcomm0: a Bluetooth link, left alone by the search; to probe "
               "it, start the program with --port rfcomm0");
 }
@@ -246,7 +249,7 @@ TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
     list.NoteLines = {"A note of the system."};
     std::vector<std::string> tried;
     std::vector<std::string> asked;
-    const auto lines = PortListingLines(
+    const auto lines = EnglishTexts(PortListingLines(
         list,
         [](const std::string& name) {
             PortListing port;
@@ -263,7 +266,7 @@ TEST(PortListingOfAList, TriesEachPortButABluetoothLinkAndEndsWithTheNotes) {
         [&](const std::string& name) {
             asked.push_back(name);
             return PermissionFacts{"dialout", true, false};
-        });
+        }));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "ttyS0: cannot be opened, permission denied. " + NewLoginAdvice,
                          "rfcomm0: a Bluetooth link, left alone by the search; to probe it, start "
@@ -286,7 +289,7 @@ TEST(PortListingOfAList, LeavesTheSystemsPortsAloneAndSaysWhenATryWasSlow) {
         {"/dev/ttyS1", "ttyS1", PortLeftAlone{PortLeftAlone::Reason::InUse, "agetty", 812}},
         {"/dev/ttyUSB1", "ttyUSB1"}};
     std::vector<std::string> tried;
-    const auto lines =
+    const auto lines = EnglishTexts(
         PortListingLines(list, {},
                          [&](const std::string& name) -> OpenTrial {
                              tried.push_back(name);
@@ -294,7 +297,7 @@ TEST(PortListingOfAList, LeavesTheSystemsPortsAloneAndSaysWhenATryWasSlow) {
                                  return {std::nullopt, std::chrono::milliseconds(1500)};
                              return {std::nullopt, std::chrono::milliseconds(12)};
                          },
-                         {});
+                         {}));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "ttyS0: the system console, left alone by the search",
                          "ttyUSB0: can be opened (opening took 1.5 s)",

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FileText.h"
+#include "PhraseLines.h"
 #include "PortDiagnosis.h"
 
 namespace pace {
@@ -24,11 +25,11 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 TEST(WindowsNotes, SayWhatMayBeMissingOnlyWhenNoPortIsListed) {
-    EXPECT_EQ(WindowsNotes({}),
+    EXPECT_EQ(EnglishTexts(WindowsNotes({})),
               Strings{"No serial port found. If the transceiver's adapter is plugged in, its "
                       "driver may be missing: look for the adapter in Device Manager, under "
                       "\"Ports (COM & LPT)\" or \"Other devices\"."});
-    EXPECT_EQ(WindowsNotes({{"\\Device\\Serial0", "COM1"}}), Strings{});
+    EXPECT_EQ(EnglishTexts(WindowsNotes({{"\\Device\\Serial0", "COM1"}})), Strings{});
 }
 
 struct PermissionCase {
@@ -165,7 +166,8 @@ class LinuxSystemNotes : public ::testing::TestWithParam<NotesCase> {};
 TEST_P(LinuxSystemNotes, NameEachTrapFoundInTheSystemsFactsAndNoOther) {
     const FakeSystem system;
     if (GetParam().Describe) GetParam().Describe(system);
-    EXPECT_EQ(LinuxNotes(system.System(GetParam().Running), GetParam().Listed), GetParam().Notes);
+    EXPECT_EQ(EnglishTexts(LinuxNotes(system.System(GetParam().Running), GetParam().Listed)),
+              GetParam().Notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

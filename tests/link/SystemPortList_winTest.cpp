@@ -13,6 +13,7 @@
 
 #include "Discovery.h"
 #include "LinkFakes.h"
+#include "PhraseLines.h"
 #include "PortAdvice.h"
 #include "PortList.h"
 #include "SystemPortList.h"
@@ -162,12 +163,12 @@ TEST(RegistryPortList, ListsABluetoothModemAsALinkTheSearchLeavesAlone) {
               passed.end());
 
     std::vector<std::string> tried;
-    const auto lines = PortListingLines(*list, {},
-                                        [&](const std::string& name) -> OpenTrial {
-                                            tried.push_back(name);
-                                            return {};
-                                        },
-                                        {});
+    const auto lines = EnglishTexts(PortListingLines(*list, {},
+                                                     [&](const std::string& name) -> OpenTrial {
+                                                         tried.push_back(name);
+                                                         return {};
+                                                     },
+                                                     {}));
     EXPECT_EQ(std::count(tried.begin(), tried.end(), "COM77"), 0);
     EXPECT_EQ(std::count(tried.begin(), tried.end(), "COM78"), 1);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
