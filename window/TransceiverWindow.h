@@ -32,6 +32,7 @@ namespace pace {
 class Settings;
 
 class TransceiverWindow : public QWidget {
+    Q_OBJECT
 public:
     ~TransceiverWindow() override;
 
