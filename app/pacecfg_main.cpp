@@ -20,9 +20,12 @@ int main(int argc, char** argv) {
         {pace::SelfTestAction([](const std::string& file) {
             return pace::WritePrecisionReport(file, pace::SetupIdentity.Name);
         })},
-        QStringLiteral("A setup file (.pacesetup) to open in the Sent to Throttles window, as "
-                       "File > Open Setup opens one: the window opens, and a file that cannot be "
-                       "opened is said in a box there."),
+        // Translated as the command line is parsed.
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "pace::CommandLine",
+            "A setup file (.pacesetup) to open in the Sent to Throttles window, as File > Open "
+            "Setup opens one: the window opens, and a file that cannot be opened is said in a box "
+            "there.")),
         {},
         {}};
     const pace::CommandLine command = pace::ParseCommandLine(pace::ArgumentsOf(argc, argv), info);
