@@ -30,6 +30,13 @@ namespace pace {
 
 namespace {
 
+// A text of the command line in the user's language: its source is marked where it is written
+// (QT_TRANSLATE_NOOP with this context), and translated here, when the parser is built.
+QString Tr(const char* source) { return QCoreApplication::translate("pace::CommandLine", source); }
+QString Tr(const QString& source) {
+    return source.isEmpty() ? source : Tr(source.toUtf8().constData());
+}
+
 QCommandLineOption HiddenOption(const QString& name, const QString& valueName = {}) {
     QCommandLineOption option(name, QString(), valueName);
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -46,33 +53,41 @@ public:
                   QStringLiteral("?"),
 #endif
                   QStringLiteral("h"), QStringLiteral("help")},
-              QStringLiteral("Displays help on commandline options.")),
+              Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "Displays help on commandline options."))),
           // The window system's options are not listed: this is the same help.
           HelpAll_(HiddenOption(QStringLiteral("help-all"))),
           Version_(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                   QStringLiteral("Displays version information.")),
+                   Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "Displays version information."))),
           Port_(QStringLiteral("port"),
-                QStringLiteral("Probe only the serial port <name> instead of every port the "
-                               "system lists. Repeat it for more ports; they are probed in the "
-                               "order given."),
-                QStringLiteral("name")),
+                //: <name> is the option's value, as "name" is translated.
+                Tr(QT_TRANSLATE_NOOP("pace::CommandLine",
+                                     "Probe only the serial port <name> instead of every port "
+                                     "the system lists. Repeat it for more ports; they are "
+                                     "probed in the order given.")),
+                //: The value of --port in the help: <name>.
+                Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "name"))),
           ListPorts_(QStringLiteral("list-ports"),
-                     QStringLiteral("List the serial ports that would be probed (those "
-                                    "given with --port, or else every port the system lists), "
-                                    "in that order, and whether each can be opened now, with "
-                                    "what keeps a serial device from being found; then exit. "
-                                    "Nothing is written to any port.")),
+                     Tr(QT_TRANSLATE_NOOP(
+                         "pace::CommandLine",
+                         "List the serial ports that would be probed (those given with --port, or "
+                         "else every port the system lists), in that order, and whether each can "
+                         "be opened now, with what keeps a serial device from being found; then "
+                         "exit. Nothing is written to any port."))),
           Demo_(QStringLiteral("demo"),
-                QStringLiteral("Try the program without a transceiver: probe only a simulated "
-                               "transceiver inside the program; no serial port is opened.")),
+                Tr(QT_TRANSLATE_NOOP("pace::CommandLine",
+                                     "Try the program without a transceiver: probe only a "
+                                     "simulated transceiver inside the program; no serial port "
+                                     "is opened."))),
           Trace_(QStringLiteral("trace"),
-                 QStringLiteral("Write every byte string sent and every frame received, and each "
-                                "step of the search, to <file> as text lines (- for standard "
-                                "error)."),
-                 QStringLiteral("file")) {
+                 //: <file> is the option's value, as "file" is translated.
+                 Tr(QT_TRANSLATE_NOOP("pace::CommandLine",
+                                      "Write every byte string sent and every frame received, and "
+                                      "each step of the search, to <file> as text lines (- for "
+                                      "standard error).")),
+                 Tr(FileValueName)) {
         // Qt's own options are single-dash words (-platform, -style).
         Parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        Parser_.setApplicationDescription(QString::fromUtf8(info.Identity.Description));
+        Parser_.setApplicationDescription(Tr(info.Identity.Description));
         Add(Help_);
         Add(HelpAll_);
         Add(Version_);
@@ -81,14 +96,16 @@ public:
         Add(Demo_);
         Add(Trace_);
         for (const ProgramOption& own : info.Options) {
-            Own_.emplace_back(own.Name, own.Description, own.ValueName);
+            Own_.emplace_back(own.Name, Tr(own.Description), Tr(own.ValueName));
             Add(Own_.back());
         }
         if (!info.FileArgumentHelp.isEmpty())
-            Parser_.addPositionalArgument(QStringLiteral("file"), info.FileArgumentHelp,
-                                          QStringLiteral("[file]"));
+            Parser_.addPositionalArgument(
+                Tr(FileValueName), Tr(info.FileArgumentHelp),
+                //: How the help shows the file that may be named without an option.
+                Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "[file]")));
         for (const ProgramAction& action : info.Actions) {
-            QCommandLineOption option(action.Name, action.Description, action.ValueName);
+            QCommandLineOption option(action.Name, Tr(action.Description), Tr(action.ValueName));
             if (action.Hidden) option.setFlags(QCommandLineOption::HiddenFromHelp);
             Add(option);
             Actions_.push_back(option);
@@ -317,18 +334,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     if (!p.parse(parser.WithValuesBeforeTheEnd(arguments))) return refuse(p.errorText());
     if (parser.HelpSet()) {
         // The parser names the program after the application object's file, or without one
-        // "<executable_name>": the program's own name stands there.
+        // "<executable_name>", on its first line (its words in the user's language): the
+        // program's own name stands there.
         QString help = p.helpText();
-        const QString usage = QStringLiteral("Usage: ");
-        const qsizetype named = help.indexOf(QLatin1Char(' '), usage.size());
-        if (help.startsWith(usage) && named > usage.size())
-            help.replace(usage.size(), named - usage.size(), QString::fromUtf8(info.Identity.Name));
-        help += QStringLiteral(
-                    "\nExit status:\n"
-                    "  %1  The window was closed, or the text asked for was printed.\n"
-                    "  %2  The window cannot be shown here: no display is named, or its X server\n"
-                    "     does not answer.\n"
-                    "  %3  The command line, or a file one of its options names, is refused.\n")
+        const QString shown =
+            QCoreApplication::instance() != nullptr && !QCoreApplication::arguments().isEmpty()
+                ? QCoreApplication::arguments().constFirst()
+                : QStringLiteral("<executable_name>");
+        const qsizetype at = help.indexOf(shown);
+        if (!shown.isEmpty() && at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+            help.replace(at, shown.size(), QString::fromUtf8(info.Identity.Name));
+        //: The end of --help: lines of at most 79 characters; %1 to %3 the statuses.
+        help += Tr(QT_TRANSLATE_NOOP(
+                       "pace::CommandLine",
+                       "\nExit status:\n"
+                       "  %1  The window was closed, or the text asked for was printed.\n"
+                       "  %2  The window cannot be shown here: no display is named, or its X "
+                       "server\n"
+                       "     does not answer.\n"
+                       "  %3  The command line, or a file one of its options names, is refused.\n"))
                     .arg(Code(ExitStatus::Success))
                     .arg(Code(ExitStatus::Failure))
                     .arg(Code(ExitStatus::Refused));
@@ -336,7 +360,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     }
     if (parser.VersionSet()) return Exit{ExitStatus::Success, VersionText(info)};
     if (const QString twice = parser.GivenTwice(); !twice.isEmpty())
-        return refuse(QStringLiteral("%1 is given more than once; give it once").arg(twice));
+        return refuse(
+            Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "%1 is given more than once; give it once"))
+                .arg(twice));
     if (const auto action = parser.ActionSet()) {
         Exit done = info.Actions[*action].Run(parser.ActionValue(*action));
         done.WorkDone = true;
@@ -346,13 +372,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     std::optional<QString> openFile;
     if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty()) openFile = named.takeFirst();
     if (!named.isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(named.constFirst()));
+        return refuse(Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "unexpected argument '%1'"))
+                          .arg(named.constFirst()));
     if (openFile && openFile->isEmpty())
-        return refuse(QStringLiteral("the file to open has an empty name"));
+        return refuse(
+            Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "the file to open has an empty name")));
     CommandLineOptions options{parser.Ports(), parser.DemoSet(), parser.Trace(),
                                openFile.value_or(QString()).toStdString(), parser.OwnFiles()};
     for (const auto& port : options.Ports)
-        if (port.empty()) return refuse(QStringLiteral("--port needs the name of a port"));
+        if (port.empty())
+            return refuse(
+                Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "--port needs the name of a port")));
     // A file the simulated transceiver plays takes the place of the ports, as --demo does.
     bool probesNoPort = options.Demo;
     for (const ProgramOption& own : info.Options)
@@ -360,16 +390,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
             probesNoPort = true;
     if (parser.ListPortsSet()) {
         if (probesNoPort)
-            return refuse(
-                QStringLiteral("--list-ports lists the serial ports that would be "
-                               "probed; --demo and --replay probe none, so they cannot "
-                               "be given with it"));
+            return refuse(Tr(QT_TRANSLATE_NOOP(
+                "pace::CommandLine",
+                "--list-ports lists the serial ports that would be probed; --demo and --replay "
+                "probe none, so they cannot be given with it")));
         return ListPorts(options);
     }
     if (probesNoPort && !options.Ports.empty())
-        return refuse(
-            QStringLiteral("--demo and --replay probe no serial port; they cannot be "
-                           "given with --port"));
+        return refuse(Tr(QT_TRANSLATE_NOOP(
+            "pace::CommandLine",
+            "--demo and --replay probe no serial port; they cannot be given with --port")));
     if (info.Rules) {
         if (const auto broken =
                 info.Rules(options, [&parser](const QString& name) { return parser.Given(name); }))
@@ -377,10 +407,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
     }
     // An option given with an empty name.
     if (parser.TraceSet() && options.TraceFile.empty())
-        return refuse(QStringLiteral("--trace needs a file name, or - for standard error"));
+        return refuse(Tr(QT_TRANSLATE_NOOP("pace::CommandLine",
+                                           "--trace needs a file name, or - for standard error")));
     for (const ProgramOption& own : info.Options)
         if (parser.Given(own.Name) && options.File(own.Name.toStdString()).empty())
-            return refuse(own.NeedsText);
+            return refuse(Tr(own.NeedsText));
     // One file in two roles would be emptied or overwritten by the other (a picture written
     // over the recording it draws, too).
     struct Role {
@@ -396,9 +427,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         for (std::size_t j = i + 1; j < files.size(); ++j)
             if (!files[i].File.empty() && !files[j].File.empty() && files[i].File != "-" &&
                 files[j].File != "-" && SameFile(files[i].File, files[j].File))
-                return refuse(QStringLiteral("%1 and %2 name the same file %3; give each its own")
-                                  .arg(files[i].Option, files[j].Option,
-                                       QString::fromStdString(QuotedFileName(files[j].File))));
+                //: %1 and %2 two options, %3 the file.
+                return refuse(
+                    Tr(QT_TRANSLATE_NOOP("pace::CommandLine",
+                                         "%1 and %2 name the same file %3; give each its own"))
+                        .arg(files[i].Option, files[j].Option,
+                             QString::fromStdString(QuotedFileName(files[j].File))));
     return options;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,19 @@
 #include "PortList.h"
 
 namespace pace {
+
+// The value name of the options that name a file, and of the file named without an option.
+inline constexpr char FileValueName[] = QT_TRANSLATE_NOOP("pace::CommandLine", "file");
+// The programs' descriptions (ProgramIdentity::Description), marked for translation: --help
+// shows each translated.
+inline constexpr const char* DescriptionSources[] = {
+    QT_TRANSLATE_NOOP("pace::CommandLine",
+                      "Sends a throttle its car ID and PIN, its driver name and its throttle "
+                      "curves, through the transceiver that it finds among the serial ports."),
+    QT_TRANSLATE_NOOP("pace::CommandLine",
+                      "Polls one car through the transceiver that it finds among the serial "
+                      "ports, and shows the throttle's live telemetry."),
+};
 
 // How a program ends.
 enum class ExitStatus : int {
@@ -46,6 +60,9 @@ struct Exit {
 
 // An option that only one program has and that ends it: `Run` does the work with the option's
 // value and says how the program ends.
+// The texts of the options (ValueName, Description, NeedsText, FileArgumentHelp) are English
+// sources marked with QT_TRANSLATE_NOOP("pace::CommandLine", ...), translated when the command
+// line is parsed.
 struct ProgramAction {
     QString Name;       // without the dashes
     QString ValueName;  // shown in the help as <ValueName>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
 #include <cstdlib>
 
 #if !defined(_WIN32) && !defined(__APPLE__)
@@ -8,6 +11,14 @@
 #endif
 
 namespace pace {
+
+namespace {
+
+std::string Tr(const char* source) {
+    return QCoreApplication::translate("pace::Display", source).toStdString();
+}
+
+}  // namespace
 
 std::string MissingDisplay(std::string_view platforms, std::string_view display,
                            std::string_view waylandDisplay, const XServerCheck& reach) {
@@ -29,9 +40,10 @@ std::string MissingDisplay(std::string_view platforms, std::string_view display,
     const bool viaWayland = wayland && !waylandDisplay.empty();
     if (x11 && !display.empty() && !viaWayland && reach) return reach(display);
     if ((x11 && !display.empty()) || viaWayland) return {};
-    if (x11 && wayland) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    if (x11) return "DISPLAY is not set";
-    if (wayland) return "WAYLAND_DISPLAY is not set";
+    if (x11 && wayland)
+        return Tr(QT_TRANSLATE_NOOP("pace::Display", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    if (x11) return Tr(QT_TRANSLATE_NOOP("pace::Display", "DISPLAY is not set"));
+    if (wayland) return Tr(QT_TRANSLATE_NOOP("pace::Display", "WAYLAND_DISPLAY is not set"));
     return {};
 }
 
@@ -46,7 +58,9 @@ std::string ReachXServer(std::string_view display) {
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (!failed) return {};
-    return "the X display '" + name + "' cannot be reached";
+    return QCoreApplication::translate("pace::Display", "the X display '%1' cannot be reached")
+        .arg(QString::fromStdString(name))
+        .toStdString();
 #endif
 }
 
@@ -75,8 +89,11 @@ std::optional<Exit> DisplayRefusal(const ProgramInfo& info, int argc, char** arg
         MissingDisplay(platforms, display, variable("WAYLAND_DISPLAY"), ReachXServer);
     if (missing.empty()) return std::nullopt;
     return Exit{ExitStatus::Failure,
-                QStringLiteral("%1: no display was found to show the window on: %2. (--help, "
-                               "--version and --list-ports need no display.)\n")
+                //: %1 the program, %2 what is missing.
+                QCoreApplication::translate("pace::Display",
+                                            "%1: no display was found to show the window on: "
+                                            "%2. (--help, --version and --list-ports need no "
+                                            "display.)\n")
                     .arg(QString::fromUtf8(info.Identity.Name), QString::fromStdString(missing))};
 #endif
 }

@@ -30,7 +30,7 @@ int PlotRecording(int& argc, char** argv, const ProgramInfo& info,
         if (!picture.isEmpty()) CheckPictureName(picture);
         plot = ReadPlot(file);
     } catch (const std::exception& e) {
-        return RefuseToStart(info, e.what());
+        return RefuseToStart(info, e);
     }
     // What was left out at the end is said as --replay says it.
     if (!plot->LeftOut().empty())
@@ -59,7 +59,7 @@ int PlotRecording(int& argc, char** argv, const ProgramInfo& info,
         try {
             ExportPicture(window, picture);
         } catch (const std::exception& e) {
-            return RefuseToStart(info, e.what());
+            return RefuseToStart(info, e);
         }
         return Code(ExitStatus::Success);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramSeams.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -71,7 +72,9 @@ ProgramSeams SeamsFor(const CommandLineOptions& options, std::unique_ptr<Telemet
 
 std::vector<std::string> PortReportFor(const std::function<std::unique_ptr<PortList>()>& makeList) {
     std::vector<std::string> lines = PortReportLines(*makeList());
-    if (lines.empty()) lines.emplace_back("No serial port found.");
+    if (lines.empty())
+        lines.push_back(QCoreApplication::translate("pace::ProgramSeams", "No serial port found.")
+                            .toStdString());
     return lines;
 }
 

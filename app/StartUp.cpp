@@ -16,8 +16,7 @@
 
 namespace pace {
 
-CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info,
-                            const std::function<ProgramInfo()>& makeInfo) {
+CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info) {
     const QStringList arguments = ArgumentsOf(argc, argv);
     CommandLine command = ParseCommandLine(arguments, info);
     const auto* const exit = std::get_if<Exit>(&command);
@@ -29,7 +28,7 @@ CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info,
     char* program[] = {argv[0], nullptr};
     const QCoreApplication application(count, program);
     language.Install();
-    return ParseCommandLine(arguments, makeInfo());
+    return ParseCommandLine(arguments, info);
 }
 
 int StartProgram(int& argc, char** argv, const ProgramInfo& info, const CommandLineOptions& options,

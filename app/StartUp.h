@@ -17,11 +17,10 @@ namespace pace {
 // Parses the program's command line (ParseCommandLine) with `info`. Where it ends the program
 // with a text (--help, --version, a refusal) and the program speaks another language than
 // English, parses it again inside a short-lived core application with the language's
-// translators installed and the program's texts made anew by `makeInfo`, so that the text is
-// in that language; the work of --list-ports or an action is never done twice. A command line
-// that goes on to the window is parsed once, without an application object.
-[[nodiscard]] CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info,
-                                          const std::function<ProgramInfo()>& makeInfo);
+// translators installed (the parser translates the program's texts as it is made), so that the
+// text is in that language; the work of --list-ports or an action is never done twice. A command
+// line that goes on to the window is parsed once, without an application object.
+[[nodiscard]] CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info);
 
 // Starts the program and gives its exit code. `openFiles` (when given) opens the files of the
 // program's own options, after the trace file, and throws std::runtime_error naming a file that

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "FileName.h"
+#include "Phrase.h"
+#include "PhraseText.h"
 
 namespace pace {
 
@@ -41,6 +43,10 @@ int RefuseToStart(const ProgramInfo& info, const std::string& message) {
     return Finish(Refusal(info, QString::fromStdString(message)));
 }
 
+int RefuseToStart(const ProgramInfo& info, const std::exception& e) {
+    return Finish(Refusal(info, TranslatedWhat(e)));
+}
+
 std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
     if (name.empty()) return nullptr;
     auto file = std::make_unique<QFile>();
@@ -48,8 +54,9 @@ std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
     const auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     if (name == "-") {
         if (!file->open(stderr, mode))
-            throw std::runtime_error("cannot write the trace to standard error: " +
-                                     file->errorString().toStdString());
+            throw PhraseError(Phrase(
+                PACE_PHRASE("pace::TraceFile", "cannot write the trace to standard error: %1"),
+                {file->errorString().toStdString()}));
         return file;
     }
     const QString fileName = QString::fromStdString(name);
@@ -58,8 +65,10 @@ std::unique_ptr<QIODevice> OpenTraceFile(const std::string& name) {
     // There already: replaced (or a device, written to).
     file->setFileName(fileName);
     if (!file->open(mode | QIODevice::Truncate))
-        throw std::runtime_error("cannot create the trace file " + QuotedFileName(name) + ": " +
-                                 file->errorString().toStdString());
+        //: %1 the file, %2 the system's reason.
+        throw PhraseError(
+            Phrase(PACE_PHRASE("pace::TraceFile", "cannot create the trace file %1: %2"),
+                   {QuotedFileName(name), file->errorString().toStdString()}));
     return file;
 }
 

@@ -14,22 +14,21 @@
 #include "TSetupMain.h"
 
 int main(int argc, char** argv) {
-    // Made again in the user's language where the command line ends the program.
-    const auto makeInfo = [] {
-        return pace::ProgramInfo{
-            pace::SetupIdentity,
-            {},
-            {pace::SelfTestAction([](const std::string& file) {
-                return pace::WritePrecisionReport(file, pace::SetupIdentity.Name);
-            })},
-            QStringLiteral("A setup file (.pacesetup) to open in the Sent to Throttles window, as "
-                           "File > Open Setup opens one: the window opens, and a file that cannot "
-                           "be opened is said in a box there."),
-            {},
-            {}};
-    };
-    const pace::ProgramInfo info = makeInfo();
-    const pace::CommandLine command = pace::ParseInLanguage(argc, argv, info, makeInfo);
+    const pace::ProgramInfo info{
+        pace::SetupIdentity,
+        {},
+        {pace::SelfTestAction([](const std::string& file) {
+            return pace::WritePrecisionReport(file, pace::SetupIdentity.Name);
+        })},
+        // Translated as the command line is parsed.
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "pace::CommandLine",
+            "A setup file (.pacesetup) to open in the Sent to Throttles window, as File > Open "
+            "Setup opens one: the window opens, and a file that cannot be opened is said in a box "
+            "there.")),
+        {},
+        {}};
+    const pace::CommandLine command = pace::ParseInLanguage(argc, argv, info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);
     return pace::StartProgram(

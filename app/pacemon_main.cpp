@@ -20,14 +20,11 @@
 #include "TTMain.h"
 
 int main(int argc, char** argv) {
-    // Made again in the user's language where the command line ends the program.
-    const auto makeInfo = [] {
-        return pace::MonitorProgramInfo({pace::SelfTestAction([](const std::string& file) {
+    const pace::ProgramInfo info =
+        pace::MonitorProgramInfo({pace::SelfTestAction([](const std::string& file) {
             return pace::WritePrecisionReport(file, pace::MonitorIdentity.Name);
         })});
-    };
-    const pace::ProgramInfo info = makeInfo();
-    const pace::CommandLine command = pace::ParseInLanguage(argc, argv, info, makeInfo);
+    const pace::CommandLine command = pace::ParseInLanguage(argc, argv, info);
     if (const auto* exit = std::get_if<pace::Exit>(&command)) return pace::Finish(*exit);
     const auto& options = std::get<pace::CommandLineOptions>(command);
     const std::string recordFile = options.File(pace::RecordOption);

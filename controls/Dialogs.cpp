@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +19,9 @@ QString StandardErrorText(const QString& message) {
 
 QString FolderPickerTitle(const QString& caption, const QString& current) {
     if (current.isEmpty()) return caption;
-    return QStringLiteral("%1 (now %2)").arg(caption, QDir::toNativeSeparators(current));
+    //: A folder picker's title: %1 what it asks for, %2 the folder chosen now.
+    return QCoreApplication::translate("pace::Dialogs", "%1 (now %2)")
+        .arg(caption, QDir::toNativeSeparators(current));
 }
 
 QString FolderPickerStart(const QString& current) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "PhraseText.h"
+
 class QWidget;
 
 namespace pace {
@@ -107,13 +109,14 @@ private:
     bool Ending_ = false;
 };
 
-// Runs an operation; an error it raises ends it and is shown in the standard error box.
+// Runs an operation; an error it raises ends it and is shown in the standard error box, in the
+// user's language.
 template <class Operation>
 void Guarded(Dialogs& dialogs, Operation&& operation) {
     try {
         std::forward<Operation>(operation)();
     } catch (const std::exception& e) {
-        dialogs.StandardError(QString::fromUtf8(e.what()));
+        dialogs.StandardError(TranslatedWhat(e));
     }
 }
 

@@ -14,11 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "PhraseText.h"
+
 class QThread;
 
 namespace pace {
 
-// What a read gave: its value, or why it failed (the message of the error it threw).
+// What a read gave: its value, or why it failed (the message of the error it threw, in the
+// user's language).
 template <class T>
 struct ReadOutcome {
     std::optional<T> Value;
@@ -48,7 +51,7 @@ public:
                 try {
                     outcome->Value.emplace(read());
                 } catch (const std::exception& e) {
-                    outcome->Why = e.what();
+                    outcome->Why = TranslatedWhat(e).toStdString();
                 }
             },
             [done = std::move(done), outcome]() mutable { done(std::move(*outcome)); });

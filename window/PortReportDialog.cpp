@@ -25,20 +25,20 @@ QString Joined(const std::vector<std::string>& lines) {
 PortReportDialog::PortReportDialog(Report report, QWidget* parent)
     : QDialog(parent), Report_(std::move(report)) {
     setObjectName(QStringLiteral("PortReport"));
-    setWindowTitle(QStringLiteral("Port Report"));
+    setWindowTitle(tr("Port Report"));
     auto* const layout = new QVBoxLayout(this);
     Lines = new QPlainTextEdit(this);
     Lines->setReadOnly(true);
     Lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
     Lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Lines->setAccessibleName(QStringLiteral("Port report"));
+    Lines->setAccessibleName(tr("Port report"));
     Lines->setMinimumSize(640, 320);
     layout->addWidget(Lines);
 
     auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    CopyButton = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
-    RefreshButton = buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ActionRole);
+    CopyButton = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    RefreshButton = buttons->addButton(tr("&Refresh"), QDialogButtonBox::ActionRole);
     connect(CopyButton, &QPushButton::clicked, this, &PortReportDialog::Copy);
     connect(RefreshButton, &QPushButton::clicked, this, &PortReportDialog::Refresh);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -49,13 +49,14 @@ PortReportDialog::PortReportDialog(Report report, QWidget* parent)
 
 void PortReportDialog::Refresh() {
     if (Looking()) return;
-    Lines->setPlainText(QString::fromUtf8(LookingText));
+    Lines->setPlainText(tr(LookingText));
     RefreshButton->setEnabled(false);
     CopyButton->setEnabled(false);
     Reads_.Start(Report_, [this](ReadOutcome<std::vector<std::string>> lines) {
-        Finished(lines.Value ? Joined(*lines.Value)
-                             : QStringLiteral("The serial ports could not be listed: ") +
-                                   QString::fromUtf8(lines.Why));
+        Finished(
+            lines.Value
+                ? Joined(*lines.Value)
+                : tr("The serial ports could not be listed: %1").arg(QString::fromUtf8(lines.Why)));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class QPushButton;
 namespace pace {
 
 class PortReportDialog : public QDialog {
+    Q_OBJECT
 public:
     using Report = std::function<std::vector<std::string>()>;
 
@@ -36,7 +38,9 @@ public:
     // What the dialog shows.
     [[nodiscard]] QString Text() const;
 
-    static constexpr char LookingText[] = "Looking at the serial ports\u2026";
+    // What the dialog shows while the report is made, before it is translated.
+    static constexpr char LookingText[] =
+        QT_TRANSLATE_NOOP("pace::PortReportDialog", "Looking at the serial ports\u2026");
 
     QPlainTextEdit* Lines = nullptr;
     QPushButton* CopyButton = nullptr;

@@ -88,7 +88,7 @@ TransceiverWindow::TransceiverWindow(const WindowSeams& seams, DiscoverySettings
     layout->setSpacing(0);
     MenuBar_ = new QMenuBar(this);
     MenuBar_->setObjectName(QStringLiteral("MenuBar"));
-    MenuBar_->setAccessibleName(QStringLiteral("Menu bar"));
+    MenuBar_->setAccessibleName(tr("Menu bar"));
     // The desktop's menu font, not the designed area's.
     MenuBar_->setFont(QApplication::font(MenuBar_));
     layout->setMenuBar(MenuBar_);
@@ -96,9 +96,9 @@ TransceiverWindow::TransceiverWindow(const WindowSeams& seams, DiscoverySettings
     DesignedArea_->setObjectName(QStringLiteral("DesignedArea"));
     layout->addWidget(DesignedArea_, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    TransceiverMenu_ = MenuBar_->addMenu(QStringLiteral("&Transceiver"));
+    TransceiverMenu_ = MenuBar_->addMenu(tr("&Transceiver"));
     TransceiverMenu_->setObjectName(QStringLiteral("TransceiverMenu"));
-    HelpMenu_ = MenuBar_->addMenu(QStringLiteral("&Help"));
+    HelpMenu_ = MenuBar_->addMenu(tr("&Help"));
     HelpMenu_->setObjectName(QStringLiteral("HelpMenu"));
     BuildSharedMenus();
 
@@ -117,31 +117,30 @@ void TransceiverWindow::BuildSharedMenus() {
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    SearchSerialPorts =
-        add(TransceiverMenu_, "SearchSerialPorts", QStringLiteral("&Search Serial Ports"));
+    SearchSerialPorts = add(TransceiverMenu_, "SearchSerialPorts", tr("&Search Serial Ports"));
     SearchSerialPorts->setCheckable(true);
     SearchSerialPorts->setChecked(true);
     connect(SearchSerialPorts, &QAction::triggered, this, [this] { SwitchTransceiver(false); });
-    DemoTransceiver = add(TransceiverMenu_, "DemoTransceiver", QStringLiteral("&Demo Transceiver"));
+    DemoTransceiver = add(TransceiverMenu_, "DemoTransceiver", tr("&Demo Transceiver"));
     DemoTransceiver->setCheckable(true);
     connect(DemoTransceiver, &QAction::triggered, this, [this] { DemoTransceiverClick(); });
     TransceiverMenu_->addSeparator();
-    PortReport = add(TransceiverMenu_, "PortReport", QStringLiteral("&Port Report\u2026"));
+    PortReport = add(TransceiverMenu_, "PortReport", tr("&Port Report\u2026"));
     connect(PortReport, &QAction::triggered, this, &TransceiverWindow::ShowPortReport);
     TransceiverMenu_->addSeparator();
-    TraceToFile = add(TransceiverMenu_, "TraceToFile", QStringLiteral("&Trace to File\u2026"));
+    TraceToFile = add(TransceiverMenu_, "TraceToFile", tr("&Trace to File\u2026"));
     connect(TraceToFile, &QAction::triggered, this, &TransceiverWindow::TraceToFileClick);
-    StopTrace = add(TransceiverMenu_, "StopTrace", QStringLiteral("St&op Trace"));
+    StopTrace = add(TransceiverMenu_, "StopTrace", tr("St&op Trace"));
     connect(StopTrace, &QAction::triggered, this, &TransceiverWindow::StopTraceClick);
 
-    UserGuide = add(HelpMenu_, "UserGuide", QStringLiteral("&User Guide"));
+    UserGuide = add(HelpMenu_, "UserGuide", tr("&User Guide"));
     UserGuide->setShortcut(QKeySequence::HelpContents);
     UserGuide->setShortcutContext(Qt::WindowShortcut);
     connect(UserGuide, &QAction::triggered, this, &TransceiverWindow::ShowUserGuide);
     Languages_ = new LanguageMenu(Dialogs_, HelpMenu_);
     HelpMenu_->addMenu(Languages_);
     HelpMenu_->addSeparator();
-    About = add(HelpMenu_, "About", QStringLiteral("&About"));
+    About = add(HelpMenu_, "About", tr("&About"));
     About->setMenuRole(QAction::AboutRole);
     connect(About, &QAction::triggered, this, &TransceiverWindow::ShowAbout);
     UpdateTransceiverMenu();
@@ -196,10 +195,11 @@ void TransceiverWindow::TraceToFileClick() {
     // In the folder of the trace used last, at first the user's Documents, under the program's
     // name.
     const QString name = Dialogs_.SaveFileName(
-        QStringLiteral("Trace to File"),
+        tr("Trace to File"),
         QDir(ChooserStart(TraceFolder_, QStandardPaths::DocumentsLocation))
             .filePath(QCoreApplication::applicationName() + QStringLiteral("-trace.txt")),
-        QStringLiteral("Trace files (*.txt *.log);;All files (*)"), QString());
+        //: A file dialog's filter: the patterns in parentheses stay as they are.
+        tr("Trace files (*.txt *.log);;All files (*)"), QString());
     if (name.isEmpty()) return;
     TraceFolder_ = QFileInfo(name).absolutePath();
     Guarded(Dialogs_, [&] { Services_->StartTrace(name); });
@@ -213,7 +213,7 @@ void TransceiverWindow::StopTraceClick() {
 }
 
 void TransceiverWindow::ShowUserGuide() {
-    const QString caption = QString::fromLatin1(UserGuideCaption);
+    const QString caption = UserGuideWindow::tr(UserGuideCaption);
     if (UserGuide_) {
         UserGuide_->show();
         UserGuide_->raise();
@@ -223,7 +223,8 @@ void TransceiverWindow::ShowUserGuide() {
     for (const QString& place : UserGuidePlaces) {
         if (!QFileInfo(place).isFile()) continue;
         if (QFile file(place); !file.open(QIODevice::ReadOnly)) {
-            Dialogs_.Message(QStringLiteral("The User Guide could not be opened: %1: %2")
+            //: %1 the file, %2 the system's reason.
+            Dialogs_.Message(tr("The User Guide could not be opened: %1: %2")
                                  .arg(QDir::toNativeSeparators(place), file.errorString()),
                              caption);
             return;
@@ -239,17 +240,19 @@ void TransceiverWindow::ShowUserGuide() {
     }
     QStringList places;
     for (const QString& place : UserGuidePlaces) places << QDir::toNativeSeparators(place);
-    Dialogs_.Message(QStringLiteral("The User Guide was not found. It was looked for in:\n") +
-                         places.join(u'\n'),
-                     caption);
+    //: %1: the places looked in, one a line.
+    Dialogs_.Message(
+        tr("The User Guide was not found. It was looked for in:\n%1").arg(places.join(u'\n')),
+        caption);
 }
 
 void TransceiverWindow::ShowAbout() {
-    Dialogs_.About(QStringLiteral("<p><b>%1</b></p><p>Version %2</p>"
-                                  "<p>Licence: GPL-3.0-or-later</p><p>Qt %3</p>")
+    //: The About box, rich text: %1 the program's caption, %2 its version, %3 Qt's version.
+    Dialogs_.About(tr("<p><b>%1</b></p><p>Version %2</p>"
+                      "<p>Licence: GPL-3.0-or-later</p><p>Qt %3</p>")
                        .arg(windowTitle().toHtmlEscaped(), QString::fromUtf8(PackageVersion),
                             QString::fromLatin1(qVersion())),
-                   QStringLiteral("About"));
+                   tr("About"));
 }
 
 void TransceiverWindow::RememberPlaceIn(Settings& settings, const QString& name) {
@@ -288,7 +291,7 @@ QMenu* TransceiverWindow::AddProgramMenu(const QString& title) {
 }
 
 QAction* TransceiverWindow::AddQuit(QMenu* menu) {
-    QAction* const quit = menu->addAction(QStringLiteral("&Quit"));
+    QAction* const quit = menu->addAction(tr("&Quit"));
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);

@@ -33,6 +33,7 @@ class LanguageMenu;
 class Settings;
 
 class TransceiverWindow : public QWidget {
+    Q_OBJECT
 public:
     ~TransceiverWindow() override;
 

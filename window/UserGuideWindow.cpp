@@ -13,13 +13,14 @@ namespace pace {
 
 UserGuideWindow::UserGuideWindow(const QString& path, QWidget* parent)
     : QWidget(parent, Qt::Window) {
-    setWindowTitle(QString::fromLatin1(UserGuideCaption));
-    setAccessibleName(QString::fromLatin1(UserGuideCaption));
+    const QString caption = tr(UserGuideCaption);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
     Text = new QTextBrowser(this);
     Text->setOpenExternalLinks(true);
-    Text->setAccessibleName(QString::fromLatin1(UserGuideCaption));
+    Text->setAccessibleName(caption);
     Text->setSource(QUrl::fromLocalFile(path));
-    Close = new QPushButton(QStringLiteral("Close"), this);
+    Close = new QPushButton(tr("Close"), this);
     Close->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout();

@@ -6,13 +6,15 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 
 class QPushButton;
 class QTextBrowser;
 
 namespace pace {
 
-inline constexpr char UserGuideCaption[] = "User Guide";
+// The window's caption (the source of its translation in the context pace::UserGuideWindow).
+inline constexpr char UserGuideCaption[] = QT_TRANSLATE_NOOP("pace::UserGuideWindow", "User Guide");
 
 class UserGuideWindow : public QWidget {
     Q_OBJECT

@@ -14,7 +14,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "FrameCodec.h"
 #include "HeldPort.h"
 #include "Identity.h"
+#include "MarkingTranslator.h"
 #include "MonitorCommandLine.h"
 #include "PortList.h"
 #include "ProgramRun.h"
@@ -241,6 +245,56 @@ TEST(CommandLine, AnswersTheHelpAndTheVersion) {
         EXPECT_EQ(VersionText(program.Info).toStdString().rfind(std::string(program.Name) + " ", 0),
                   0u);
     }
+}
+
+// Under a translator the help and the refusals speak the user's language: the programs' and the
+// options' descriptions, the value names, the exit statuses, the refusals; the parser's own words
+// too, with the program's name still standing in the usage line.
+TEST(CommandLine, TheHelpAndTheRefusalsGoThroughTheTranslator) {
+    const MarkingTranslator translator(
+        {QStringLiteral("pace::CommandLine"), QStringLiteral("QCommandLineParser")});
+    const auto marked = [](const char* text) {
+        return MarkingTranslator::Marked(QString::fromUtf8(text)).toStdString();
+    };
+    for (const auto& program : DescribedPrograms()) {
+        SCOPED_TRACE(program.Name);
+        const auto parsed = Parse(program.Info, {"--help"});
+        const auto* help = std::get_if<Exit>(&parsed);
+        ASSERT_NE(help, nullptr);
+        const std::string all = help->Text.toStdString();
+        const QString usage = MarkingTranslator::Marked(QStringLiteral("Usage: %1"))
+                                  .arg(QString::fromUtf8(program.Name) + u' ' +
+                                       MarkingTranslator::Marked(QStringLiteral("[options]")));
+        EXPECT_EQ(all.rfind(usage.toStdString() + "\n", 0), 0u) << all;
+        for (const char* part :
+             {program.Info.Identity.Description, "Displays version information.", "name"})
+            EXPECT_NE(all.find(marked(part)), std::string::npos) << part << " in " << all;
+        QString statuses = MarkingTranslator::Marked(QStringLiteral("\nExit status:\n  0  "));
+        statuses.chop(1);
+        EXPECT_NE(all.find(statuses.toStdString()), std::string::npos) << all;
+        EXPECT_TRUE(Exits(
+            Parse(program.Info, {"--port", ""}), ExitStatus::Refused,
+            std::string(program.Name) + ": " + marked("--port needs the name of a port") + "\n"));
+        // The description is one that the catalogues hold.
+        EXPECT_TRUE(std::any_of(
+            std::begin(DescriptionSources), std::end(DescriptionSources), [&](const char* source) {
+                return std::string_view(source) == program.Info.Identity.Description;
+            }));
+    }
+    const ProgramInfo monitor = DescribedPrograms().back().Info;
+    const std::string help = std::get<Exit>(Parse(monitor, {"--help"})).Text.toStdString();
+    EXPECT_NE(help.find("--record <" + marked("file") + ">"), std::string::npos) << help;
+    const struct {
+        std::vector<std::string> Args;
+        const char* Message;
+    } refusals[] = {
+        {{"--record", ""}, "--record needs a file name, or - for standard output"},
+        {{"--export", "a.png"}, "--export needs --plot FILE"},
+        {{"--plot", ""}, "--plot needs the name of a recording"},
+    };
+    for (const auto& c : refusals)
+        EXPECT_TRUE(Exits(Parse(monitor, c.Args), ExitStatus::Refused,
+                          "pacemon: " + marked(c.Message) + "\n"));
 }
 
 // An action that only one program has runs with its value and ends the program as it says.

@@ -21,6 +21,8 @@
 #include "Contrast.h"
 #include "Dialogs.h"
 #include "Fakes.h"
+#include "MarkingTranslator.h"
+#include "Phrase.h"
 #include "WindowLook.h"
 
 namespace pace {
@@ -85,6 +87,22 @@ TEST(Guarded, ErrorEndsTheOperationWhereItArisesAndShowsItsMessage) {
     Guarded(dialogs, [&] { step("fine", false); });
     EXPECT_EQ(steps.back(), "fine");
     EXPECT_EQ(dialogs.Boxes.size(), 1u);
+}
+
+// An error that carries a phrase is shown in the user's language, its places as they are; one
+// that carries none by its message.
+TEST(Guarded, ShowsAnErrorInTheUsersLanguage) {
+    const testing::MarkingTranslator translator({QStringLiteral("pace::DialogsTest")});
+    testing::RecordingDialogs dialogs;
+    Guarded(dialogs, [] {
+        throw PhraseError(
+            Phrase(PACE_PHRASE("pace::DialogsTest", "cannot read %1"), {"'lap.csv'"}));
+    });
+    Guarded(dialogs, [] { throw std::runtime_error("Floating point overflow"); });
+    ASSERT_EQ(dialogs.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs.Boxes[0].Text,
+              testing::MarkingTranslator::Marked(QStringLiteral("cannot read 'lap.csv'")) + u'.');
+    EXPECT_EQ(dialogs.Boxes[1].Text, "Floating point overflow.");
 }
 
 // What a real box looked like while it was open.

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "BackgroundReads.h"
+#include "MarkingTranslator.h"
+#include "Phrase.h"
 
 namespace pace::testing {
 namespace {
@@ -55,6 +57,23 @@ TEST(BackgroundReads, AReadRunsOffThisThreadAndItsValueOrWhyComesBackHere) {
         EXPECT_EQ(doneOn, QThread::currentThread());
         EXPECT_FALSE(reads.Running()) << "its thread has ended when its outcome comes";
     }
+}
+
+// Why a read failed comes back in the user's language where the error carries a phrase.
+TEST(BackgroundReads, WhyAReadFailedIsSaidInTheUsersLanguage) {
+    const MarkingTranslator translator({QStringLiteral("pace::BackgroundReadsTest")});
+    BackgroundReads reads;
+    std::optional<ReadOutcome<int>> outcome;
+    reads.Start(
+        []() -> int {
+            throw PhraseError(Phrase(
+                PACE_PHRASE("pace::BackgroundReadsTest", "%1 is not a recording"), {"'lap.csv'"}));
+        },
+        [&](ReadOutcome<int> read) { outcome = std::move(read); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    EXPECT_FALSE(outcome->Value);
+    EXPECT_EQ(QString::fromUtf8(outcome->Why),
+              MarkingTranslator::Marked(QStringLiteral("'lap.csv' is not a recording")));
 }
 
 TEST(BackgroundReads, ReadsAtOnceEachHandBackTheirOwnValueOnceInTheOrderTheyEnd) {

@@ -33,6 +33,7 @@
 #include "DemoPort.h"
 #include "Fakes.h"
 #include "LinkTrace.h"
+#include "MarkingTranslator.h"
 #include "PortReportDialog.h"
 #include "ProgramSeams.h"
 #include "ProgramSeamsWindow.h"
@@ -106,6 +107,38 @@ TYPED_TEST(OnProgramSeams, TheSharedMenusHoldTheirEntriesWithMnemonicsAndKeys) {
             letters.insert(letter);
         }
     }
+}
+
+// Made under a translator, the shared menus show its texts: their titles and every entry; the
+// About box, the User Guide's message and the port report's window too.
+TYPED_TEST(OnProgramSeams, TheSharedMenusAndTheirBoxesSpeakTheUsersLanguage) {
+    const MarkingTranslator translator({QStringLiteral("pace::TransceiverWindow"),
+                                        QStringLiteral("pace::UserGuideWindow"),
+                                        QStringLiteral("pace::PortReportDialog")});
+    WindowOnProgramSeams<TypeParam> shown;
+    auto& form = *shown.Form;
+    form.UserGuidePlaces = {};
+    const auto marked = [](const QString& text) {
+        return text.startsWith(u'\u00bb') && text.endsWith(u'\u00ab');
+    };
+    for (const QMenu* menu : {form.TransceiverMenu(), form.HelpMenu()}) {
+        EXPECT_TRUE(marked(menu->title())) << menu->title().toStdString();
+        for (const Entry& entry : EntriesOf(*menu))
+            EXPECT_TRUE(marked(entry.Text)) << entry.Text.toStdString();
+    }
+    form.About->trigger();
+    form.UserGuide->trigger();
+    ASSERT_EQ(shown.Dialogs.Boxes.size(), 2u);
+    for (const auto& box : shown.Dialogs.Boxes) {
+        EXPECT_TRUE(marked(box.Caption)) << box.Caption.toStdString();
+        EXPECT_TRUE(marked(box.Text)) << box.Text.toStdString();
+    }
+    PortReportDialog dialog([] { return std::vector<std::string>{}; });
+    EXPECT_TRUE(marked(dialog.windowTitle()));
+    EXPECT_TRUE(marked(dialog.Text())) << dialog.Text().toStdString();
+    for (const QPushButton* button : {dialog.CopyButton, dialog.RefreshButton})
+        EXPECT_TRUE(marked(button->text())) << button->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Looking(); }, 10000));
 }
 
 TYPED_TEST(OnProgramSeams, DemoTransceiverClosesTheLinkFindsTheDemoAndSwitchesBack) {
