@@ -261,7 +261,7 @@
         <location line="+5"/>
         <source>Set Curve</source>
         <extracomment>A narrow designed button that computes the curve from Min, Max and Shape: one short word</extracomment>
-        <translation>Berechnen</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -187,12 +187,12 @@
         <location line="+5"/>
         <source>Driver:</source>
         <extracomment>A designed label left of the driver name box: short</extracomment>
-        <translation>Coureur:</translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Driver</source>
-        <translation>Coureur</translation>
+        <translation>Coureursnaam</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -205,7 +205,7 @@
         <location line="+3"/>
         <source>Send Driver</source>
         <extracomment>A designed button that sends the driver name: short</extracomment>
-        <translation>Coureur verzenden</translation>
+        <translation>Naam verzenden</translation>
     </message>
     <message>
         <location line="+6"/>
