@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <stdexcept>
+
+#include "Phrase.h"
 
 namespace pace {
 
@@ -16,7 +17,8 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : Cd_(iconv_open(to, from)) {
         if (Cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("The Windows-1252 code page is not available");
+            throw PhraseError(Phrase(
+                PACE_PHRASE("pace::AnsiCodePage", "The Windows-1252 code page is not available")));
     }
     ~Converter() { iconv_close(Cd_); }
     Converter(const Converter&) = delete;
@@ -66,7 +68,8 @@ std::string Converted(const char* to, const char* from, std::string_view bytes, 
         out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
         if (result != static_cast<std::size_t>(-1)) break;
         if (errno != EILSEQ && errno != EINVAL)
-            throw std::runtime_error("Code page conversion failed");
+            throw PhraseError(
+                Phrase(PACE_PHRASE("pace::AnsiCodePage", "Code page conversion failed")));
         out += '?';
         const std::size_t skip = length(std::string_view(in, inLeft));
         in += skip;

@@ -7,8 +7,9 @@
 
 #include <windows.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "Phrase.h"
 
 namespace pace {
 
@@ -24,7 +25,8 @@ std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage) {
     if (utf8.empty()) return {};
     const int inLength = static_cast<int>(utf8.size());
     const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), inLength, nullptr, 0);
-    if (wideLength <= 0) throw std::runtime_error("Code page conversion failed");
+    if (wideLength <= 0)
+        throw PhraseError(Phrase(PACE_PHRASE("pace::AnsiCodePage", "Code page conversion failed")));
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), inLength, wide.data(), wideLength);
 
@@ -44,7 +46,8 @@ std::string ToSingleByteCodePage(std::string_view utf8, unsigned codePage) {
     const int charactersLength = static_cast<int>(characters.size());
     const int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters.data(),
                                            charactersLength, nullptr, 0, "?", nullptr);
-    if (length <= 0) throw std::runtime_error("Code page conversion failed");
+    if (length <= 0)
+        throw PhraseError(Phrase(PACE_PHRASE("pace::AnsiCodePage", "Code page conversion failed")));
     std::string out(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, characters.data(), charactersLength,
                         out.data(), length, "?", nullptr);
@@ -55,12 +58,14 @@ std::string FromSingleByteCodePage(std::string_view bytes, unsigned codePage) {
     if (bytes.empty()) return {};
     const int inLength = static_cast<int>(bytes.size());
     const int wideLength = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);
-    if (wideLength <= 0) throw std::runtime_error("Code page conversion failed");
+    if (wideLength <= 0)
+        throw PhraseError(Phrase(PACE_PHRASE("pace::AnsiCodePage", "Code page conversion failed")));
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     MultiByteToWideChar(codePage, 0, bytes.data(), inLength, wide.data(), wideLength);
     const int length =
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    if (length <= 0) throw std::runtime_error("Code page conversion failed");
+    if (length <= 0)
+        throw PhraseError(Phrase(PACE_PHRASE("pace::AnsiCodePage", "Code page conversion failed")));
     std::string out(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, out.data(), length, nullptr, nullptr);
     return out;

@@ -2,7 +2,6 @@
 #include "CurveMath.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace pace {
 
@@ -22,17 +21,17 @@ std::string QuotedCellText(std::string_view text) {
     return std::string(text);
 }
 
-std::string NotANumberText(std::string_view text) {
-    std::string message = "'";
-    message += QuotedCellText(text);
-    message += "' is not a valid floating point value";
-    return message;
+Phrase NotANumberText(std::string_view text) {
+    //: %1 is the cell's text as typed
+    return Phrase(PACE_PHRASE("pace::CurveMath", "'%1' is not a valid floating point value"),
+                  {QuotedCellText(text)});
 }
 
 double CellValue(const std::optional<Extended>& value, std::string_view text) {
-    if (!value) throw std::runtime_error(NotANumberText(text));
+    if (!value) throw PhraseError(NotANumberText(text));
     const auto asDouble = static_cast<double>(*value);
-    if (std::isinf(asDouble)) throw std::runtime_error(OverflowText);
+    if (std::isinf(asDouble))
+        throw PhraseError(Phrase(PACE_PHRASE("pace::CurveMath", "Floating point overflow")));
     return asDouble;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ExtendedMath.h"
+#include "Phrase.h"
 
 namespace pace {
 
@@ -31,6 +32,6 @@ inline constexpr std::size_t QuotedCellCharacters = 32;
 [[nodiscard]] std::string QuotedCellText(std::string_view text);
 
 // The message of the error for a cell text that is no number, quoting it as QuotedCellText.
-[[nodiscard]] std::string NotANumberText(std::string_view text);
+[[nodiscard]] Phrase NotANumberText(std::string_view text);
 
 }  // namespace pace

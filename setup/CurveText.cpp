@@ -34,10 +34,11 @@ std::vector<std::string_view> CurveValues(std::string_view text,
     return values;
 }
 
-std::string OversizedPasteText() {
-    return "Nothing was pasted: the clipboard holds more than " +
-           std::to_string(MaxCurvePasteCharacters) +
-           " characters, far more than the points of a curve.";
+Phrase OversizedPasteText() {
+    return Phrase(PACE_PHRASE("pace::CurveText",
+                              "Nothing was pasted: the clipboard holds more than %1 characters, "
+                              "far more than the points of a curve."),
+                  {std::to_string(MaxCurvePasteCharacters)});
 }
 
 CurvePlacement PlaceCurveValues(std::size_t values, int first, int columns) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Phrase.h"
+
 namespace pace {
 
 // The cells' texts as one line: separated by tabs, ending with a newline.
@@ -24,7 +26,7 @@ namespace pace {
 inline constexpr std::size_t MaxCurvePasteCharacters = 65536;
 
 // The message of a paste refused for its length.
-[[nodiscard]] std::string OversizedPasteText();
+[[nodiscard]] Phrase OversizedPasteText();
 
 // Where `values` pasted values go in a row of `columns` cells, from `first` on: the cells
 // first .. first + Written - 1, and how many values are left over for want of cells.

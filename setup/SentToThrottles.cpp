@@ -2,6 +2,7 @@
 #include "SentToThrottles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,7 +36,9 @@ constexpr int CurveRole = Qt::UserRole + 1;
     };
     QStringList points;
     for (const double v : curve.Points) points << number(v);
-    return QStringLiteral("%1   (Min %2, Max %3, Shape %4)")
+    //: %1 lists the curve's eleven points
+    return QCoreApplication::translate("TSetupMain::SentToThrottles",
+                                       "%1   (Min %2, Max %3, Shape %4)")
         .arg(points.join(QLatin1Char(' ')), number(curve.Min), number(curve.Max),
              number(curve.Shape));
 }
@@ -60,7 +63,8 @@ QString ShownDate(const QDateTime& when) {
 }
 
 QString SuggestedSetupFileName(pace::ThrottleKey throttle) {
-    return QStringLiteral("car %1 PIN %2.%3")
+    //: A file name: no characters that file names cannot hold; %3 is the files' suffix
+    return QCoreApplication::translate("TSetupMain::SentToThrottles", "car %1 PIN %2.%3")
         .arg(throttle.CarId)
         .arg(throttle.Pin)
         .arg(QLatin1String(pace::SetupFileSuffix));
@@ -68,18 +72,20 @@ QString SuggestedSetupFileName(pace::ThrottleKey throttle) {
 
 std::vector<HeldItem> HeldItems(const pace::ThrottleSetup& setup) {
     std::vector<HeldItem> items;
-    items.push_back(
-        {QStringLiteral("ID and PIN"),
-         QStringLiteral("car %1, PIN %2").arg(setup.Throttle.CarId).arg(setup.Throttle.Pin),
-         ShownDate(setup.IdentityWhen)});
+    items.push_back({QCoreApplication::translate("TSetupMain::SentToThrottles", "ID and PIN"),
+                     QCoreApplication::translate("TSetupMain::SentToThrottles", "car %1, PIN %2")
+                         .arg(setup.Throttle.CarId)
+                         .arg(setup.Throttle.Pin),
+                     ShownDate(setup.IdentityWhen)});
     if (setup.Name)
-        items.push_back(
-            {QStringLiteral("Name"), HeldName(*setup.Name), ShownDate(setup.Name->When)});
+        items.push_back({QCoreApplication::translate("TSetupMain::SentToThrottles", "Name"),
+                         HeldName(*setup.Name), ShownDate(setup.Name->When)});
     for (int n = 0; n < pace::SetupCurves; ++n) {
         const auto& curve = setup.Curves[static_cast<std::size_t>(n)];
         if (curve)
             items.push_back(
-                {QStringLiteral("Curve %1").arg(n), PointsText(*curve), ShownDate(curve->When), n});
+                {QCoreApplication::translate("TSetupMain::SentToThrottles", "Curve %1").arg(n),
+                 PointsText(*curve), ShownDate(curve->When), n});
     }
     return items;
 }
@@ -90,33 +96,31 @@ SentToThrottles::SentToThrottles(QWidget& owner, ThrottleSender& sender,
       Sender_(sender),
       PutInWindow_(std::move(putInWindow)),
       Save_(std::move(save)) {
-    setWindowTitle(QString::fromLatin1(SentToThrottlesCaption));
+    setWindowTitle(tr(SentToThrottlesCaption));
     resize(720, 460);
 
-    auto* throttlesLabel = new QLabel(QStringLiteral("&Throttles this PC has sent to:"), this);
+    auto* throttlesLabel = new QLabel(tr("&Throttles this PC has sent to:"), this);
     Throttles = new QTreeWidget(this);
     Throttles->setRootIsDecorated(false);
-    Throttles->setHeaderLabels({QStringLiteral("Car ID"), QStringLiteral("PIN"),
-                                QStringLiteral("Driver"), QStringLiteral("Last Send"),
-                                QStringLiteral("From")});
-    Throttles->setAccessibleName(QStringLiteral("Throttles"));
+    Throttles->setHeaderLabels(
+        {tr("Car ID"), tr("PIN"), tr("Driver"), tr("Last Send"), tr("From")});
+    Throttles->setAccessibleName(tr("Throttles"));
     throttlesLabel->setBuddy(Throttles);
 
-    auto* itemsLabel = new QLabel(QStringLiteral("&What it holds, as far as this PC knows:"), this);
+    auto* itemsLabel = new QLabel(tr("&What it holds, as far as this PC knows:"), this);
     Items = new QTreeWidget(this);
     Items->setRootIsDecorated(false);
-    Items->setHeaderLabels(
-        {QStringLiteral("Item"), QStringLiteral("Sent"), QStringLiteral("Value")});
-    Items->setAccessibleName(QStringLiteral("What it holds"));
+    Items->setHeaderLabels({tr("Item"), tr("Sent"), tr("Value")});
+    Items->setAccessibleName(tr("What it holds"));
     itemsLabel->setBuddy(Items);
 
-    PutInWindow = Button(QStringLiteral("&Put in the Window"), this);
-    SendAll = Button(QStringLiteral("Send &All…"), this);
-    SaveAsSetupFile = Button(QStringLiteral("&Save as Setup File…"), this);
-    Forget = Button(QStringLiteral("&Forget…"), this);
-    Close = Button(QStringLiteral("Close"), this);
+    PutInWindow = Button(tr("&Put in the Window"), this);
+    SendAll = Button(tr("Send &All…"), this);
+    SaveAsSetupFile = Button(tr("&Save as Setup File…"), this);
+    Forget = Button(tr("&Forget…"), this);
+    Close = Button(tr("Close"), this);
     Progress = new QLabel(this);
-    Progress->setAccessibleName(QStringLiteral("Send All progress"));
+    Progress->setAccessibleName(tr("Send All progress"));
 
     auto* buttons = new QHBoxLayout();
     for (QPushButton* button : {PutInWindow, SendAll, SaveAsSetupFile, Forget})
@@ -147,8 +151,7 @@ SentToThrottles::SentToThrottles(QWidget& owner, ThrottleSender& sender,
 
 void SentToThrottles::Refresh() {
     pace::SendRecordContents contents = Sender_.Record().Read();
-    if (contents.Notice)
-        Sender_.Boxes().Message(*contents.Notice, QString::fromLatin1(SentToThrottlesCaption));
+    if (contents.Notice) Sender_.Boxes().Message(*contents.Notice, tr(SentToThrottlesCaption));
     Recorded_ = std::move(contents.Throttles);
     Fill();
 }
@@ -182,11 +185,10 @@ void SentToThrottles::Fill() {
         if (setup.Name) {
             item->setText(2, HeldName(*setup.Name));
             if (item->text(2) != setup.Name->Text)
-                item->setToolTip(2,
-                                 QStringLiteral("Typed as \u201C%1\u201D").arg(setup.Name->Text));
+                item->setToolTip(2, tr("Typed as “%1”").arg(setup.Name->Text));
         }
         item->setText(3, ShownDate(setup.LastSend()));
-        item->setText(4, opened ? setup.Origin : QStringLiteral("record of sends"));
+        item->setText(4, opened ? setup.Origin : tr("record of sends"));
         item->setData(0, IndexRole, row);
         if (chosen && chosenOpened == opened &&
             (opened ? chosen->Origin == setup.Origin : chosen->Throttle == setup.Throttle))
@@ -274,7 +276,8 @@ void SentToThrottles::SendAllClick() {
     const pace::ThrottleSetup setup = *chosen;
     Progress->clear();
     Sender_.SendAll(setup, [this](int sent, int all) {
-        Progress->setText(QStringLiteral("%1 of %2 sent").arg(sent).arg(all));
+        //: How far Send All has come, as "3 of 12 sent"
+        Progress->setText(tr("%1 of %2 sent").arg(sent).arg(all));
     });
     Refresh();
 }
@@ -288,11 +291,11 @@ void SentToThrottles::SaveAsSetupFileClick() {
 void SentToThrottles::ForgetClick() {
     const auto* setup = Chosen();
     if (setup == nullptr) return;
-    const QString caption = QStringLiteral("Forget");
+    const QString caption = tr("Forget");
     if (ChosenIsOpened()) {
         const QString text =
-            QStringLiteral("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
-        if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+            tr("Take %1 out of this list? The file stays as it is.").arg(setup->Origin);
+        if (!Sender_.Boxes().Ask(text, caption, caption, tr("Cancel"))) return;
         const auto index =
             static_cast<std::ptrdiff_t>(Throttles->currentItem()->data(0, IndexRole).toInt());
         Opened_.erase(Opened_.begin() + index);
@@ -300,12 +303,11 @@ void SentToThrottles::ForgetClick() {
         return;
     }
     const pace::ThrottleKey throttle = setup->Throttle;
-    const QString text = QStringLiteral(
-                             "Forget every send to car %1 with PIN %2? The record of sends keeps "
-                             "nothing of it after this.")
+    const QString text = tr("Forget every send to car %1 with PIN %2? The record of sends keeps "
+                            "nothing of it after this.")
                              .arg(throttle.CarId)
                              .arg(throttle.Pin);
-    if (!Sender_.Boxes().Ask(text, caption, caption, QStringLiteral("Cancel"))) return;
+    if (!Sender_.Boxes().Ask(text, caption, caption, tr("Cancel"))) return;
     if (const auto failure = Sender_.Record().Forget(throttle))
         Sender_.Boxes().StandardError(*failure);
     Refresh();

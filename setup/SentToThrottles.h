@@ -18,7 +18,8 @@ class QTreeWidget;
 
 namespace TSetupMain {
 
-inline constexpr char SentToThrottlesCaption[] = "Sent to Throttles";
+inline constexpr char SentToThrottlesCaption[] =
+    QT_TRANSLATE_NOOP("TSetupMain::SentToThrottles", "Sent to Throttles");
 
 class SentToThrottles : public QWidget {
     Q_OBJECT

@@ -38,6 +38,7 @@
 #include "CurveText.h"
 #include "Hint.h"
 #include "LocaleNumber.h"
+#include "PhraseText.h"
 #include "PlaceLabel.h"
 #include "SetupChecks.h"
 #include "SetupLayout.h"
@@ -134,9 +135,11 @@ void TForm1::BuildControls() {
     Place(CName, Layout::CName);
     CName->setReadOnly(true);
     CName->setFocusPolicy(Qt::ClickFocus);
-    CName->setAccessibleName(QStringLiteral("Port"));
+    //: The name a screen reader gives the box that shows the transceiver's port
+    CName->setAccessibleName(tr("Port"));
 
-    Label3 = new QLabel(QStringLiteral("ID"), area);
+    //: A designed label left of the car ID box: a few letters only
+    Label3 = new QLabel(tr("ID"), area);
     pace::PlaceLabel(*Label3, Layout::Label3);
 
     CarId = new QComboBox(area);
@@ -147,39 +150,44 @@ void TForm1::BuildControls() {
     CarId->setInsertPolicy(QComboBox::NoInsert);
     CarId->setCompleter(nullptr);
     Place(CarId, Layout::CarId);
-    CarId->setAccessibleName(QStringLiteral("ID"));
+    CarId->setAccessibleName(tr("ID"));
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label3->setBuddy(CarId);
 
-    Label9 = new QLabel(QStringLiteral("Driver:"), area);
+    //: A designed label left of the driver name box: short
+    Label9 = new QLabel(tr("Driver:"), area);
     pace::PlaceLabel(*Label9, Layout::Label9);
 
     OwnerName = new QLineEdit(QStringLiteral("Valdrena"), area);
     OwnerName->setMaxLength(std::numeric_limits<int>::max());
     Place(OwnerName, Layout::OwnerName);
-    OwnerName->setAccessibleName(QStringLiteral("Driver"));
+    OwnerName->setAccessibleName(tr("Driver"));
     connect(OwnerName, &QLineEdit::textChanged, this, &TForm1::OwnerNameChange);
 
-    Label1 = new QLabel(QStringLiteral("PIN"), area);
+    //: A designed label left of the PIN box: a few letters only
+    Label1 = new QLabel(tr("PIN"), area);
     pace::PlaceLabel(*Label1, Layout::Label1);
 
     PIN = new TNumEdit(area);
     PIN->SetValue(7149);
     PIN->SetDecimals(0);
     Place(PIN, Layout::PIN);
-    PIN->setAccessibleName(QStringLiteral("PIN"));
+    PIN->setAccessibleName(tr("PIN"));
 
-    SendDriver = new QPushButton(QStringLiteral("Send Driver"), area);
+    //: A designed button that sends the driver name: short
+    SendDriver = new QPushButton(tr("Send Driver"), area);
     Place(SendDriver, Layout::SendDriver);
     SendDriver->setEnabled(false);
     connect(SendDriver, &QPushButton::clicked, this, &TForm1::SendDriverClick);
 
-    SetId = new QPushButton(QStringLiteral("Send ID && PIN"), area);
+    //: A designed button that sends the car ID and PIN: short; "&&" shows one "&"
+    SetId = new QPushButton(tr("Send ID && PIN"), area);
     Place(SetId, Layout::SetId);
     SetId->setEnabled(false);
     connect(SetId, &QPushButton::clicked, this, &TForm1::SetIdClick);
 
-    Label2 = new QLabel(QStringLiteral("Throttle Curve %"), area);
+    //: A designed label above the curve number and the grid of the curve's points in percent
+    Label2 = new QLabel(tr("Throttle Curve %"), area);
     pace::PlaceLabel(*Label2, Layout::Label2);
 
     CurveSelect = new QComboBox(area);
@@ -187,7 +195,7 @@ void TForm1::BuildControls() {
     CurveSelect->setMaxVisibleItems(10);
     CurveSelect->setCurrentIndex(0);
     Place(CurveSelect, Layout::CurveSelect);
-    CurveSelect->setAccessibleName(QStringLiteral("Throttle Curve"));
+    CurveSelect->setAccessibleName(tr("Throttle Curve"));
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label2->setBuddy(CurveSelect);
 
@@ -201,36 +209,41 @@ void TForm1::BuildControls() {
 
     BuildChart();
 
-    Label7 = new QLabel(QStringLiteral("Min:"), area);
+    //: A designed label left of a narrow box: the curve's lowest point
+    Label7 = new QLabel(tr("Min:"), area);
     pace::PlaceLabel(*Label7, Layout::Label7);
     Min = new TNumEdit(area);
     Min->SetDecimals(1);
     Place(Min, Layout::Min);
-    Min->setAccessibleName(QStringLiteral("Min"));
+    Min->setAccessibleName(tr("Min"));
 
-    Label5 = new QLabel(QStringLiteral("Max:"), area);
+    //: A designed label left of a narrow box: the curve's highest point
+    Label5 = new QLabel(tr("Max:"), area);
     pace::PlaceLabel(*Label5, Layout::Label5);
     Max = new TNumEdit(area);
     Max->SetValue(100);
     Max->SetDecimals(1);
     Place(Max, Layout::Max);
-    Max->setAccessibleName(QStringLiteral("Max"));
+    Max->setAccessibleName(tr("Max"));
 
-    Label6 = new QLabel(QStringLiteral("Shape:"), area);
+    //: A designed label left of a narrow box: how the curve bends
+    Label6 = new QLabel(tr("Shape:"), area);
     pace::PlaceLabel(*Label6, Layout::Label6);
     Shape = new TNumEdit(area);
     Shape->SetValue(1);
     Shape->SetDecimals(1);
     Place(Shape, Layout::Shape);
-    Shape->setAccessibleName(QStringLiteral("Shape"));
+    Shape->setAccessibleName(tr("Shape"));
 
     for (TNumEdit* box : {Min, Max, Shape}) box->installEventFilter(this);
 
-    SetCurve = new QPushButton(QStringLiteral("Set Curve"), area);
+    //: A narrow designed button that computes the curve from Min, Max and Shape: one short word
+    SetCurve = new QPushButton(tr("Set Curve"), area);
     Place(SetCurve, Layout::SetCurve);
     connect(SetCurve, &QPushButton::clicked, this, &TForm1::SetCurveClick);
 
-    SendCurve = new QPushButton(QStringLiteral("Send Throttle Curve"), area);
+    //: A designed button that sends the curve shown: short
+    SendCurve = new QPushButton(tr("Send Throttle Curve"), area);
     Place(SendCurve, Layout::SendCurve);
     SendCurve->setEnabled(false);
     connect(SendCurve, &QPushButton::clicked, this, &TForm1::SendCurveClick);
@@ -244,7 +257,7 @@ void TForm1::BuildControls() {
 void TForm1::BuildStatusLine() {
     StatusLine = new QLabel(this);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setAccessibleName(QStringLiteral("Status"));
+    StatusLine->setAccessibleName(tr("Status"));
     StatusLine->setFont(QApplication::font(StatusLine));
     StatusLine->setContentsMargins(6, 2, 6, 2);
     StatusLine->setWordWrap(true);
@@ -271,11 +284,9 @@ void TForm1::OwnerNameChange() {
         if (NameWarned_) ShowStatus(QString());
         return;
     }
+    //: %1 is the driver name as the throttle will hold it
     const QString warning =
-        QStringLiteral(
-            "The throttle will hold \u201C%1\u201D: a character it cannot show goes "
-            "out as \u201C?\u201D.")
-            .arg(held);
+        tr("The throttle will hold “%1”: a character it cannot show goes out as “?”.").arg(held);
     pace::SetHint(*OwnerName, warning);
     ShowStatus(warning);
     NameWarned_ = true;
@@ -305,19 +316,21 @@ void TForm1::BuildChart() {
     CurvePoints->setMarkerSize(4);
 
     const QFont axisFont = font();
-    auto makeAxis = [&](const char* title, Qt::Alignment side) {
+    auto makeAxis = [&](const QString& title, Qt::Alignment side) {
         auto* axis = new QValueAxis();
         axis->setRange(0, 100);
         axis->setTickCount(6);
         axis->setLabelFormat(QStringLiteral("%d"));
-        axis->setTitleText(QString::fromLatin1(title));
+        axis->setTitleText(title);
         axis->setLabelsFont(axisFont);
         axis->setTitleFont(axisFont);
         chart->addAxis(axis, side);
         CurvePoints->attachAxis(axis);
     };
-    makeAxis("Throttle Position", Qt::AlignBottom);
-    makeAxis("Motor Drive", Qt::AlignLeft);
+    //: The chart's axis of how far the throttle's trigger is pulled
+    makeAxis(tr("Throttle Position"), Qt::AlignBottom);
+    //: The chart's axis of the power the car's motor gets
+    makeAxis(tr("Motor Drive"), Qt::AlignLeft);
     new EdgeMarkers(chart, CurvePoints);
 
     Chart1 = new QChartView(chart, area);
@@ -411,8 +424,7 @@ void TForm1::Lost() {
 void TForm1::SetIdClick() {
     Guard([this] {
         const auto pinRangeError = [this] {
-            Dialogs_.Message(QString::fromLatin1(PinRangeText),
-                             QString::fromLatin1(PinRangeCaption));
+            Dialogs_.Message(tr(PinRangeText), tr(PinRangeCaption));
         };
         // The first read rounds the box's text to a whole number; the later reads see it so.
         if (!(PIN->Value() >= 0)) return pinRangeError();
@@ -477,8 +489,7 @@ void TForm1::SendCurveClick() {
         for (int c = 0; c < pace::CurveColumns; ++c) {
             const double v = ReadCell(c);
             if (!pace::PointInRange(v)) {
-                Dialogs_.Message(QString::fromLatin1(CurveRangeText),
-                                 QString::fromLatin1(CurveRangeCaption));
+                Dialogs_.Message(tr(CurveRangeText), tr(CurveRangeCaption));
                 return;
             }
             curve.Curve.Points[static_cast<std::size_t>(c)] = v;
@@ -491,10 +502,10 @@ void TForm1::SendCurveClick() {
 }
 
 void TForm1::BuildCurveEditing() {
-    CopyCurve = new QAction(QString::fromLatin1(CopyCurveText), this);
+    CopyCurve = new QAction(tr(CopyCurveText), this);
     CopyCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(CopyCurve, &QAction::triggered, this, &TForm1::CopyCurveClick);
-    PasteCurve = new QAction(QString::fromLatin1(PasteCurveText), this);
+    PasteCurve = new QAction(tr(PasteCurveText), this);
     PasteCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(PasteCurve, &QAction::triggered, this, &TForm1::PasteCurveClick);
     for (QAction* action : {CopyCurve, PasteCurve}) {
@@ -503,8 +514,11 @@ void TForm1::BuildCurveEditing() {
         action->setShortcutVisibleInContextMenu(true);
         Curve->addAction(action);
     }
+    //: %1 and %2 are the keys, as "Ctrl+Shift+C" and "Ctrl+Shift+V"
     Curve->setAccessibleDescription(
-        QStringLiteral("Ctrl+Shift+C copies the curve, Ctrl+Shift+V pastes a curve"));
+        tr("%1 copies the curve, %2 pastes a curve")
+            .arg(CopyCurve->shortcut().toString(QKeySequence::NativeText),
+                 PasteCurve->shortcut().toString(QKeySequence::NativeText)));
     connect(Curve, &CurveGrid::ValuesPasted, this, &TForm1::PasteCurveValues);
 
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -527,8 +541,7 @@ void TForm1::PasteCurveClick() { PasteCurveValues(QGuiApplication::clipboard()->
 
 void TForm1::PasteCurveValues(const QString& text, int firstColumn) {
     if (static_cast<std::size_t>(text.size()) > pace::MaxCurvePasteCharacters) {
-        Dialogs_.Message(QString::fromStdString(pace::OversizedPasteText()),
-                         QString::fromLatin1(PasteCurveText));
+        Dialogs_.Message(pace::Translated(pace::OversizedPasteText()), tr(PasteCurveText));
         return;
     }
     const std::string utf8 = text.toStdString();
@@ -542,11 +555,12 @@ void TForm1::PasteCurveValues(const QString& text, int firstColumn) {
     // The chart follows as when the user leaves the grid, with the same errors.
     CurveExit();
     if (placed.Ignored > 0) {
-        const QString count = placed.Ignored == 1
-                                  ? QStringLiteral("1 value was")
-                                  : QStringLiteral("%1 values were").arg(placed.Ignored);
-        Dialogs_.Message(count + QStringLiteral(" left out: the curve has no more points."),
-                         QString::fromLatin1(PasteCurveText));
+        const int ignored = static_cast<int>(
+            std::min<std::size_t>(placed.Ignored, std::numeric_limits<int>::max()));
+        Dialogs_.Message(ignored == 1 ? tr("1 value was left out: the curve has no more points.")
+                                      : tr("%n values were left out: the curve has no more points.",
+                                           nullptr, ignored),
+                         tr(PasteCurveText));
     }
 }
 

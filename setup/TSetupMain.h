@@ -41,16 +41,22 @@ namespace TSetupMain {
 inline constexpr const char* WindowCaption = pace::SetupIdentity.Caption;
 inline constexpr const char* ApplicationTitle = pace::SetupIdentity.Title;
 
-inline constexpr char PinRangeText[] = "PIN must be between 0 and 9999 Inclusive";
-inline constexpr char PinRangeCaption[] = "PIN Range Error";
-inline constexpr char CurveRangeText[] = "Curve Points must be between 0 and 100% Inclusive";
-inline constexpr char CurveRangeCaption[] = "Curve Point Range Error";
-inline constexpr char CopyCurveText[] = "Copy Curve";
-inline constexpr char PasteCurveText[] = "Paste Curve";
-inline constexpr char SaveSetupCaption[] = "Save Setup As";
-inline constexpr char OpenSetupCaption[] = "Open Setup";
-inline constexpr char NoCarIdText[] =
-    "Choose a car ID from 1 to 24 first: a setup file names its throttle by its car ID and PIN.";
+// The window's boxes, English source texts of the window's translations (tr()).
+inline constexpr char PinRangeText[] =
+    QT_TRANSLATE_NOOP("TSetupMain::TForm1", "PIN must be between 0 and 9999 Inclusive");
+inline constexpr char PinRangeCaption[] =
+    QT_TRANSLATE_NOOP("TSetupMain::TForm1", "PIN Range Error");
+inline constexpr char CurveRangeText[] =
+    QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Curve Points must be between 0 and 100% Inclusive");
+inline constexpr char CurveRangeCaption[] =
+    QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Curve Point Range Error");
+inline constexpr char CopyCurveText[] = QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Copy Curve");
+inline constexpr char PasteCurveText[] = QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Paste Curve");
+inline constexpr char SaveSetupCaption[] = QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Save Setup As");
+inline constexpr char OpenSetupCaption[] = QT_TRANSLATE_NOOP("TSetupMain::TForm1", "Open Setup");
+inline constexpr char NoCarIdText[] = QT_TRANSLATE_NOOP(
+    "TSetupMain::TForm1",
+    "Choose a car ID from 1 to 24 first: a setup file names its throttle by its car ID and PIN.");
 
 class SentToThrottles;
 

@@ -3,6 +3,7 @@
 // shown, the Sent to Throttles window and setup files.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,21 +61,19 @@ pace::ThrottleSetup TForm1::ShownSetup() {
     curve.Max = Max->Value();
     curve.Shape = Shape->Value();
     setup.Curves[static_cast<std::size_t>(std::clamp(CurveSelect->currentIndex(), 0, 9))] = curve;
-    setup.Origin = QStringLiteral("the window");
+    //: Where a setup came from, as in "In the window: PIN 10000 is not between 0 and 9999."
+    setup.Origin = tr("the window");
     return setup;
 }
 
 bool TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> curve) {
     if (const auto problem = pace::SetupProblem(setup)) {
-        Dialogs_.Message(*problem, QStringLiteral("Put in the Window"));
+        Dialogs_.Message(*problem, tr("Put in the Window"));
         return false;
     }
     CarId->setCurrentIndex(setup.Throttle.CarId - 1);
     PIN->SetValue(setup.Throttle.Pin);
     if (setup.Name) OwnerName->setText(setup.Name->Text);
-    QStringList put{
-        QStringLiteral("car %1 with PIN %2").arg(setup.Throttle.CarId).arg(setup.Throttle.Pin)};
-    if (setup.Name) put << QStringLiteral("the name \u201C%1\u201D").arg(setup.Name->Text);
     const bool curveShown = curve && *curve >= 0 && *curve < pace::SetupCurves &&
                             setup.Curves[static_cast<std::size_t>(*curve)];
     if (curveShown) {
@@ -86,18 +85,25 @@ bool TForm1::PutInWindow(const pace::ThrottleSetup& setup, std::optional<int> cu
         for (int c = 0; c < pace::CurveColumns; ++c)
             Curve->SetCellText(c, CellTextOf(shown.Points[static_cast<std::size_t>(c)]));
         CurveExit();
-        put << QStringLiteral("curve %1").arg(*curve);
     }
-    const QString last = put.takeLast();
-    ShowStatus(QStringLiteral("Put in the window: %1.")
-                   .arg(put.isEmpty()
-                            ? last
-                            : put.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last));
+    const QString car = QString::number(setup.Throttle.CarId);
+    const QString pin = QString::number(setup.Throttle.Pin);
+    const QString number = curveShown ? QString::number(*curve) : QString();
+    if (setup.Name && curveShown)
+        ShowStatus(tr("Put in the window: car %1 with PIN %2, the name “%3” and curve %4.")
+                       .arg(car, pin, setup.Name->Text, number));
+    else if (setup.Name)
+        ShowStatus(tr("Put in the window: car %1 with PIN %2 and the name “%3”.")
+                       .arg(car, pin, setup.Name->Text));
+    else if (curveShown)
+        ShowStatus(tr("Put in the window: car %1 with PIN %2 and curve %3.").arg(car, pin, number));
+    else
+        ShowStatus(tr("Put in the window: car %1 with PIN %2.").arg(car, pin));
     return true;
 }
 
 void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
-    const QString caption = QString::fromLatin1(SaveSetupCaption);
+    const QString caption = tr(SaveSetupCaption);
     if (const auto problem = pace::SetupProblem(setup)) {
         Dialogs_.Message(*problem, caption);
         return;
@@ -115,8 +121,9 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
     // A long name shortened in the middle; the whole path in the tooltip.
     const QString name =
         said.fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, 180);
-    said.setText(QStringLiteral("Saved as %1")
-                     .arg(QString::fromStdString(pace::QuotedFileName(name.toStdString()))));
+    //: %1 is the file's name
+    said.setText(
+        tr("Saved as %1").arg(QString::fromStdString(pace::QuotedFileName(name.toStdString()))));
     said.setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     AddRecentSetup(path);
 }
@@ -124,8 +131,7 @@ void TForm1::SaveSetup(const pace::ThrottleSetup& setup, QLabel& said) {
 void TForm1::SaveSetupAsClick() {
     pace::Guarded(Dialogs_, [this] {
         if (ShownThrottle().CarId == 0) {
-            Dialogs_.Message(QString::fromLatin1(NoCarIdText),
-                             QString::fromLatin1(SaveSetupCaption));
+            Dialogs_.Message(tr(NoCarIdText), tr(SaveSetupCaption));
             return;
         }
         // Said in the status line, in place of what it said before.
@@ -146,7 +152,8 @@ void TForm1::OpenSetupFile(const QString& path) {
     if (!read.Setup) {
         // A recent setup file that is no longer there leaves the list.
         if (!QFileInfo::exists(path) && RecentSetupsMenu->Forget(path)) {
-            Dialogs_.StandardError(read.Error + QStringLiteral(" It was taken off Recent Setups."));
+            //: %1 says why the file cannot be opened (a whole sentence)
+            Dialogs_.StandardError(tr("%1 It was taken off Recent Setups.").arg(read.Error));
             return;
         }
         Dialogs_.StandardError(read.Error);
@@ -183,43 +190,43 @@ void TForm1::SentToThrottlesClick() {
 void TForm1::SendAllShownClick() {
     const pace::ThrottleKey shown = ShownThrottle();
     pace::SendRecordContents contents = Sender_.Record().Read();
-    if (contents.Notice) Dialogs_.Message(*contents.Notice, QString::fromLatin1(SendAllCaption));
+    const QString caption =
+        QCoreApplication::translate("TSetupMain::ThrottleSender", SendAllCaption);
+    if (contents.Notice) Dialogs_.Message(*contents.Notice, caption);
     const auto known = std::find_if(
         contents.Throttles.begin(), contents.Throttles.end(),
         [&shown](const pace::ThrottleSetup& setup) { return setup.Throttle == shown; });
     if (known == contents.Throttles.end()) {
-        Dialogs_.Message(
-            QStringLiteral("The record of sends has nothing sent to car %1 with PIN %2.")
-                .arg(shown.CarId)
-                .arg(shown.Pin),
-            QString::fromLatin1(SendAllCaption));
+        Dialogs_.Message(tr("The record of sends has nothing sent to car %1 with PIN %2.")
+                             .arg(shown.CarId)
+                             .arg(shown.Pin),
+                         caption);
         return;
     }
     Sender_.SendAll(*known);
 }
 
 void TForm1::BuildSetupActions() {
-    QMenu* file = AddProgramMenu(QStringLiteral("&File"));
+    QMenu* file = AddProgramMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    OpenSetup = file->addAction(QStringLiteral("&Open Setup…"));
+    OpenSetup = file->addAction(tr("&Open Setup…"));
     OpenSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(OpenSetup, &QAction::triggered, this, &TForm1::OpenSetupClick);
-    SaveSetupAs = file->addAction(QStringLiteral("&Save Setup As…"));
+    SaveSetupAs = file->addAction(tr("&Save Setup As…"));
     SaveSetupAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveSetupAs, &QAction::triggered, this, &TForm1::SaveSetupAsClick);
     RecentSetupsMenu = new pace::RecentFilesMenu(
-        QStringLiteral("&Recent Setups"), [this](const QString& path) { OpenSetupFile(path); },
-        file);
+        tr("&Recent Setups"), [this](const QString& path) { OpenSetupFile(path); }, file);
     file->addMenu(RecentSetupsMenu);
     RecentSetupsMenu->setObjectName(QStringLiteral("RecentSetupsMenu"));
     file->addSeparator();
     Quit = AddQuit(file);
 
-    QMenu* throttle = AddProgramMenu(QStringLiteral("Th&rottle"));
+    QMenu* throttle = AddProgramMenu(tr("Th&rottle"));
     throttle->setObjectName(QStringLiteral("ThrottleMenu"));
-    ShowSentToThrottles = throttle->addAction(QStringLiteral("Sent to &Throttles…"));
+    ShowSentToThrottles = throttle->addAction(tr("Sent to &Throttles…"));
     connect(ShowSentToThrottles, &QAction::triggered, this, &TForm1::SentToThrottlesClick);
-    SendAllShown = throttle->addAction(QStringLiteral("Send &All…"));
+    SendAllShown = throttle->addAction(tr("Send &All…"));
     connect(SendAllShown, &QAction::triggered, this, &TForm1::SendAllShownClick);
 }
 

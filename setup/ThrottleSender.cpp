@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThrottleSender.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "Commands.h"
+#include "Phrase.h"
+#include "PhraseText.h"
 
 namespace TSetupMain {
 
@@ -38,15 +40,35 @@ namespace {
     return items;
 }
 
-// An item of `setup` as the question before its send names it.
-[[nodiscard]] QString Named(const SendItem& item, const pace::ThrottleSetup& setup) {
+[[nodiscard]] QString Tr(const char* text) {
+    return QCoreApplication::translate("TSetupMain::ThrottleSender", text);
+}
+
+// An error of the sender, in the user's language where a window shows it.
+[[noreturn]] void Fail(const char* text) {
+    throw pace::PhraseError(pace::Phrase(pace::PhraseSource{"TSetupMain::ThrottleSender", text}));
+}
+
+// The question before the send of `item`, the `number`th of `all`.
+[[nodiscard]] QString Question(const SendItem& item, const pace::ThrottleSetup& setup, int number,
+                               int all) {
+    const QString counted = QString::number(number);
+    const QString of = QString::number(all);
+    const QString car = QString::number(setup.Throttle.CarId);
+    const QString pin = QString::number(setup.Throttle.Pin);
     if (const auto* name = std::get_if<pace::SentName>(&item))
-        return QStringLiteral("the driver name \u201C%1\u201D").arg(name->Text);
+        //: Before one send of Send All: "3 of 12: ..."; %4 and %5 name the throttle
+        return QCoreApplication::translate("TSetupMain::ThrottleSender",
+                                           "%1 of %2: the driver name “%3”, to car %4 with PIN %5.")
+            .arg(counted, of, name->Text, car, pin);
     if (const auto* curve = std::get_if<pace::SentCurveNumbered>(&item))
-        return QStringLiteral("curve %1").arg(curve->Number);
-    return QStringLiteral("the car ID %1 and PIN %2")
-        .arg(setup.Throttle.CarId)
-        .arg(setup.Throttle.Pin);
+        return QCoreApplication::translate("TSetupMain::ThrottleSender",
+                                           "%1 of %2: curve %3, to car %4 with PIN %5.")
+            .arg(counted, of, QString::number(curve->Number), car, pin);
+    //: The car ID and PIN are both sent and the throttle's name: %3 = %5, %4 = %6
+    return QCoreApplication::translate("TSetupMain::ThrottleSender",
+                                       "%1 of %2: the car ID %3 and PIN %4, to car %5 with PIN %6.")
+        .arg(counted, of, car, pin, car, pin);
 }
 
 }  // namespace
@@ -71,10 +93,10 @@ ThrottleSender::ThrottleSender(pace::SerialPort& port, const pace::Discovery& li
 
 void ThrottleSender::SendFrame(std::uint8_t size, const pace::ByteString& payload) {
     // Only ever to the transceiver: after a loss discovery may have opened any other port.
-    if (!Link_.Linked()) throw std::runtime_error(NoTransceiverText);
+    if (!Link_.Linked()) Fail(NoTransceiverText);
     if (!Port_.Write(pace::BuildDataFrame(size, payload))) {
-        if (!Link_.Linked()) throw std::runtime_error(NoTransceiverText);
-        throw std::runtime_error(WriteTimeoutText);
+        if (!Link_.Linked()) Fail(NoTransceiverText);
+        Fail(WriteTimeoutText);
     }
 }
 
@@ -82,13 +104,11 @@ ThrottleSender::Outcome ThrottleSender::Send(pace::ThrottleKey throttle, const S
     Outcome outcome{PayloadOf(throttle, item)};
     const pace::Send send{QDateTime::currentDateTimeUtc(), throttle, Recorded(item)};
     // A prompt that the program's end closed sends nothing.
-    if (!Boxes_.Prompt(QString::fromLatin1(ConfigurePromptText),
-                       QString::fromLatin1(ConfigurePromptCaption)))
-        return outcome;
+    if (!Boxes_.Prompt(Tr(ConfigurePromptText), Tr(ConfigurePromptCaption))) return outcome;
     try {
         SendFrame(pace::DataFrameSize, outcome.Payload);
     } catch (const std::exception& e) {
-        Boxes_.StandardError(QString::fromUtf8(e.what()));
+        Boxes_.StandardError(pace::TranslatedWhat(e));
         outcome.Failed = true;
         return outcome;
     }
@@ -98,26 +118,23 @@ ThrottleSender::Outcome ThrottleSender::Send(pace::ThrottleKey throttle, const S
 
 void ThrottleSender::SendAll(const pace::ThrottleSetup& setup,
                              const std::function<void(int sent, int all)>& progress) {
-    const QString caption = QString::fromLatin1(SendAllCaption);
+    const QString caption = Tr(SendAllCaption);
     if (const auto problem = pace::SetupProblem(setup)) {
         Boxes_.Message(*problem, caption);
         return;
     }
     if (!Link_.Linked()) {
-        Boxes_.StandardError(QString::fromLatin1(NoTransceiverText));
+        Boxes_.StandardError(Tr(NoTransceiverText));
         return;
     }
     const auto items = SendAllItems(setup);
     const int all = static_cast<int>(items.size());
     for (int i = 0; i < all; ++i) {
         const SendItem& item = items[static_cast<std::size_t>(i)];
-        const QString question = QStringLiteral("%1 of %2: %3, to car %4 with PIN %5.")
-                                     .arg(i + 1)
-                                     .arg(all)
-                                     .arg(Named(item, setup))
-                                     .arg(setup.Throttle.CarId)
-                                     .arg(setup.Throttle.Pin);
-        if (!Boxes_.Ask(question, caption, QStringLiteral("Send"), QStringLiteral("Stop"))) return;
+        if (!Boxes_.Ask(Question(item, setup, i + 1, all), caption,
+                        QCoreApplication::translate("TSetupMain::ThrottleSender", "Send"),
+                        QCoreApplication::translate("TSetupMain::ThrottleSender", "Stop")))
+            return;
         if (Send(setup.Throttle, item).Failed) return;
         if (progress) progress(i + 1, all);
     }

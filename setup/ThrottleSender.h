@@ -20,11 +20,19 @@
 
 namespace TSetupMain {
 
-inline constexpr char ConfigurePromptText[] = "Select Configure from Throttle Menu, Then Press LC";
-inline constexpr char ConfigurePromptCaption[] = "Setup Throttle";
-inline constexpr char NoTransceiverText[] = "No transceiver connected";
-inline constexpr char WriteTimeoutText[] = "The transceiver did not take the data in time";
-inline constexpr char SendAllCaption[] = "Send All";
+// English source texts of the sender's translations (context "TSetupMain::ThrottleSender").
+//: The throttle's own menu words ("Configure") and its button "LC" stay as the throttle shows
+//: them
+inline constexpr char ConfigurePromptText[] = QT_TRANSLATE_NOOP(
+    "TSetupMain::ThrottleSender", "Select Configure from Throttle Menu, Then Press LC");
+inline constexpr char ConfigurePromptCaption[] =
+    QT_TRANSLATE_NOOP("TSetupMain::ThrottleSender", "Setup Throttle");
+inline constexpr char NoTransceiverText[] =
+    QT_TRANSLATE_NOOP("TSetupMain::ThrottleSender", "No transceiver connected");
+inline constexpr char WriteTimeoutText[] = QT_TRANSLATE_NOOP(
+    "TSetupMain::ThrottleSender", "The transceiver did not take the data in time");
+inline constexpr char SendAllCaption[] =
+    QT_TRANSLATE_NOOP("TSetupMain::ThrottleSender", "Send All");
 
 // What one send gives a throttle: its car ID and PIN (those of the throttle it goes to), its
 // driver name, or a curve under its number.

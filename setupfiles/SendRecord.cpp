@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SendRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,22 +111,36 @@ private:
     const int damaged = contents.DamagedLines;
     const bool one = damaged == 1;
     if (contents.DamagedLineNumbers.empty())  // a cut record: its lines are not counted
-        return QStringLiteral("In the part of %1 that was read, %2 %3 damaged and %4 skipped.")
-            .arg(named, QString::number(damaged), QLatin1String(one ? "line is" : "lines are"),
-                 QLatin1String(one ? "was" : "were"));
+        //: %1 names the record of sends
+        return (one ? QCoreApplication::translate(
+                          "pace::SendRecord",
+                          "In the part of %1 that was read, 1 line is damaged and was skipped.")
+                    : QCoreApplication::translate(
+                          "pace::SendRecord",
+                          "In the part of %1 that was read, %n lines are damaged and were skipped.",
+                          nullptr, damaged))
+            .arg(named);
     QStringList numbers;
     for (const int number : contents.DamagedLineNumbers) numbers << QString::number(number);
     if (one)
-        return QStringLiteral("Line %1 of %2 is damaged and was skipped.").arg(numbers[0], named);
-    const auto more = static_cast<qsizetype>(damaged) - numbers.size();
+        //: %1 is the line's number, %2 names the record of sends
+        return QCoreApplication::translate("pace::SendRecord",
+                                           "Line %1 of %2 is damaged and was skipped.")
+            .arg(numbers[0], named);
+    const int more = damaged - static_cast<int>(numbers.size());
     if (more == 0) {
         const QString last = numbers.takeLast();
-        return QStringLiteral("Lines %1 and %2 of %3 are damaged and were skipped.")
+        //: %1 lists line numbers ("3, 8"), %2 is the last one, %3 names the record of sends
+        return QCoreApplication::translate("pace::SendRecord",
+                                           "Lines %1 and %2 of %3 are damaged and were skipped.")
             .arg(numbers.join(QStringLiteral(", ")), last, named);
     }
-    return QStringLiteral("%1 lines of %2 are damaged and were skipped: lines %3 and %4 more.")
-        .arg(QString::number(damaged), named, numbers.join(QStringLiteral(", ")),
-             QString::number(more));
+    //: %1 counts the damaged lines, %2 names the record of sends, %3 lists the first lines'
+    //: numbers ("3, 8, 12, 13, 20"), %n counts the others
+    return QCoreApplication::translate(
+               "pace::SendRecord",
+               "%1 lines of %2 are damaged and were skipped: lines %3 and %n more.", nullptr, more)
+        .arg(QString::number(damaged), named, numbers.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -192,14 +207,14 @@ SendRecord::SendRecord(QString path, qint64 readLimit)
     : Path_(std::move(path)), ReadLimit_(readLimit) {}
 
 QString SendRecord::Named() const {
-    return QStringLiteral("the record of sends %1")
+    return QCoreApplication::translate("pace::SendRecord", "the record of sends %1")
         .arg(QString::fromStdString(QuotedFileName(Path_.toStdString())));
 }
 
 std::optional<QString> SendRecord::Append(const Send& send) {
     QString error;
     if (!QDir().mkpath(QFileInfo(Path_).absolutePath())) {
-        error = QStringLiteral("its folder cannot be made");
+        error = QCoreApplication::translate("pace::SendRecord", "its folder cannot be made");
     } else {
         // Written also without the lock: appends of whole lines in one write do not mix.
         const RecordLock lock(Path_);
@@ -214,7 +229,8 @@ std::optional<QString> SendRecord::Append(const Send& send) {
     }
     if (FailureTold_) return std::nullopt;
     FailureTold_ = true;
-    return QStringLiteral("The send went out, but %1 could not be written: %2.")
+    return QCoreApplication::translate("pace::SendRecord",
+                                       "The send went out, but %1 could not be written: %2.")
         .arg(Named(), error);
 }
 
@@ -295,10 +311,12 @@ SendRecordContents SendRecord::Read() {
 
     QStringList notes;
     if (!contents.ReadError.isEmpty() && contents.ReadError != ReadErrorTold_)
-        notes << QStringLiteral("%1 could not be read: %2.").arg(Named(), contents.ReadError);
+        notes << QCoreApplication::translate("pace::SendRecord", "%1 could not be read: %2.")
+                     .arg(Named(), contents.ReadError);
     ReadErrorTold_ = contents.ReadError;
     if (contents.Cut && !CutTold_)
-        notes << QStringLiteral("%1 is larger than %2: only its end was read.")
+        notes << QCoreApplication::translate("pace::SendRecord",
+                                             "%1 is larger than %2: only its end was read.")
                      .arg(Named(), QLocale::system().formattedDataSize(ReadLimit_));
     CutTold_ = CutTold_ || contents.Cut;
     if (contents.DamagedLines > 0 && contents.DamagedLines != DamagedTold_)
@@ -314,12 +332,16 @@ SendRecordContents SendRecord::Read() {
 
 std::optional<QString> SendRecord::Forget(ThrottleKey throttle) {
     const auto failed = [this](const QString& why) {
-        return QStringLiteral("The throttle could not be taken out of %1: %2.").arg(Named(), why);
+        return QCoreApplication::translate("pace::SendRecord",
+                                           "The throttle could not be taken out of %1: %2.")
+            .arg(Named(), why);
     };
     QFile file(Path_);
     if (!file.exists()) return std::nullopt;
     const RecordLock lock(Path_);
-    if (lock.HeldByAnother()) return failed(QStringLiteral("another program is writing it"));
+    if (lock.HeldByAnother())
+        return failed(
+            QCoreApplication::translate("pace::SendRecord", "another program is writing it"));
     if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
     // Made also when the lock could not be (a full or read-only disk): the copy then tells the
     // system's reason, and it takes the record's place only under the lock.
@@ -331,11 +353,12 @@ std::optional<QString> SendRecord::Forget(ThrottleKey throttle) {
         return failed(file.errorString());
     }
     if (!lock.Held()) {
-        const QString why = copied && copy.flush()
-                                ? QStringLiteral("its lock file %1 cannot be made")
-                                      .arg(QString::fromStdString(QuotedFileName(
-                                          (Path_ + QStringLiteral(".lock")).toStdString())))
-                                : copy.errorString();
+        const QString why =
+            copied && copy.flush()
+                ? QCoreApplication::translate("pace::SendRecord", "its lock file %1 cannot be made")
+                      .arg(QString::fromStdString(
+                          QuotedFileName((Path_ + QStringLiteral(".lock")).toStdString())))
+                : copy.errorString();
         copy.cancelWriting();
         return failed(why);
     }

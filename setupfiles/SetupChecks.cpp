@@ -12,15 +12,18 @@ namespace {
 
 [[nodiscard]] bool Whole(double v) { return std::isfinite(v) && std::trunc(v) == v; }
 
-[[nodiscard]] std::optional<std::string> WholeBetween(std::string_view what, double v, int low,
-                                                      int high) {
+// The two messages of a value that must be a whole number from `low` to `high`: the one for a
+// whole number outside them, and the one for any other value.
+struct RangeMessages {
+    PhraseSource NotBetween;
+    PhraseSource NotWhole;
+};
+
+[[nodiscard]] std::optional<Phrase> WholeBetween(const RangeMessages& messages, double v, int low,
+                                                 int high) {
     if (Whole(v) && v >= low && v <= high) return std::nullopt;
-    std::string text(what);
-    text += ' ';
-    text += QuotedNumber(v);
-    text += Whole(v) ? " is not between " : " is not a whole number between ";
-    text += std::to_string(low) + " and " + std::to_string(high);
-    return text;
+    return Phrase(Whole(v) ? messages.NotBetween : messages.NotWhole,
+                  {QuotedNumber(v), std::to_string(low), std::to_string(high)});
 }
 
 // The next code point of `text` from `at` (advanced past it); nothing for invalid UTF-8.
@@ -64,43 +67,60 @@ std::string QuotedNumber(double v) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::optional<std::string> CarIdProblem(double carId) {
-    return WholeBetween("car ID", carId, LowestCarId, HighestCarId);
+std::optional<Phrase> CarIdProblem(double carId) {
+    return WholeBetween(
+        {PACE_PHRASE("pace::SetupChecks", "car ID %1 is not between %2 and %3"),
+         PACE_PHRASE("pace::SetupChecks", "car ID %1 is not a whole number between %2 and %3")},
+        carId, LowestCarId, HighestCarId);
 }
 
-std::optional<std::string> PinProblem(double pin) {
-    return WholeBetween("PIN", pin, LowestPin, HighestSetupPin);
+std::optional<Phrase> PinProblem(double pin) {
+    return WholeBetween(
+        {PACE_PHRASE("pace::SetupChecks", "PIN %1 is not between %2 and %3"),
+         PACE_PHRASE("pace::SetupChecks", "PIN %1 is not a whole number between %2 and %3")},
+        pin, LowestPin, HighestSetupPin);
 }
 
-std::optional<std::string> CurveNumberProblem(double number) {
-    return WholeBetween("curve number", number, 0, CurveNumbers - 1);
+std::optional<Phrase> CurveNumberProblem(double number) {
+    return WholeBetween(
+        {PACE_PHRASE("pace::SetupChecks", "curve number %1 is not between %2 and %3"),
+         PACE_PHRASE("pace::SetupChecks",
+                     "curve number %1 is not a whole number between %2 and %3")},
+        number, 0, CurveNumbers - 1);
 }
 
-std::optional<std::string> PointProblem(int curveNumber, int column, double v) {
+std::optional<Phrase> PointProblem(int curveNumber, int column, double v) {
     if (PointInRange(v)) return std::nullopt;
-    return "curve " + std::to_string(curveNumber) + ", the point at " +
-           std::to_string(column * 10) + " %: " + QuotedNumber(v) + " is not between 0 and 100";
+    //: %2 is the throttle position of the point in percent, %3 the point's value
+    return Phrase(PACE_PHRASE("pace::SetupChecks",
+                              "curve %1, the point at %2 %: %3 is not between 0 and 100"),
+                  {std::to_string(curveNumber), std::to_string(column * 10), QuotedNumber(v)});
 }
 
-std::optional<std::string> NameBytesProblem(std::string_view utf8Text, std::string_view bytes) {
+std::optional<Phrase> NameBytesProblem(std::string_view utf8Text, std::string_view bytes) {
     std::size_t at = 0;
     std::size_t characters = 0;
     while (at < utf8Text.size()) {
         const auto cp = NextCodePoint(utf8Text, at);
-        if (!cp) return std::string("the driver name is not valid UTF-8 text");
+        if (!cp)
+            return Phrase(
+                PACE_PHRASE("pace::SetupChecks", "the driver name is not valid UTF-8 text"));
         if (characters < bytes.size()) {
             const auto byte = static_cast<unsigned char>(bytes[characters]);
             const bool fits = *cp < 0x80 ? byte == *cp : (byte >= 0x80 || byte == '?');
             if (!fits)
-                return "the driver name's byte " + std::to_string(characters + 1) + " (" +
-                       std::to_string(byte) + ") does not stand for its character " +
-                       std::to_string(characters + 1);
+                //: %1 counts the bytes and the characters from 1, %2 is the byte's value
+                return Phrase(PACE_PHRASE("pace::SetupChecks",
+                                          "the driver name's byte %1 (%2) does not stand for "
+                                          "its character %1"),
+                              {std::to_string(characters + 1), std::to_string(byte)});
         }
         ++characters;
     }
     if (characters != bytes.size())
-        return "the driver name has " + std::to_string(characters) + " characters but " +
-               std::to_string(bytes.size()) + " bytes";
+        return Phrase(
+            PACE_PHRASE("pace::SetupChecks", "the driver name has %1 characters but %2 bytes"),
+            {std::to_string(characters), std::to_string(bytes.size())});
     return std::nullopt;
 }
 

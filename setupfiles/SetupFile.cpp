@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 
 #include "FileName.h"
+#include "PhraseText.h"
 #include "SetupChecks.h"
 #include "SetupJson.h"
 #include "WholeFile.h"
@@ -28,9 +30,10 @@ constexpr char CurvesKey[] = "curves";
 }
 
 [[nodiscard]] SetupFileRead Refused(const QString& fileName, const QString& why) {
-    return SetupFileRead{
-        std::nullopt,
-        QStringLiteral("The file %1 cannot be opened as a setup: %2.").arg(Quoted(fileName), why)};
+    return SetupFileRead{std::nullopt,
+                         QCoreApplication::translate("pace::SetupFile",
+                                                     "The file %1 cannot be opened as a setup: %2.")
+                             .arg(Quoted(fileName), why)};
 }
 
 }  // namespace
@@ -64,38 +67,49 @@ QByteArray SetupFileContents(const ThrottleSetup& setup) {
 
 SetupFileRead ParseSetupFile(const QByteArray& contents, const QString& fileName) {
     // The parser would name the place of its first character.
-    if (contents.trimmed().isEmpty()) return Refused(fileName, QStringLiteral("it is empty"));
+    if (contents.trimmed().isEmpty())
+        return Refused(fileName, QCoreApplication::translate("pace::SetupFile", "it is empty"));
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Refused(fileName, QStringLiteral("%1 at character %2")
-                                     .arg(parseError.errorString())
-                                     .arg(parseError.offset));
-    if (!document.isObject()) return Refused(fileName, QStringLiteral("it holds no JSON object"));
+        //: %1 is the JSON reader's own reason, %2 a count of characters from the start
+        return Refused(fileName,
+                       QCoreApplication::translate("pace::SetupFile", "%1 at character %2")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset));
+    if (!document.isObject())
+        return Refused(fileName,
+                       QCoreApplication::translate("pace::SetupFile", "it holds no JSON object"));
     const QJsonObject root = document.object();
     if (root.value(QLatin1String(FormatKey)).toString() != QLatin1String(SetupFileFormat))
-        return Refused(fileName, QStringLiteral("it is not a throttle setup (no format \"%1\")")
-                                     .arg(QLatin1String(SetupFileFormat)));
+        return Refused(fileName,
+                       QCoreApplication::translate("pace::SetupFile",
+                                                   "it is not a throttle setup (no format \"%1\")")
+                           .arg(QLatin1String(SetupFileFormat)));
     const QJsonValue version = root.value(QLatin1String(VersionKey));
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number < 1 || number != static_cast<double>(version.toInteger()))
-        return Refused(fileName, QStringLiteral("its version is not a whole number from 1 on"));
+        return Refused(fileName,
+                       QCoreApplication::translate("pace::SetupFile",
+                                                   "its version is not a whole number from 1 on"));
     if (version.toInteger() > SetupFileVersion)
         return Refused(fileName,
-                       QStringLiteral("it was made by a newer version (%1) than this program "
-                                      "reads (%2)")
+                       QCoreApplication::translate("pace::SetupFile",
+                                                   "it was made by a newer version (%1) than "
+                                                   "this program reads (%2)")
                            .arg(version.toInteger())
                            .arg(SetupFileVersion));
 
     json::Reader reader;
     ThrottleSetup setup;
-    setup.Origin = QStringLiteral("the setup file %1").arg(Quoted(fileName));
+    setup.Origin =
+        QCoreApplication::translate("pace::SetupFile", "the setup file %1").arg(Quoted(fileName));
     // The car ID and PIN are checked as numbers first, so that a fraction is named as written.
     for (const auto& [key, check] :
          {std::pair{json::CarIdKey, &CarIdProblem}, std::pair{json::PinKey, &PinProblem}}) {
         const double v = reader.Number(root, key);
         if (!reader.Ok()) break;
-        if (auto problem = check(v)) return Refused(fileName, QString::fromStdString(*problem));
+        if (auto problem = check(v)) return Refused(fileName, Translated(*problem));
     }
     setup.Throttle.CarId = reader.WholeNumber(root, json::CarIdKey);
     setup.Throttle.Pin = reader.WholeNumber(root, json::PinKey);
@@ -114,13 +128,17 @@ SetupFileRead ParseSetupFile(const QByteArray& contents, const QString& fileName
     }
     const QJsonValue curves = root.value(QLatin1String(CurvesKey));
     if (!curves.isUndefined() && !curves.isArray())
-        reader.Fault(QLatin1String(CurvesKey), QStringLiteral("not a list"));
+        reader.Fault(QLatin1String(CurvesKey),
+                     QCoreApplication::translate("pace::SetupFile", "not a list"));
     const QJsonArray list = curves.toArray();
     for (qsizetype i = 0; i < list.size() && reader.Ok(); ++i) {
         const QString where =
-            QStringLiteral("%1, entry %2").arg(QLatin1String(CurvesKey)).arg(i + 1);
+            //: %1 is the file's key "curves", which stays as it is
+            QCoreApplication::translate("pace::SetupFile", "%1, entry %2")
+                .arg(QLatin1String(CurvesKey))
+                .arg(i + 1);
         if (!list.at(i).isObject()) {
-            reader.Fault(where, QStringLiteral("not an object"));
+            reader.Fault(where, QCoreApplication::translate("pace::SetupFile", "not an object"));
             break;
         }
         const QJsonObject object = list.at(i).toObject();
@@ -128,8 +146,7 @@ SetupFileRead ParseSetupFile(const QByteArray& contents, const QString& fileName
         const double n = curveReader.Number(object, json::NumberKey);
         if (curveReader.Ok())
             if (auto problem = CurveNumberProblem(n))
-                return Refused(fileName, QStringLiteral("%1: %2").arg(
-                                             where, QString::fromStdString(*problem)));
+                return Refused(fileName, QStringLiteral("%1: %2").arg(where, Translated(*problem)));
         SentCurve curve = json::ReadCurve(object, curveReader);
         curve.When = curveReader.OptionalDate(object, json::SentKey);
         if (!curveReader.Ok()) {
@@ -138,14 +155,15 @@ SetupFileRead ParseSetupFile(const QByteArray& contents, const QString& fileName
         }
         auto& slot = setup.Curves[static_cast<std::size_t>(n)];
         if (slot) {
-            reader.Fault(where, QStringLiteral("curve %1 is given twice").arg(n));
+            reader.Fault(
+                where,
+                QCoreApplication::translate("pace::SetupFile", "curve %1 is given twice").arg(n));
             break;
         }
         slot = curve;
     }
     if (!reader.Ok()) return Refused(fileName, reader.Error());
-    if (auto fault = FirstFault(setup))
-        return Refused(fileName, QString::fromStdString(fault->Problem));
+    if (auto fault = FirstFault(setup)) return Refused(fileName, Translated(fault->Problem));
     return SetupFileRead{setup, {}};
 }
 
@@ -153,17 +171,24 @@ SetupFileRead ReadSetupFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(path, file.errorString());
     if (file.size() > MaxSetupFileBytes)
-        return Refused(path, QStringLiteral("it is larger than %1 bytes").arg(MaxSetupFileBytes));
+        return Refused(path,
+                       QCoreApplication::translate("pace::SetupFile", "it is larger than %1 bytes")
+                           .arg(MaxSetupFileBytes));
     const QByteArray contents = file.read(MaxSetupFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return Refused(path, file.errorString());
     if (contents.size() > MaxSetupFileBytes)
-        return Refused(path, QStringLiteral("it is larger than %1 bytes").arg(MaxSetupFileBytes));
+        return Refused(path,
+                       QCoreApplication::translate("pace::SetupFile", "it is larger than %1 bytes")
+                           .arg(MaxSetupFileBytes));
     return ParseSetupFile(contents, path);
 }
 
 std::optional<QString> WriteSetupFile(const QString& path, const ThrottleSetup& setup) {
     const auto failed = [&path](const QString& why) {
-        return QStringLiteral("The setup file %1 could not be written: %2.").arg(Quoted(path), why);
+        //: %1 is the file's name, %2 the system's reason
+        return QCoreApplication::translate("pace::SetupFile",
+                                           "The setup file %1 could not be written: %2.")
+            .arg(Quoted(path), why);
     };
     QSaveFile file(path);
     if (const auto why = OpenForRewrite(file)) return failed(*why);

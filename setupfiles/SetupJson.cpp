@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <cmath>
 #include <limits>
@@ -13,7 +14,8 @@ QString DateText(const QDateTime& when) { return when.toUTC().toString(Qt::ISODa
 
 QJsonValue Reader::Value(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined()) Fault(QLatin1String(key), QStringLiteral("missing"));
+    if (value.isUndefined())
+        Fault(QLatin1String(key), QCoreApplication::translate("pace::SetupJson", "missing"));
     return value;
 }
 
@@ -25,7 +27,7 @@ double Reader::Number(const QJsonObject& object, const char* key) {
     const QJsonValue value = Value(object, key);
     if (value.isUndefined()) return 0.0;
     if (!value.isDouble()) {
-        Fault(QLatin1String(key), QStringLiteral("not a number"));
+        Fault(QLatin1String(key), QCoreApplication::translate("pace::SetupJson", "not a number"));
         return 0.0;
     }
     return value.toDouble();
@@ -36,8 +38,9 @@ int Reader::WholeNumber(const QJsonObject& object, const char* key) {
     if (!Ok()) return 0;
     if (std::trunc(v) != v || v < std::numeric_limits<int>::min() ||
         v > std::numeric_limits<int>::max()) {
-        Fault(QLatin1String(key), QStringLiteral("%1 is not a whole number")
-                                      .arg(QString::fromStdString(QuotedNumber(v))));
+        Fault(QLatin1String(key),
+              QCoreApplication::translate("pace::SetupJson", "%1 is not a whole number")
+                  .arg(QString::fromStdString(QuotedNumber(v))));
         return 0;
     }
     return static_cast<int>(v);
@@ -47,7 +50,7 @@ QString Reader::Text(const QJsonObject& object, const char* key) {
     const QJsonValue value = Value(object, key);
     if (value.isUndefined()) return {};
     if (!value.isString()) {
-        Fault(QLatin1String(key), QStringLiteral("not a text"));
+        Fault(QLatin1String(key), QCoreApplication::translate("pace::SetupJson", "not a text"));
         return {};
     }
     return value.toString();
@@ -57,7 +60,7 @@ QJsonObject Reader::Object(const QJsonObject& object, const char* key) {
     const QJsonValue value = Value(object, key);
     if (value.isUndefined()) return {};
     if (!value.isObject()) {
-        Fault(QLatin1String(key), QStringLiteral("not an object"));
+        Fault(QLatin1String(key), QCoreApplication::translate("pace::SetupJson", "not an object"));
         return {};
     }
     return value.toObject();
@@ -68,7 +71,8 @@ QDateTime Reader::OptionalDate(const QJsonObject& object, const char* key) {
     if (value.isUndefined() || value.isNull()) return {};
     QDateTime when;
     if (value.isString()) when = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!when.isValid()) Fault(QLatin1String(key), QStringLiteral("not a date"));
+    if (!when.isValid())
+        Fault(QLatin1String(key), QCoreApplication::translate("pace::SetupJson", "not a date"));
     return when;
 }
 
@@ -88,7 +92,8 @@ SentName ReadName(const QJsonObject& object, Reader& reader) {
         hexOnly =
             hexOnly && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
     if (!hexOnly || QString::fromLatin1(latin) != hex)
-        reader.Fault(QLatin1String(BytesKey), QStringLiteral("not bytes in hexadecimal"));
+        reader.Fault(QLatin1String(BytesKey),
+                     QCoreApplication::translate("pace::SetupJson", "not bytes in hexadecimal"));
     else
         name.Bytes = QByteArray::fromHex(latin);
     return name;
@@ -108,14 +113,17 @@ SentCurve ReadCurve(const QJsonObject& object, Reader& reader) {
     const QJsonValue points = object.value(QLatin1String(PointsKey));
     if (!points.isArray() || points.toArray().size() != SetupCurvePoints) {
         reader.Fault(QLatin1String(PointsKey),
-                     QStringLiteral("not a list of %1 numbers").arg(SetupCurvePoints));
+                     QCoreApplication::translate("pace::SetupJson", "not a list of %1 numbers")
+                         .arg(SetupCurvePoints));
         return curve;
     }
     const QJsonArray list = points.toArray();
     for (int c = 0; c < SetupCurvePoints; ++c) {
         if (!list.at(c).isDouble()) {
-            reader.Fault(QLatin1String(PointsKey),
-                         QStringLiteral("the point at %1 % is not a number").arg(c * 10));
+            reader.Fault(
+                QLatin1String(PointsKey),
+                QCoreApplication::translate("pace::SetupJson", "the point at %1 % is not a number")
+                    .arg(c * 10));
             return curve;
         }
         curve.Points[static_cast<std::size_t>(c)] = list.at(c).toDouble();

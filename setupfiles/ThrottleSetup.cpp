@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThrottleSetup.h"
 
+#include <QCoreApplication>
 #include <string>
 
+#include "PhraseText.h"
 #include "SetupChecks.h"
 
 namespace pace {
@@ -69,9 +71,15 @@ std::optional<SetupFault> FirstFault(const ThrottleSetup& setup) {
 std::optional<QString> SetupProblem(const ThrottleSetup& setup) {
     const auto fault = FirstFault(setup);
     if (!fault) return std::nullopt;
-    QString text = QStringLiteral("In %1").arg(setup.Origin);
-    if (fault->Line > 0) text += QStringLiteral(", line %1").arg(fault->Line);
-    return text + QStringLiteral(": %1.").arg(QString::fromStdString(fault->Problem));
+    const QString problem = Translated(fault->Problem);
+    if (fault->Line > 0)
+        //: %1 names where the setup came from ("the setup file …", "the record of sends …"),
+        //: %3 what is wrong
+        return QCoreApplication::translate("pace::ThrottleSetup", "In %1, line %2: %3.")
+            .arg(setup.Origin, QString::number(fault->Line), problem);
+    //: %1 names where the setup came from ("the setup file …", "the window"), %2 what is wrong
+    return QCoreApplication::translate("pace::ThrottleSetup", "In %1: %2.")
+        .arg(setup.Origin, problem);
 }
 
 }  // namespace pace

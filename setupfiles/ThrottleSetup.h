@@ -13,6 +13,8 @@
 #include <string>
 #include <variant>
 
+#include "Phrase.h"
+
 namespace pace {
 
 inline constexpr int SetupCurvePoints = 11;  // the points at 0 %, 10 % ... 100 %
@@ -92,13 +94,13 @@ void Apply(ThrottleSetup& setup, const Send& send, int line);
 // 9999, the name's bytes against its text, curve points 0 to 100), in words naming it, with
 // the line of the record of sends it came from (0 when none); nothing when all pass.
 struct SetupFault {
-    std::string Problem;
+    Phrase Problem;
     int Line = 0;
 };
 [[nodiscard]] std::optional<SetupFault> FirstFault(const ThrottleSetup& setup);
 
-// The same fault with where it came from, for a refused send: "In <Origin>, line 12: car ID
-// 25 is not between 1 and 24."; nothing when all values pass.
+// The same fault with where it came from, for a refused send, in the user's language: "In
+// <Origin>, line 12: car ID 25 is not between 1 and 24."; nothing when all values pass.
 [[nodiscard]] std::optional<QString> SetupProblem(const ThrottleSetup& setup);
 
 }  // namespace pace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace pace {
@@ -25,7 +26,7 @@ std::optional<QString> PutInPlace(QSaveFile& file, bool written) {
     if (written && file.flush() && file.commit()) return std::nullopt;
     QString why = file.errorString();
     if (file.error() == QFileDevice::NoError || why.isEmpty())
-        why = QStringLiteral("it could not be written whole");
+        why = QCoreApplication::translate("pace::WholeFile", "it could not be written whole");
     file.cancelWriting();
     return why;
 }

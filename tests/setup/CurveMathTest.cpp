@@ -190,7 +190,7 @@ class NotANumberTable : public ::testing::TestWithParam<QuoteCase> {};
 // makes a box of one line.
 TEST_P(NotANumberTable, QuotesAShortTextWholeAndCutsALongOne) {
     const QuoteCase& c = GetParam();
-    EXPECT_EQ(NotANumberText(c.Text), c.Message);
+    EXPECT_EQ(NotANumberText(c.Text).English(), c.Message);
     try {
         (void)CellValue(std::nullopt, c.Text);
         ADD_FAILURE() << "no error";

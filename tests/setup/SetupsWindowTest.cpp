@@ -20,6 +20,7 @@
 #include "SentToThrottles.h"
 #include "Settings.h"
 #include "SetupFile.h"
+#include "TableTranslator.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -256,6 +257,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "In the test, line 12: curve 9, the point at 100 %: 100.5 is not between 0 "
                      "and 100."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SetupsWindowTest, ARefusedSetupThePromptAndAFailedSendAreSaidInTheUsersLanguage) {
+    const TableTranslator german({
+        {{"pace::ThrottleSetup", "In %1, line %2: %3."}, "%1, Zeile %2: %3."},
+        {{"pace::SetupChecks", "PIN %1 is not between %2 and %3"},
+         "PIN %1 liegt nicht zwischen %2 und %3"},
+        {{"TSetupMain::ThrottleSender", TSetupMain::ConfigurePromptText},
+         "Wählen Sie im Menü des Handreglers „Configure“ und drücken Sie dann LC"},
+        {{"TSetupMain::ThrottleSender", TSetupMain::WriteTimeoutText},
+         "Der Transceiver hat die Daten nicht rechtzeitig angenommen"},
+    });
+    ThrottleSetup setup = Named(FullSetup());
+    setup.IdentityLine = 3;
+    setup.Throttle.Pin = 10000;
+    Form->Sender().SendAll(setup);
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{
+                              "the test, Zeile 3: PIN 10000 liegt nicht zwischen 0 und 9999."});
+
+    Dialogs.Boxes.clear();
+    Port.WriteTimesOut = true;
+    EXPECT_TRUE(Form->Sender().Send({7, 1234}, SentIdentity{}).Failed);
+    EXPECT_EQ(BoxKindsAndTexts(),
+              (std::vector<QString>{
+                  "message: Wählen Sie im Menü des Handreglers „Configure“ und drücken Sie dann LC",
+                  "error: Der Transceiver hat die Daten nicht rechtzeitig angenommen."}));
+}
 
 TEST_F(SetupsWindowTest, PutInTheWindowFillsTheBoxesAndTheGridAndSendsNothing) {
     const ThrottleSetup setup = Named(FullSetup());

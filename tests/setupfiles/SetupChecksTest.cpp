@@ -14,15 +14,15 @@ struct NumberCase {
     const char* Problem;  // nullptr: accepted
 };
 
-void ExpectProblems(std::optional<std::string> (*check)(double),
+void ExpectProblems(std::optional<Phrase> (*check)(double),
                     std::initializer_list<NumberCase> cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Value);
         const auto problem = check(c.Value);
         if (c.Problem == nullptr)
-            EXPECT_FALSE(problem) << *problem;
+            EXPECT_FALSE(problem) << problem->English();
         else
-            EXPECT_EQ(problem.value_or("accepted"), c.Problem);
+            EXPECT_EQ(problem.value_or(Phrase("accepted")).English(), c.Problem);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(SetupChecks, PointsAreTakenAsTheGridTakesThemForASend) {
         EXPECT_EQ(PointInRange(c.Value), c.Problem == nullptr);
         const auto problem = PointProblem(3, 5, c.Value);
         if (c.Problem == nullptr)
-            EXPECT_FALSE(problem) << *problem;
+            EXPECT_FALSE(problem) << problem->English();
         else
-            EXPECT_EQ(problem.value_or("accepted"), c.Problem);
+            EXPECT_EQ(problem.value_or(Phrase("accepted")).English(), c.Problem);
     }
 }
 
@@ -106,9 +106,9 @@ TEST(SetupChecks, ANamesBytesMustBeWhatTheWindowMakesOfItsText) {
         SCOPED_TRACE(c.Text);
         const auto problem = NameBytesProblem(c.Text, c.Bytes);
         if (c.Problem == nullptr)
-            EXPECT_FALSE(problem) << *problem;
+            EXPECT_FALSE(problem) << problem->English();
         else
-            EXPECT_EQ(problem.value_or("accepted"), c.Problem);
+            EXPECT_EQ(problem.value_or(Phrase("accepted")).English(), c.Problem);
     }
 }
 
