@@ -41,7 +41,7 @@ class Recorded {
 public:
     Recorded() {
         Monitor.Follow([this](const MonitorEvent& event) { Recordings.Follow(event); });
-        Recordings.OnFailed = [this](const std::string& why) { Failures.push_back(why); };
+        Recordings.OnFailed = [this](const Phrase& why) { Failures.push_back(why.English()); };
     }
 
     [[nodiscard]] QString Asked(int n) const {
