@@ -343,10 +343,12 @@ void TForm1::RefreshDisplay() {
 void TForm1::ShowLaneChange(bool pressed) {
     pace::SetDesignBackground(LC, pressed ? Yellow : SkyBlue);
     // What the colour says, for a screen reader.
-    //: For a screen reader: the lane-change button held down.
-    LC->setAccessibleDescription(pressed ? tr("Pressed")
-                                         //: For a screen reader: the lane-change button let go.
-                                         : tr("Released"));
+    if (pressed)
+        //: For a screen reader: the lane-change button held down.
+        LC->setAccessibleDescription(tr("Pressed"));
+    else
+        //: For a screen reader: the lane-change button let go.
+        LC->setAccessibleDescription(tr("Released"));
 }
 
 }  // namespace TTMain

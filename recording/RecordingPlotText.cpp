@@ -100,25 +100,24 @@ std::string SummaryText(const PlotSummary& s) { return Joined(SummaryParts(s)); 
 
 Phrase StatePhrase(const RecordingPlot& plot, double timeMs) {
     const auto frame = plot.FrameAt(timeMs);
+    if (!frame && plot.WithoutSignalAt(timeMs))
+        //: The pointer's line where the recording had no telemetry.
+        return PACE_PHRASE("pace::RecordingPlotText", "no signal");
     if (!frame)
-        return plot.WithoutSignalAt(timeMs)
-                   //: The pointer's line where the recording had no telemetry.
-                   ? PACE_PHRASE("pace::RecordingPlotText", "no signal")
-                   //: The pointer's line before the first frame or beyond a frame's hold.
-                   : PACE_PHRASE("pace::RecordingPlotText", "no frame");
+        //: The pointer's line before the first frame or beyond a frame's hold.
+        return PACE_PHRASE("pace::RecordingPlotText", "no frame");
     const PlotValues& v = plot.Values()[*frame];
     const auto position = [](int value) {
         return std::to_string(value) + " (" + std::to_string((value * 100 + 127) / 255) + " %)";
     };
+    //: The lane-change button held down, after "lane change".
+    const PhraseSource pressed = PACE_PHRASE("pace::RecordingPlotText", "pressed");
+    //: The lane-change button let go, after "lane change".
+    const PhraseSource released = PACE_PHRASE("pace::RecordingPlotText", "released");
     Phrase state(
         //: The pointer's line: positions as "128 (50 %)", then the lane-change button's state.
         PACE_PHRASE("pace::RecordingPlotText", "throttle %1, brake %2, lane change %3"),
-        {position(v.Throttle), position(v.Brake),
-         v.LaneChange
-             //: The lane-change button held down, after "lane change".
-             ? Phrase(PACE_PHRASE("pace::RecordingPlotText", "pressed"))
-             //: The lane-change button let go, after "lane change".
-             : Phrase(PACE_PHRASE("pace::RecordingPlotText", "released"))});
+        {position(v.Throttle), position(v.Brake), v.LaneChange ? pressed : released});
     if (v.BatteryByte == 0) return state;
     //: The pointer's line with the battery's reading: "throttle …, battery 38.57 V".
     return {PACE_PHRASE("pace::RecordingPlotText", "%1, battery %2"),
