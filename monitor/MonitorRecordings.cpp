@@ -99,15 +99,18 @@ std::vector<MonitorRecordings::LinePart> MonitorRecordings::LineParts() const {
                 //: In the recording line where --record - writes to standard output.
                 ? QCoreApplication::translate("pace::MonitorRecordings", "standard output")
                 : QFileInfo(RecordingPath_).fileName();
-        //: The recording line: "Recording lap.csv — 0:01:05" (the file's name follows).
+        //: The recording line: "Recording lap.csv — 0:01:05". Where the window is narrow this
+        //: and the time make a line of their own, the file's name below: keep it short.
         parts.push_back({QCoreApplication::translate("pace::MonitorRecordings", "Recording"),
                          QString(), name, since(RecordingSince_)});
     }
     if (Keeper_ && !Keeper_->Current().isEmpty())
         parts.push_back(
             //: The recording line: "Keeping this run in session-2026-06-01-1405.csv — 0:01:05".
+            //: Where the window is narrow this and the time make a line of their own, the next
+            //: words and the file's name below: keep it short.
             {QCoreApplication::translate("pace::MonitorRecordings", "Keeping this run"),
-             //: The word before the file's name in "Keeping this run in session….csv".
+             //: The words before the file's name in "Keeping this run in session….csv".
              QCoreApplication::translate("pace::MonitorRecordings", "in"),
              QFileInfo(Keeper_->Current()).fileName(), since(RunSince_)});
     return parts;

@@ -195,22 +195,22 @@ The PIN box&apos;s name for a screen reader.</extracomment>
         <translation>standaarduitvoer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Recording</source>
-        <extracomment>The recording line: &quot;Recording lap.csv — 0:01:05&quot; (the file&apos;s name follows).</extracomment>
+        <extracomment>The recording line: &quot;Recording lap.csv — 0:01:05&quot;. Where the window is narrow this and the time make a line of their own, the file&apos;s name below: keep it short.</extracomment>
         <translation>Opname</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Keeping this run</source>
-        <extracomment>The recording line: &quot;Keeping this run in session-2026-06-01-1405.csv — 0:01:05&quot;.</extracomment>
-        <translation>Deze sessie wordt bewaard</translation>
+        <extracomment>The recording line: &quot;Keeping this run in session-2026-06-01-1405.csv — 0:01:05&quot;. Where the window is narrow this and the time make a line of their own, the next words and the file&apos;s name below: keep it short.</extracomment>
+        <translation>Sessie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in</source>
-        <extracomment>The word before the file&apos;s name in &quot;Keeping this run in session….csv&quot;.</extracomment>
-        <translation>in</translation>
+        <extracomment>The words before the file&apos;s name in &quot;Keeping this run in session….csv&quot;.</extracomment>
+        <translation>wordt bewaard in</translation>
     </message>
 </context>
 <context>
