@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonitorFiles.h"
 
+#include <QCoreApplication>
+
 namespace pace {
 
-QString RecordingFileFilter() { return QStringLiteral("Recordings (*.csv);;All files (*)"); }
+QString RecordingFileFilter() {
+    //: The file types in the file dialog; the patterns in brackets stay as they are.
+    return QCoreApplication::translate("pace::MonitorFiles", "Recordings (*.csv);;All files (*)");
+}
 
 QString AskRecordingToWrite(Dialogs& dialogs, const QString& suggested) {
-    return dialogs.SaveFileName(QStringLiteral("Record Session"), suggested,
-                                QStringLiteral("Recordings (*.csv)"), QString());
+    //: The title of the file dialog of File, Record Session.
+    return dialogs.SaveFileName(
+        QCoreApplication::translate("pace::MonitorFiles", "Record Session"), suggested,
+        //: The file type in the file dialog; the pattern in brackets stays
+        //: as it is.
+        QCoreApplication::translate("pace::MonitorFiles", "Recordings (*.csv)"), QString());
 }
 
 QString AskRecordingToRead(Dialogs& dialogs, const QString& caption, const QString& folder) {
@@ -15,7 +24,9 @@ QString AskRecordingToRead(Dialogs& dialogs, const QString& caption, const QStri
 }
 
 QString AskSessionsFolder(Dialogs& dialogs, const QString& current) {
-    return dialogs.FolderName(QStringLiteral("Sessions Folder"), current);
+    //: The title of the folder dialog of File, Sessions Folder.
+    return dialogs.FolderName(QCoreApplication::translate("pace::MonitorFiles", "Sessions Folder"),
+                              current);
 }
 
 }  // namespace pace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonitorRecordings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "FileName.h"
@@ -35,7 +35,7 @@ void MonitorRecordings::Follow(const MonitorEvent& event) {
 
 void MonitorRecordings::RecordTo(TelemetryRecorder& recorder) {
     Recorders_.push_back(&recorder);
-    recorder.OnFailed = [this](const std::string& why) { Failed(why); };
+    recorder.OnFailed = [this](const auto& why) { Failed(Phrase(why)); };
     if (Monitor_.Running()) recorder.Started(Monitor_.CarCode());
 }
 
@@ -49,8 +49,9 @@ void MonitorRecordings::StopRecordingTo(TelemetryRecorder& recorder) {
 
 void MonitorRecordings::RecordInto(const QString& path, const QString& replayed) {
     if (!replayed.isEmpty() && SameFile(path, replayed))
-        throw std::runtime_error(QuotedFileName(QDir::toNativeSeparators(path).toStdString()) +
-                                 " is being replayed; record into another file.");
+        throw PhraseError({PACE_PHRASE("pace::MonitorRecordings",
+                                       "%1 is being replayed; record into another file."),
+                           {QuotedFileName(QDir::toNativeSeparators(path).toStdString())}});
     RecordInto(std::make_unique<SessionRecording>(path), path);
 }
 
@@ -76,7 +77,7 @@ void MonitorRecordings::StopRecording() {
 void MonitorRecordings::KeepSessionsIn(const QString& folder) {
     KeepNoSessions();
     Keeper_ = std::make_unique<SessionKeeper>(folder);
-    Keeper_->OnFailed = [this](const std::string& why) { Failed(why); };
+    Keeper_->OnFailed = [this](const Phrase& why) { Failed(why); };
     Changed();
 }
 
@@ -93,14 +94,25 @@ std::vector<MonitorRecordings::LinePart> MonitorRecordings::LineParts() const {
         return QString::fromStdString(ClockText(seconds, 0));
     };
     if (Recording_) {
-        const QString name = RecordingPath_ == QLatin1String("-")
-                                 ? QStringLiteral("standard output")
-                                 : QFileInfo(RecordingPath_).fileName();
-        parts.push_back({QStringLiteral("Recording"), QString(), name, since(RecordingSince_)});
+        const QString name =
+            RecordingPath_ == QLatin1String("-")
+                //: In the recording line where --record - writes to standard output.
+                ? QCoreApplication::translate("pace::MonitorRecordings", "standard output")
+                : QFileInfo(RecordingPath_).fileName();
+        //: The recording line: "Recording lap.csv — 0:01:05". Where the window is narrow this
+        //: and the time make a line of their own, the file's name below: keep it short.
+        parts.push_back({QCoreApplication::translate("pace::MonitorRecordings", "Recording"),
+                         QString(), name, since(RecordingSince_)});
     }
     if (Keeper_ && !Keeper_->Current().isEmpty())
-        parts.push_back({QStringLiteral("Keeping this run"), QStringLiteral("in"),
-                         QFileInfo(Keeper_->Current()).fileName(), since(RunSince_)});
+        parts.push_back(
+            //: The recording line: "Keeping this run in session-2026-06-01-1405.csv — 0:01:05".
+            //: Where the window is narrow this and the time make a line of their own, the next
+            //: words and the file's name below: keep it short.
+            {QCoreApplication::translate("pace::MonitorRecordings", "Keeping this run"),
+             //: The words before the file's name in "Keeping this run in session….csv".
+             QCoreApplication::translate("pace::MonitorRecordings", "in"),
+             QFileInfo(Keeper_->Current()).fileName(), since(RunSince_)});
     return parts;
 }
 
@@ -123,7 +135,7 @@ QStringList MonitorRecordings::Paths() const {
     return paths;
 }
 
-void MonitorRecordings::Failed(const std::string& why) const {
+void MonitorRecordings::Failed(const Phrase& why) const {
     if (OnFailed) OnFailed(why);
 }
 

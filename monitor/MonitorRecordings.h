@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Phrase.h"
 #include "SessionKeeper.h"
 #include "SessionRecording.h"
 #include "SteadyClock.h"
@@ -39,8 +40,9 @@ public:
     void StopRecordingTo(TelemetryRecorder& recorder);
 
     // Records into a new file at `path` in place of the recording that ran. Throws
-    // std::runtime_error naming the file when it is the file `replayed` (the recording being
-    // played, which it would replace) or cannot be made; the recording that ran goes on then.
+    // std::runtime_error (PhraseError where the message is this program's) naming the file when it
+    // is the file `replayed` (the recording being played, which it would replace) or cannot be
+    // made; the recording that ran goes on then.
     void RecordInto(const QString& path, const QString& replayed);
     // Records into `recording`, made for `path` ("-": standard output), in place of the one
     // that ran.
@@ -59,8 +61,8 @@ public:
     // The keeper of every run, none when runs are not kept.
     [[nodiscard]] const SessionKeeper* Keeper() const { return Keeper_.get(); }
 
-    // A part of the recording line: what is recorded, the word before the file's name ("in",
-    // or none), the file's name, and for how long.
+    // A part of the recording line, in the user's language: what is recorded, the word before
+    // the file's name ("in", or none), the file's name, and for how long.
     struct LinePart {
         QString What;
         QString In;
@@ -77,12 +79,12 @@ public:
     [[nodiscard]] QStringList Paths() const;
 
     // A recording or a kept run failed: why. The monitoring goes on.
-    std::function<void(const std::string&)> OnFailed;
+    std::function<void(const Phrase&)> OnFailed;
     // What records may have changed: a recording or the keeping switched, a run began or ended.
     std::function<void()> OnChanged;
 
 private:
-    void Failed(const std::string& why) const;
+    void Failed(const Phrase& why) const;
     void Changed() const;
 
     const TelemetryMonitor& Monitor_;

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "FileName.h"
+#include "Phrase.h"
 
 namespace pace {
 
@@ -46,17 +46,17 @@ void SessionKeeper::Begin() {
     Run_.reset();
     try {
         if (!QDir().mkpath(Folder_))
-            throw std::runtime_error(
-                "cannot create the sessions folder " +
-                QuotedFileName(QDir::toNativeSeparators(Folder_).toStdString()));
+            throw PhraseError(
+                {PACE_PHRASE("pace::SessionKeeper", "cannot create the sessions folder %1"),
+                 {QuotedFileName(QDir::toNativeSeparators(Folder_).toStdString())}});
         Path_ = FreeSessionPath(Folder_, Now_());
         Run_ = std::make_unique<SessionRecording>(Path_);
-        Run_->Recorder().OnFailed = [this](const std::string& why) {
-            if (OnFailed) OnFailed(why);
+        Run_->Recorder().OnFailed = [this](const auto& why) {
+            if (OnFailed) OnFailed(Phrase(why));
         };
     } catch (const std::exception& e) {
         Run_.reset();
-        if (OnFailed) OnFailed(e.what());
+        if (OnFailed) OnFailed(PhraseOf(e));
     }
 }
 

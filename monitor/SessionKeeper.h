@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "Phrase.h"
 #include "SessionRecording.h"
 #include "Telemetry.h"
 
@@ -39,7 +40,7 @@ public:
 
     // A run that cannot be kept (its file cannot be made or written): why, once per run. The
     // monitoring goes on, and the next run tries again.
-    std::function<void(const std::string&)> OnFailed;
+    std::function<void(const Phrase&)> OnFailed;
 
 private:
     // A new run: its file in the folder.

@@ -84,7 +84,7 @@ TForm1::TForm1(const pace::WindowSeams& seams, QWidget* parent)
     // The display follows the monitor first, then the recording.
     Monitor_.Follow([this](const pace::MonitorEvent& event) { FollowOnDisplay(event); });
     Monitor_.Follow([this](const pace::MonitorEvent& event) { Recordings_.Follow(event); });
-    Recordings_.OnFailed = [this](const std::string& why) { ShowRecordingFailure(why); };
+    Recordings_.OnFailed = [this](const pace::Phrase& why) { ShowRecordingFailure(why); };
     Recordings_.OnChanged = [this] { RecordingsChanged(); };
 
     Timer1.OnTick = [this] { OnTimer1(); };
@@ -99,20 +99,28 @@ void TForm1::BuildControls() {
 
     pace::SetDesignLook(this);
 
-    Label1 = MakeLabel(area, "Label1", QStringLiteral("ID"), Layout::Label1);
-    Label2 = MakeLabel(area, "Label2", QStringLiteral("Throttle"), Layout::Label2);
-    Label3 = MakeLabel(area, "Label3", QStringLiteral("Brake"), Layout::Label3);
-    NoSignal = MakeLabel(area, "NoSignal", QStringLiteral("No Signal"), Layout::NoSignal);
-    Label6 = MakeLabel(area, "Label6", QStringLiteral("Version"), Layout::Label6);
+    // The captions' translations must fit their designed places (a label may grow into the
+    // room to its right up to the next control).
+    //: The caption of the car ID box; 24 pixels up to the box.
+    Label1 = MakeLabel(area, "Label1", tr("ID"), Layout::Label1);
+    //: The caption under the throttle's bar (its position); 64 pixels up to "Brake".
+    Label2 = MakeLabel(area, "Label2", tr("Throttle"), Layout::Label2);
+    //: The caption under the brake's bar; 38 pixels up to the window's edge.
+    Label3 = MakeLabel(area, "Label3", tr("Brake"), Layout::Label3);
+    //: Shown while no telemetry comes; 80 pixels up to "Throttle".
+    NoSignal = MakeLabel(area, "NoSignal", tr("No Signal"), Layout::NoSignal);
+    //: The caption of the throttle's firmware version box.
+    Label6 = MakeLabel(area, "Label6", tr("Version"), Layout::Label6);
 
-    Start = new QPushButton(QStringLiteral("Start"), area);
+    Start = new QPushButton(StartCaption(), area);
     Start->setObjectName(QStringLiteral("Start"));
     Start->setGeometry(Layout::Start);
     Start->setFocusPolicy(Qt::NoFocus);
     Start->setAutoDefault(false);
     connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
 
-    Label7 = MakeLabel(area, "Label7", QStringLiteral("PIN"), Layout::Label7);
+    //: The caption of the PIN box; 24 pixels up to the box.
+    Label7 = MakeLabel(area, "Label7", tr("PIN"), Layout::Label7);
 
     ID = new QComboBox(area);
     ID->setObjectName(QStringLiteral("ID"));
@@ -123,42 +131,48 @@ void TForm1::BuildControls() {
     ID->setMaxVisibleItems(8);
     for (const auto& entry : IdEntries()) ID->addItem(QString::fromStdString(entry));
     ID->setCurrentIndex(0);
-    ID->setAccessibleName(QStringLiteral("ID"));
+    ID->setAccessibleName(Label1->text());
     // Screen readers on some platforms name a combo box by the label it is the buddy of.
     Label1->setBuddy(ID);
 
-    LC = new QLabel(QStringLiteral("Lane Change"), area);
+    //: The lane-change button's panel, yellow while the button is pressed; 73 x 33 pixels.
+    LC = new QLabel(tr("Lane Change"), area);
     LC->setObjectName(QStringLiteral("LC"));
     LC->setGeometry(Layout::LC);
     LC->setAlignment(Qt::AlignCenter);
     LC->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LC->setLineWidth(2);
     LC->setAutoFillBackground(true);
-    LC->setAccessibleName(QStringLiteral("Lane Change"));
+    LC->setAccessibleName(LC->text());
     ShowLaneChange(false);
 
     Version = new QLineEdit(area);
     MakeDisplayBox(Version, "Version", Layout::Version);
-    Version->setAccessibleName(QStringLiteral("Version"));
+    //: The version box's name for a screen reader.
+    Version->setAccessibleName(tr("Version"));
 
     Brake = new LevelBar(Red, area);
     Brake->setObjectName(QStringLiteral("Brake"));
     Brake->setGeometry(Layout::Brake);
-    Brake->setAccessibleName(QStringLiteral("Brake"));
+    //: The brake bar's name for a screen reader.
+    Brake->setAccessibleName(tr("Brake"));
 
     Throttle = new LevelBar(Green, area);
     Throttle->setObjectName(QStringLiteral("Throttle"));
     Throttle->setGeometry(Layout::Throttle);
-    Throttle->setAccessibleName(QStringLiteral("Throttle"));
+    //: The throttle bar's name for a screen reader.
+    Throttle->setAccessibleName(tr("Throttle"));
 
     PIN = new TNumEdit(area);
     MakeDisplayBox(PIN, "PIN", Layout::PIN);
     PIN->SetDecimals(0);
-    PIN->setAccessibleName(QStringLiteral("PIN"));
+    //: The PIN box's name for a screen reader.
+    PIN->setAccessibleName(tr("PIN"));
 
     CName = new QLineEdit(area);
     MakeDisplayBox(CName, "CName", Layout::CName);
-    CName->setAccessibleName(QStringLiteral("Port"));
+    //: The name for a screen reader of the box that shows the serial port being probed.
+    CName->setAccessibleName(tr("Port"));
 
     setTabOrder(ID, Version);
     setTabOrder(Version, LC);
@@ -189,7 +203,7 @@ void TForm1::KeepSessionsIn(const QString& folder) { Recordings_.KeepSessionsIn(
 
 void TForm1::KeepNoSessions() { Recordings_.KeepNoSessions(); }
 
-void TForm1::ShowRecordingFailure(const std::string& why) {
+void TForm1::ShowRecordingFailure(const pace::Phrase& why) {
     // Not inside the handler that wrote: its box would run events in the middle of it.
     QMetaObject::invokeMethod(
         this, [this, text = pace::BoxText(why)] { Dialogs_.StandardError(text); },
@@ -207,8 +221,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::StartClick() {
     pace::Guarded(Dialogs_, [this] {
-        if (Start->text() == QLatin1String("Start")) {
-            Start->setText(QStringLiteral("Close"));
+        if (!Started_) {
+            Started_ = true;
+            Start->setText(CloseCaption());
             Discovery_.ResetDecoder();
             const bool linked = Discovery_.Linked();
             VaComm1.DiscardQueues();
@@ -231,8 +246,20 @@ void TForm1::CloseLinkAndSearch() {
     BackToDiscovery();
 }
 
+QString TForm1::StartCaption() {
+    //: The button that begins monitoring the car chosen; 73 x 27 pixels.
+    return tr("Start");
+}
+
+QString TForm1::CloseCaption() {
+    //: The Start button while monitoring: it stops, back to looking for the transceiver;
+    //: 73 x 27 pixels.
+    return tr("Close");
+}
+
 void TForm1::BackToDiscovery() {
-    Start->setText(QStringLiteral("Start"));
+    Started_ = false;
+    Start->setText(StartCaption());
     FormCreate();
     RefreshDisplay();
 }
@@ -316,7 +343,12 @@ void TForm1::RefreshDisplay() {
 void TForm1::ShowLaneChange(bool pressed) {
     pace::SetDesignBackground(LC, pressed ? Yellow : SkyBlue);
     // What the colour says, for a screen reader.
-    LC->setAccessibleDescription(pressed ? QStringLiteral("Pressed") : QStringLiteral("Released"));
+    if (pressed)
+        //: For a screen reader: the lane-change button held down.
+        LC->setAccessibleDescription(tr("Pressed"));
+    else
+        //: For a screen reader: the lane-change button let go.
+        LC->setAccessibleDescription(tr("Released"));
 }
 
 }  // namespace TTMain

@@ -16,6 +16,7 @@
 #include "LevelBar.h"
 #include "MonitorRecordings.h"
 #include "NumEdit.h"
+#include "Phrase.h"
 #include "PortList.h"
 #include "RecentFiles.h"
 #include "SerialPort.h"
@@ -89,7 +90,8 @@ public:
     void FormCreate();
     // Closes the port, then stops the timer.
     void FormClose();
-    // Start when the caption reads "Start", otherwise Close.
+    // Start when the window is not started (its caption reads "Start"), otherwise Close (it
+    // reads "Close"). The state is the window's own, not read from the caption.
     void StartClick();
     // Probe tick while looking for the transceiver.
     void Timer1Find();
@@ -180,6 +182,9 @@ public:
     [[nodiscard]] const pace::TelemetryMonitor& Monitor() const { return Monitor_; }
     // True while the monitor tick is the timer's tick handler.
     [[nodiscard]] bool Monitoring() const { return Timer1OnTimer_ == &TForm1::Timer1Timer; }
+    // True from Start until Close or the loss, also when Start failed before the monitor tick
+    // was installed: a click on Start then takes the Close branch.
+    [[nodiscard]] bool Started() const { return Started_; }
 
     // The interval of the display refresh: one screen refresh.
     static constexpr std::chrono::milliseconds RefreshInterval = pace::WindowSeams::RefreshInterval;
@@ -200,6 +205,10 @@ protected:
 private:
     void BuildControls();
     void BuildFileMenu();
+    // The File menu's captions and its boxes' titles, in the user's language.
+    [[nodiscard]] static QString RecordSessionCaption();
+    [[nodiscard]] static QString ReplayCaption();
+    [[nodiscard]] static QString PlotCaption();
     void AddRecentRecording(const QString& path);
     // The folder of `path` is where the File menu asks for recordings next, also in later runs.
     void RememberRecordingsFolder(const QString& path);
@@ -217,13 +226,16 @@ private:
     void OnTimer1();
     // What Close does: back to looking for the transceiver, No Signal shown.
     void BackToDiscovery();
+    // Start's captions, in the user's language.
+    [[nodiscard]] static QString StartCaption();
+    [[nodiscard]] static QString CloseCaption();
     void ShowLaneChange(bool pressed);
     // The display's part of what the monitor tells.
     void FollowOnDisplay(const pace::MonitorEvent& event);
     // What the recordings record changed: the File menu's entry and the recording line.
     void RecordingsChanged();
     // Shows `why` a recording failed once the handler that hit it is over.
-    void ShowRecordingFailure(const std::string& why);
+    void ShowRecordingFailure(const pace::Phrase& why);
     // After the frames of one receive event: shows them now or at the end of the refresh
     // interval.
     void ReceiveEnded();
@@ -234,6 +246,8 @@ private:
     // comes while a box opened by a tick is showing is skipped).
     void (TForm1::*Timer1OnTimer_)() = &TForm1::Timer1Find;
     bool TickRunning_ = false;
+    // Started(): what Start's caption shows.
+    bool Started_ = false;
 
     pace::SteadyClock Clock_;
     pace::TickTimer& Refresh_;

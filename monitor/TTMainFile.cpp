@@ -44,10 +44,17 @@ const QString RecordingsPurpose = QStringLiteral("recordings");
 const QString KeepSessionsKey = QStringLiteral("sessions/keep");
 const QString SessionsFolderKey = QStringLiteral("sessions/folder");
 
-const QString ReplayCaption = QStringLiteral("Replay Recording");
-const QString PlotCaption = QStringLiteral("Plot Recording");
-
 }  // namespace
+
+QString TForm1::ReplayCaption() {
+    //: The title of File, Replay Recording's file dialog and box.
+    return tr("Replay Recording");
+}
+
+QString TForm1::PlotCaption() {
+    //: The title of File, Plot Recording's file dialog and box.
+    return tr("Plot Recording");
+}
 
 TForm1::~TForm1() {
     // The plot windows go before the files and boxes they use; a recording still being read
@@ -58,32 +65,34 @@ TForm1::~TForm1() {
 void TForm1::BuildFileMenu() {
     SessionsFolder_ = DefaultSessionsFolder();
 
-    FileMenu = AddProgramMenu(QStringLiteral("&File"));
+    FileMenu = AddProgramMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    FileMenu->setAccessibleName(QStringLiteral("File"));
-    RecordSession = FileMenu->addAction(QStringLiteral("&Record Session…"));
+    //: The File menu's name for a screen reader, without its accelerator.
+    FileMenu->setAccessibleName(tr("File"));
+    RecordSession = FileMenu->addAction(RecordSessionCaption());
     RecordSession->setObjectName(QStringLiteral("RecordSession"));
     RecordSession->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(RecordSession, &QAction::triggered, this, &TForm1::RecordSessionClick);
-    KeepEverySession = FileMenu->addAction(QStringLiteral("&Keep Every Session"));
+    //: Records each run from Start to Close into a file of its own in the sessions folder.
+    KeepEverySession = FileMenu->addAction(tr("&Keep Every Session"));
     KeepEverySession->setObjectName(QStringLiteral("KeepEverySession"));
     KeepEverySession->setCheckable(true);
     connect(KeepEverySession, &QAction::triggered, this, &TForm1::KeepEverySessionClick);
-    ChooseSessionsFolder = FileMenu->addAction(QStringLiteral("Sessions &Folder…"));
+    ChooseSessionsFolder = FileMenu->addAction(tr("Sessions &Folder…"));
     ChooseSessionsFolder->setObjectName(QStringLiteral("SessionsFolder"));
     connect(ChooseSessionsFolder, &QAction::triggered, this, &TForm1::SessionsFolderClick);
     FileMenu->addSeparator();
-    ReplayRecording = FileMenu->addAction(QStringLiteral("Repl&ay Recording…"));
+    //: Plays a recording in the demo transceiver.
+    ReplayRecording = FileMenu->addAction(tr("Repl&ay Recording…"));
     ReplayRecording->setObjectName(QStringLiteral("ReplayRecording"));
     ReplayRecording->setEnabled(false);  // until a player is given
     connect(ReplayRecording, &QAction::triggered, this, &TForm1::ReplayRecordingClick);
-    PlotRecording = FileMenu->addAction(QStringLiteral("&Plot Recording…"));
+    PlotRecording = FileMenu->addAction(tr("&Plot Recording…"));
     PlotRecording->setObjectName(QStringLiteral("PlotRecording"));
     PlotRecording->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(PlotRecording, &QAction::triggered, this, &TForm1::PlotRecordingClick);
     RecentRecordingsMenu = new pace::RecentFilesMenu(
-        QStringLiteral("R&ecent Recordings"), [this](const QString& path) { PlotFile(path); },
-        FileMenu);
+        tr("R&ecent Recordings"), [this](const QString& path) { PlotFile(path); }, FileMenu);
     FileMenu->addMenu(RecentRecordingsMenu);
     RecentRecordingsMenu->setObjectName(QStringLiteral("RecentRecordingsMenu"));
     FileMenu->addSeparator();
@@ -93,7 +102,8 @@ void TForm1::BuildFileMenu() {
     // shows, and the designed area keeps its size and place.
     RecordingLine = new QLabel(this);
     RecordingLine->setObjectName(QStringLiteral("RecordingLine"));
-    RecordingLine->setAccessibleName(QStringLiteral("Recording"));
+    //: The name for a screen reader of the line below the window that says what is recorded.
+    RecordingLine->setAccessibleName(tr("Recording"));
     RecordingLine->setFont(QApplication::font(RecordingLine));
     RecordingLine->setContentsMargins(6, 2, 6, 2);
     RecordingLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -129,6 +139,8 @@ void TForm1::RememberRecordingsFolder(const QString& path) {
 
 // Recording a session.
 
+QString TForm1::RecordSessionCaption() { return tr("&Record Session…"); }
+
 void TForm1::RecordSessionClick() {
     if (Recordings_.Recording()) {
         StopRecording();
@@ -152,8 +164,8 @@ void TForm1::RecordInto(std::unique_ptr<pace::SessionRecording> recording, const
 void TForm1::StopRecording() { Recordings_.StopRecording(); }
 
 void TForm1::RecordingsChanged() {
-    RecordSession->setText(Recordings_.Recording() ? QStringLiteral("&Stop Recording")
-                                                   : QStringLiteral("&Record Session…"));
+    RecordSession->setText(Recordings_.Recording() ? tr("&Stop Recording")
+                                                   : RecordSessionCaption());
     ShowRecordingLine();
 }
 
@@ -252,7 +264,7 @@ void TForm1::ReadOffThread(Read read, Use use) {
 void TForm1::ReplayRecordingClick() {
     if (!Player_) return;
     const QString path = pace::AskRecordingToRead(
-        Dialogs_, ReplayCaption,
+        Dialogs_, ReplayCaption(),
         pace::ChooserStart(RecordingsFolder_, QStandardPaths::DocumentsLocation));
     if (!path.isEmpty()) ReplayFile(path);
 }
@@ -281,7 +293,7 @@ void TForm1::ReplayFile(const QString& path) {
                       if (!leftOut.empty())
                           Dialogs_.Message(pace::BoxText(pace::LeftOutText(
                                                "replaying", path.toStdString(), leftOut)),
-                                           ReplayCaption);
+                                           ReplayCaption());
                   });
 }
 
@@ -301,7 +313,7 @@ void TForm1::DemoTransceiverClick() {
 
 void TForm1::PlotRecordingClick() {
     const QString path = pace::AskRecordingToRead(
-        Dialogs_, PlotCaption,
+        Dialogs_, PlotCaption(),
         pace::ChooserStart(RecordingsFolder_, QStandardPaths::DocumentsLocation));
     if (!path.isEmpty()) PlotFile(path);
 }
@@ -342,7 +354,7 @@ void TForm1::PlotFile(const QString& path) {
             if (!leftOut.empty())
                 Dialogs_.Message(
                     pace::BoxText(pace::LeftOutText("plotting", path.toStdString(), leftOut)),
-                    PlotCaption);
+                    PlotCaption());
         });
 }
 

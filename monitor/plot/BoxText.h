@@ -10,24 +10,30 @@
 #include <utility>
 
 #include "Dialogs.h"
+#include "Phrase.h"
+#include "PhraseText.h"
 
 namespace pace {
 
-// `message` with its first letter a capital.
-[[nodiscard]] inline QString BoxText(const std::string& message) {
-    QString text = QString::fromStdString(message);
+// `text` with its first letter a capital.
+[[nodiscard]] inline QString BoxText(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
+[[nodiscard]] inline QString BoxText(const std::string& message) {
+    return BoxText(QString::fromStdString(message));
+}
+// A phrase in the user's language.
+[[nodiscard]] inline QString BoxText(const Phrase& message) { return BoxText(Translated(message)); }
 
 // Runs an operation; an error it raises ends it and is shown in the standard error box of
-// `boxes` as BoxText says.
+// `boxes` as BoxText says, in the user's language.
 template <class Operation>
 void GuardedInBox(Dialogs& boxes, Operation&& operation) {
     try {
         std::forward<Operation>(operation)();
     } catch (const std::exception& e) {
-        boxes.StandardError(BoxText(e.what()));
+        boxes.StandardError(BoxText(TranslatedWhat(e)));
     }
 }
 

@@ -15,10 +15,11 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #endif
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "FileName.h"
+#include "Phrase.h"
 #include "PlotWindow.h"
 
 namespace pace {
@@ -71,25 +72,33 @@ void CheckPictureName(const QString& path) {
     const std::string name = QuotedFileName(path.toStdString());
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw std::runtime_error("cannot write the picture " + name +
-                                 ": its name must end in .png or .svg");
+        throw PhraseError({PACE_PHRASE("pace::PictureExport",
+                                       "cannot write the picture %1: its name must end in .png or "
+                                       ".svg"),
+                           {name}});
 #ifndef PACE_HAVE_SVG
     if (suffix == QLatin1String("svg"))
-        throw std::runtime_error("cannot write the picture " + name +
-                                 ": this build writes PNG pictures only");
+        throw PhraseError({PACE_PHRASE("pace::PictureExport",
+                                       "cannot write the picture %1: this build writes PNG "
+                                       "pictures only"),
+                           {name}});
 #endif
 }
 
 void ExportPicture(PlotWindow& window, const QString& path) {
     CheckPictureName(path);
     const std::string name = QuotedFileName(path.toStdString());
-    const auto refuse = [&name](const QString& reason) {
-        throw std::runtime_error("cannot write the picture " + name + ": " + reason.toStdString());
+    // `reason`: the system's, or a phrase.
+    const auto refuse = [&name](Phrase reason) {
+        //: The picture's file name, then why it cannot be written.
+        throw PhraseError({PACE_PHRASE("pace::PictureExport", "cannot write the picture %1: %2"),
+                           {name, std::move(reason)}});
     };
     // Written beside the picture and put in its place only when whole: a picture that was
     // there stays as it was when anything fails, and the part written goes with the file object.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) refuse(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        refuse(file.errorString().toStdString());
     // The window as its picture shows it, until the picture is made.
     struct AsPicture {
         PlotWindow& Window;
@@ -126,13 +135,13 @@ void ExportPicture(PlotWindow& window, const QString& path) {
         bytes = WithDrawnFamilies(bytes);
 #endif
     }
-    if (!made) refuse(QStringLiteral("the picture could not be made"));
+    if (!made) refuse(PACE_PHRASE("pace::PictureExport", "the picture could not be made"));
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
-        if (part <= 0) refuse(file.errorString());
+        if (part <= 0) refuse(file.errorString().toStdString());
         written += part;
     }
-    if (!file.commit()) refuse(file.errorString());
+    if (!file.commit()) refuse(file.errorString().toStdString());
 }
 
 }  // namespace pace

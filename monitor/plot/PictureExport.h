@@ -13,11 +13,11 @@ class PlotWindow;
 // The size of an exported picture, in pixels.
 inline constexpr QSize PictureSize{1600, 900};
 
-// Throws std::runtime_error when `path` does not end in .png or .svg.
+// Throws PhraseError when `path` does not end in .png or .svg.
 void CheckPictureName(const QString& path);
 
 // Writes the window as a picture (ShowAsPicture): PNG or SVG by the name's ending, PictureSize.
-// Throws std::runtime_error naming the file and the system's reason when it cannot be written
+// Throws PhraseError naming the file and the system's reason when it cannot be written
 // whole; a picture of that name that was there is then left as it was, and no part file is left.
 void ExportPicture(PlotWindow& window, const QString& path);
 

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "BoxText.h"
+#include "PhraseText.h"
 #include "PlotDialogs.h"
 #include "RecordFile.h"
 #include "RecordingPlotText.h"
@@ -37,9 +38,17 @@ namespace pace {
 namespace {
 
 QString Hint() {
-    return QStringLiteral(
+    //: The line under the chart while the pointer is elsewhere: the keys and the mouse.
+    return PlotWindow::tr(
         "Wheel or + and -: zoom · drag across: zoom to that span · arrows, Shift+drag or middle "
         "drag: move · Ctrl+arrows: frame by frame · Home: the whole recording");
+}
+
+// The summary line in the user's language.
+QString SummaryLine(const PlotSummary& summary) {
+    QStringList parts;
+    for (const Phrase& part : SummaryParts(summary)) parts << Translated(part);
+    return parts.join(QString::fromUtf8(SummaryJoint));
 }
 
 // The faint line of a recording compared with the one shown.
@@ -90,10 +99,11 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     const PlotSummary& s = Plot_->Summary();
     First_ = static_cast<double>(s.FirstMs) / MsPerSecond;
     Last_ = std::max(static_cast<double>(s.LastMs) / MsPerSecond, First_ + 1);
-    QString summary = QString::fromStdString(SummaryText(s));
+    QString summary = SummaryLine(s);
     if (!Plot_->LeftOut().empty())
-        summary +=
-            QStringLiteral(" · left out at the end: ") + QString::fromStdString(Plot_->LeftOut());
+        //: The summary, then what the recording holds at its end that could not be read.
+        summary = tr("%1 · left out at the end: %2")
+                      .arg(summary, QString::fromStdString(Plot_->LeftOut()));
 
     // The picture's title line: the file's name and the session's date.
     Title = new QLabel(
@@ -110,7 +120,7 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Summary->setAccessibleName(QStringLiteral("Summary"));
+    Summary->setAccessibleName(tr("Summary"));
     QFont bold = Summary->font();
     bold.setBold(true);
     Summary->setFont(bold);
@@ -120,13 +130,13 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     CompareSummary->setWordWrap(true);
     CompareSummary->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
-    CompareSummary->setAccessibleName(QStringLiteral("Summary of the recording compared"));
+    CompareSummary->setAccessibleName(tr("Summary of the recording compared"));
     CompareSummary->hide();
 
     MakeTimeChart();
     Pointer = new QLabel(Hint(), this);
     Pointer->setObjectName(QStringLiteral("Pointer"));
-    Pointer->setAccessibleName(QStringLiteral("Value under the pointer"));
+    Pointer->setAccessibleName(tr("Value under the pointer"));
     // Broken into lines rather than widening the window past a small screen.
     Pointer->setWordWrap(true);
     MakeBandsChart();
@@ -140,7 +150,8 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     layout->addWidget(Time, 3);
     layout->addWidget(Pointer);
     layout->addWidget(Bands, 2);
-    setAccessibleName(QStringLiteral("Recording ") + name);
+    //: The window's name for a screen reader: the recording's file name.
+    setAccessibleName(tr("Recording %1").arg(name));
     setAccessibleDescription(summary);
     Time->setAccessibleDescription(summary);
     setTabOrder(Time, Bands);
@@ -154,21 +165,24 @@ PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::MakeMenus() {
     MenuBar = new QMenuBar(this);
-    MenuBar->setAccessibleName(QStringLiteral("Menu bar"));
-    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
-    file->setAccessibleName(QStringLiteral("File"));
-    ExportAction = file->addAction(QStringLiteral("&Export Picture…"));
+    MenuBar->setAccessibleName(tr("Menu bar"));
+    QMenu* file = MenuBar->addMenu(tr("&File"));
+    //: The File menu's name for a screen reader, without its accelerator.
+    file->setAccessibleName(tr("File"));
+    ExportAction = file->addAction(tr("&Export Picture…"));
     ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(ExportAction, &QAction::triggered, this, &PlotWindow::ExportPictureClick);
-    CompareAction = file->addAction(QStringLiteral("Com&pare With…"));
+    CompareAction = file->addAction(tr("Com&pare With…"));
     connect(CompareAction, &QAction::triggered, this, &PlotWindow::CompareClick);
     file->addSeparator();
-    CloseAction = file->addAction(QStringLiteral("&Close"));
+    //: Closes the plot window.
+    CloseAction = file->addAction(tr("&Close"));
     CloseAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     connect(CloseAction, &QAction::triggered, this, &QWidget::close);
-    QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
-    view->setAccessibleName(QStringLiteral("View"));
-    ResetZoomAction = view->addAction(QStringLiteral("&Reset Zoom"));
+    QMenu* view = MenuBar->addMenu(tr("&View"));
+    //: The View menu's name for a screen reader, without its accelerator.
+    view->setAccessibleName(tr("View"));
+    ResetZoomAction = view->addAction(tr("&Reset Zoom"));
     ResetZoomAction->setShortcut(QKeySequence(Qt::Key_Home));
     connect(ResetZoomAction, &QAction::triggered, this, &PlotWindow::ResetRange);
     // The shortcuts work wherever the focus is in the window.
@@ -229,7 +243,8 @@ void PlotWindow::CompareClick() {
                        emit CompareRead();
                    });
     CompareAction->setEnabled(false);
-    CompareSummary->setText(QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()));
+    //: While the recording to compare with is read: its file name.
+    CompareSummary->setText(tr("Reading %1…").arg(QFileInfo(path).fileName()));
     CompareSummary->show();
 }
 
@@ -245,12 +260,12 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     CompareSummary->show();
 
     if (ComparedThrottle_.empty()) {
-        auto* line = MakeLine(QStringLiteral("Throttle of %1").arg(name), ComparedColour, 1.5);
+        auto* line = MakeLine(ComparedThrottleName(name), ComparedColour, 1.5);
         Time->chart()->addSeries(line);
         for (QAbstractAxis* axis : Lines_.Throttle.front()->attachedAxes()) line->attachAxis(axis);
         ComparedThrottle_.push_back(line);
     } else {
-        ComparedThrottle_.front()->setName(QStringLiteral("Throttle of %1").arg(name));
+        ComparedThrottle_.front()->setName(ComparedThrottleName(name));
     }
     if (ComparedBands_ == nullptr) {
         ComparedBands_ = new QBarSet(name);
@@ -274,16 +289,21 @@ void PlotWindow::Compare(std::shared_ptr<const RecordingPlot> other, const QStri
     ResetRange();
 }
 
+QString PlotWindow::ComparedThrottleName(const QString& name) {
+    //: The legend's name of the throttle line of the recording compared: its file name.
+    return tr("Throttle of %1").arg(name);
+}
+
 void PlotWindow::ShowComparedSummary() {
-    CompareSummary->setText(ComparedName_ + QStringLiteral(": ") +
-                            QString::fromStdString(SummaryText(Compared_->Summary())));
+    //: The recording compared: its file name, then its summary.
+    CompareSummary->setText(tr("%1: %2").arg(ComparedName_, SummaryLine(Compared_->Summary())));
 }
 
 void PlotWindow::MakeTimeChart() {
     Lines_ = MakeTimeLines(*Plot_, this);
     Time = new TimeChartView(Lines_.Chart, this);
     Time->setObjectName(QStringLiteral("Time"));
-    Time->setAccessibleName(QStringLiteral("Throttle, brake and battery over time"));
+    Time->setAccessibleName(tr("Throttle, brake and battery over time"));
     Time->OnRange = [this](double from, double to) { ShowRange(from, to); };
     Time->OnReset = [this] { ResetRange(); };
     Time->OnPointer = [this](std::optional<double> seconds) { PointAt(seconds); };
@@ -297,7 +317,8 @@ void PlotWindow::MakeTimeChart() {
 
 void PlotWindow::MakeBandsChart() {
     const auto shares = Plot_->BandShares();
-    auto* set = new QBarSet(QStringLiteral("Share of the time"));
+    //: The bars of the recording shown, in the legend while another is compared.
+    auto* set = new QBarSet(tr("Share of the time"));
     set->setColor(ThrottleColour);
     set->setLabelColor(Qt::black);
     QStringList bands;
@@ -315,26 +336,27 @@ void PlotWindow::MakeBandsChart() {
     chart->addSeries(BandSeries_);
     chart->legend()->hide();
     chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setTitle(QStringLiteral("Where the throttle spends its time (each frame until the next, "
-                                   "at most %1 ms)")
-                        .arg(LongestHold.count()));
+    chart->setTitle(
+        tr("Where the throttle spends its time (each frame until the next, at most %1 ms)")
+            .arg(LongestHold.count()));
     chart->setMargins(QMargins(4, 0, 4, 4));
     auto* axisX = new QBarCategoryAxis;
     axisX->append(bands);
-    axisX->setTitleText(QStringLiteral("Throttle position (nearest point of the throttle curve)"));
+    axisX->setTitleText(tr("Throttle position (nearest point of the throttle curve)"));
     BandsAxis_ = new QValueAxis;
     auto* axisY = BandsAxis_;
     axisY->setTickType(QValueAxis::TicksDynamic);
     axisY->setTickAnchor(0);
     axisY->setLabelFormat(QStringLiteral("%d %"));
-    axisY->setTitleText(QStringLiteral("Share of the time"));
+    //: The title of the axis of the bars' heights.
+    axisY->setTitleText(tr("Share of the time"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     BandSeries_->attachAxis(axisX);
     BandSeries_->attachAxis(axisY);
     Bands = new FocusChartView(chart, this);
     Bands->setObjectName(QStringLiteral("Bands"));
-    Bands->setAccessibleName(QStringLiteral("Share of the time at each throttle position"));
+    Bands->setAccessibleName(tr("Share of the time at each throttle position"));
     ScaleBands();
     ShowBandsDescription();
 }
@@ -353,11 +375,17 @@ void PlotWindow::ShowBandsDescription() {
     if (Compared_) compared = Compared_->BandShares();
     QString description;
     for (std::size_t band = 0; band < shares.size(); ++band) {
-        description +=
-            QStringLiteral("%1 %: %2 % of the time").arg(band * 10).arg(shares[band], 0, 'f', 1);
+        const QString position = QString::number(band * 10);
+        const QString share = QString::number(shares[band], 'f', 1);
         if (Compared_)
+            //: For a screen reader: a throttle band, the share of the time in it, and the same
+            //: share in the recording compared (its file name).
             description +=
-                QStringLiteral(", %1 % in %2").arg(compared[band], 0, 'f', 1).arg(ComparedName_);
+                tr("%1 %: %2 % of the time, %3 % in %4")
+                    .arg(position, share, QString::number(compared[band], 'f', 1), ComparedName_);
+        else
+            //: For a screen reader: a throttle band and the share of the time in it.
+            description += tr("%1 %: %2 % of the time").arg(position, share);
         description += QStringLiteral(". ");
     }
     Bands->setAccessibleDescription(description.trimmed());
@@ -368,8 +396,8 @@ void PlotWindow::ShowRange(double fromSeconds, double toSeconds) {
     double span = std::clamp(toSeconds - fromSeconds, 0.01, whole);
     double from = std::clamp(fromSeconds, First_, Last_ - span);
     const bool clock = Last_ - First_ > ClockAxisFromSeconds;
-    Lines_.TimeAxis->setTitleText(clock ? QStringLiteral("Time since the start (h:mm:ss)")
-                                        : QStringLiteral("Time since the start (s)"));
+    Lines_.TimeAxis->setTitleText(clock ? tr("Time since the start (h:mm:ss)")
+                                        : tr("Time since the start (s)"));
     const double step = clock ? ClockTickStep(span) : TickStep(span);
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
     Redrawing_ = true;
@@ -419,11 +447,18 @@ void PlotWindow::PointAt(std::optional<double> seconds) {
         return;
     }
     const double ms = *seconds * MsPerSecond;
-    QString text = QStringLiteral("At %1 s").arg(*seconds, 0, 'f', 3);
-    if (*seconds >= 60)
-        text += QStringLiteral(" (%1)").arg(
-            QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms)))));
-    Pointer->setText(text + QStringLiteral(": ") + QString::fromStdString(StateText(*Plot_, ms)));
+    const QString at = QString::number(*seconds, 'f', 3);
+    const QString state = Translated(StatePhrase(*Plot_, ms));
+    if (*seconds < 60) {
+        //: The pointer's time in seconds, then what the recording shows there.
+        Pointer->setText(tr("At %1 s: %2").arg(at, state));
+        return;
+    }
+    const QString duration =
+        QString::fromStdString(DurationText(static_cast<std::int64_t>(std::llround(ms))));
+    //: The pointer's time in seconds and in hours, minutes and seconds, then what the recording
+    //: shows there.
+    Pointer->setText(tr("At %1 s (%2): %3").arg(at, duration, state));
 }
 
 void PlotWindow::StepPointer(int frames) {

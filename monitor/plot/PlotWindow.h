@@ -115,6 +115,8 @@ private:
     void ScaleBands();
     void ShowBandsDescription();
     void ShowComparedSummary();
+    // The legend's name of the compared recording's throttle line.
+    [[nodiscard]] static QString ComparedThrottleName(const QString& name);
 
     std::unique_ptr<Dialogs> OwnBoxes_;
     Dialogs& Boxes_;

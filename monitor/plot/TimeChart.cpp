@@ -4,6 +4,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QKeyEvent>
 #include <QLegend>
@@ -256,20 +257,30 @@ TimeLines MakeTimeLines(const RecordingPlot& plot, QObject* owner) {
 
     lines.SilenceEdge = new QLineSeries(owner);
     lines.Silence = new QAreaSeries(lines.SilenceEdge);
-    lines.Silence->setName(QStringLiteral("No signal"));
+    //: The legend's name of the grey spans where the recording had no telemetry.
+    lines.Silence->setName(QCoreApplication::translate("pace::TimeChart", "No signal"));
     lines.Silence->setBrush(SilenceColour);
     lines.Silence->setPen(Qt::NoPen);
-    lines.Throttle = {MakeLine(QStringLiteral("Throttle"), ThrottleColour, 2)};
-    lines.Brake = {MakeLine(QStringLiteral("Brake"), BrakeColour, 2)};
-    lines.Battery = {MakeLine(QStringLiteral("Battery (V)"), BatteryColour, 1.5)};
-    lines.Presses = Marks(QStringLiteral("Lane change"), QScatterSeries::MarkerShapeTriangle,
-                          QColor(230, 140, 0), 11);
-    lines.Starts =
-        Marks(QStringLiteral("Start"), QScatterSeries::MarkerShapeRectangle, QColor(40, 40, 40), 9);
-    lines.Stops = Marks(QStringLiteral("Stop"), QScatterSeries::MarkerShapeRotatedRectangle,
-                        QColor(120, 0, 160), 11);
-    lines.Losses =
-        Marks(QStringLiteral("Lost"), QScatterSeries::MarkerShapeStar, QColor(200, 0, 100), 13);
+    //: The legend's name of the throttle position's line.
+    lines.Throttle = {
+        MakeLine(QCoreApplication::translate("pace::TimeChart", "Throttle"), ThrottleColour, 2)};
+    //: The legend's name of the brake position's line.
+    lines.Brake = {
+        MakeLine(QCoreApplication::translate("pace::TimeChart", "Brake"), BrakeColour, 2)};
+    lines.Battery = {MakeLine(QCoreApplication::translate("pace::TimeChart", "Battery (V)"),
+                              BatteryColour, 1.5)};
+    //: The legend's name of the marks where the lane-change button was pressed.
+    lines.Presses = Marks(QCoreApplication::translate("pace::TimeChart", "Lane change"),
+                          QScatterSeries::MarkerShapeTriangle, QColor(230, 140, 0), 11);
+    //: The legend's name of the marks where monitoring was started.
+    lines.Starts = Marks(QCoreApplication::translate("pace::TimeChart", "Start"),
+                         QScatterSeries::MarkerShapeRectangle, QColor(40, 40, 40), 9);
+    //: The legend's name of the marks where monitoring was stopped.
+    lines.Stops = Marks(QCoreApplication::translate("pace::TimeChart", "Stop"),
+                        QScatterSeries::MarkerShapeRotatedRectangle, QColor(120, 0, 160), 11);
+    //: The legend's name of the marks where the transceiver was lost.
+    lines.Losses = Marks(QCoreApplication::translate("pace::TimeChart", "Lost"),
+                         QScatterSeries::MarkerShapeStar, QColor(200, 0, 100), 13);
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{
              lines.Silence, lines.Battery[0], lines.Brake[0], lines.Throttle[0], lines.Presses,
              lines.Starts, lines.Stops, lines.Losses})
@@ -281,10 +292,11 @@ TimeLines MakeTimeLines(const RecordingPlot& plot, QObject* owner) {
     positions->setRange(0, Full);
     positions->setTickCount(6);  // every 20 %: 0, 51, 102 ... 255
     positions->setLabelFormat(QStringLiteral("%d"));
-    positions->setTitleText(QStringLiteral("Throttle and brake (0-255, as recorded)"));
+    positions->setTitleText(
+        QCoreApplication::translate("pace::TimeChart", "Throttle and brake (0-255, as recorded)"));
     auto* battery = new QValueAxis;
     lines.BatteryAxis = battery;
-    battery->setTitleText(QStringLiteral("Battery (V)"));
+    battery->setTitleText(QCoreApplication::translate("pace::TimeChart", "Battery (V)"));
     battery->setLabelFormat(QStringLiteral("%.1f"));
     battery->setLinePenColor(BatteryColour);
     battery->setLabelsColor(BatteryColour);

@@ -14,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Bracketed.h"
 #include "LinkFakes.h"
 #include "MonitorRecordings.h"
+#include "PhraseText.h"
 #include "PrintQString.h"
 #include "RecordedEvents.h"
 
@@ -41,7 +43,10 @@ class Recorded {
 public:
     Recorded() {
         Monitor.Follow([this](const MonitorEvent& event) { Recordings.Follow(event); });
-        Recordings.OnFailed = [this](const std::string& why) { Failures.push_back(why); };
+        Recordings.OnFailed = [this](const Phrase& why) {
+            Failures.push_back(why.English());
+            FailuresShown.push_back(Translated(why));
+        };
     }
 
     [[nodiscard]] QString Asked(int n) const {
@@ -95,6 +100,8 @@ public:
     TelemetryMonitor Monitor;
     MonitorRecordings Recordings{Monitor, Clock.AsFunction()};
     std::vector<std::string> Failures;
+    // The same in the user's language.
+    std::vector<QString> FailuresShown;
     std::vector<QString> Kept;
 };
 
@@ -347,6 +354,38 @@ TEST_F(MonitorRecordingsTest, AKeptRunThatCannotBeMadeIsSaidAndTheRecordingGoesO
     ASSERT_EQ(Failures.size(), 1u);
     EXPECT_NE(Failures[0].find("sessions folder"), std::string::npos) << Failures[0];
     EXPECT_EQ(Events(Asked(1)), (Rows{"start", "throttle 1", "stop"}));
+}
+
+// In the user's language: the recording line's words and what is said of a file refused or a
+// kept run that fails, the files' names in their places.
+TEST_F(MonitorRecordingsTest, TheLineAndTheFailuresAreSaidInTheUsersLanguage) {
+    const Bracketed translation(
+        {QStringLiteral("pace::MonitorRecordings"), QStringLiteral("pace::SessionKeeper")});
+    const QString taken = Dir.filePath(QStringLiteral("taken"));
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Steps({{Do::Record, 1}});
+    EXPECT_EQ(Recordings.Text(), QStringLiteral("[Recording] asked-1.csv \u2014 0:00:00"));
+    try {
+        Recordings.RecordInto(Asked(1), Asked(1));
+        ADD_FAILURE() << "recorded into the file replayed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(TranslatedWhat(e),
+                  QStringLiteral("['%1' is being replayed; record into another file.]")
+                      .arg(QDir::toNativeSeparators(Asked(1))));
+    }
+    Recordings.KeepSessionsIn(taken);
+    Steps({{Do::Start}});
+    EXPECT_EQ(FailuresShown,
+              std::vector<QString>{QStringLiteral("[cannot create the sessions folder '%1']")
+                                       .arg(QDir::toNativeSeparators(taken))});
+    Steps({{Do::Close}, {Do::Keep, 1}, {Do::Start}});
+    ASSERT_EQ(Recordings.LineParts().size(), 2u);
+    EXPECT_EQ(Recordings.LineParts()[1].What, QStringLiteral("[Keeping this run]"));
+    EXPECT_EQ(Recordings.LineParts()[1].In, QStringLiteral("[in]"));
+    Steps({{Do::Close}});
 }
 
 // A recorder the program adds, whose output fails after its header.

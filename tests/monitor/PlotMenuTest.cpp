@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "Bracketed.h"
 #include "Dialogs.h"
 #include "Fakes.h"
 #include "PlotWindow.h"
@@ -303,6 +304,45 @@ TEST_F(PlotFixture, APlotWindowsErrorBoxIsOwnedByThePlotWindow) {
     EXPECT_EQ(parent, &window);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot write the picture '")))
         << text.toStdString();
+}
+
+// In the user's language: the summary and the pointer's line as phrases with the recording's
+// numbers in their places, the menus, the chart's words, and an error's box.
+TEST_F(PlotFixture, SpeaksTheInstalledTranslation) {
+    const Bracketed translation(
+        {QStringLiteral("pace::PlotWindow"), QStringLiteral("pace::RecordingPlotText"),
+         QStringLiteral("pace::TimeChart"), QStringLiteral("pace::PictureExport")});
+    PlotWindow& window = Shown();
+    EXPECT_EQ(window.Summary->text(),
+              "20.0 s · [451 frames] · [car 5] · [PIN 1234] · [version 12] · [0 lane-change "
+              "presses] · [2.0 s without signal] · [battery 9.00 V first, 9.00 V last]");
+    window.PointAt(15.01);
+    EXPECT_EQ(window.Pointer->text(),
+              "[At 15.010 s: [[throttle 255 (100 %), brake 60 (24 %), lane change [released]], "
+              "battery 9.00 V]]");
+    window.PointAt(75.5);
+    EXPECT_EQ(window.Pointer->text(), "[At 75.500 s (1 min 15.5 s): [no frame]]");
+    window.PointAt(std::nullopt);
+    EXPECT_TRUE(window.Pointer->text().startsWith(u'['));
+
+    for (const QAction* menu : window.MenuBar->actions()) {
+        EXPECT_TRUE(menu->text().startsWith(u'[')) << menu->text().toStdString();
+        for (const QAction* item : menu->menu()->actions())
+            EXPECT_TRUE(item->isSeparator() || item->text().startsWith(u'['))
+                << item->text().toStdString();
+    }
+    for (const QAbstractAxis* axis : window.Time->chart()->axes())
+        EXPECT_TRUE(axis->titleText().startsWith(u'[')) << axis->titleText().toStdString();
+    for (const QAbstractSeries* series : window.Time->chart()->series())
+        EXPECT_TRUE(series->name().isEmpty() || series->name().startsWith(u'['))
+            << series->name().toStdString();
+    EXPECT_TRUE(window.Bands->chart()->title().startsWith(u'['));
+
+    Boxes.FileToSave = Dir.filePath(QStringLiteral("p.jpg"));
+    window.ExportAction->trigger();
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes[0].Text.startsWith(QStringLiteral("[cannot write the picture '")))
+        << Boxes.Boxes[0].Text.toStdString();
 }
 
 // The window fits in the available area of its screen, however small; on a large one it

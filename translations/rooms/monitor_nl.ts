@@ -1,0 +1,619 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>TTMain::TForm1</name>
+    <message>
+        <location filename="../../monitor/TTMain.cpp" line="+105"/>
+        <source>ID</source>
+        <extracomment>The caption of the car ID box; 24 pixels up to the box.</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+57"/>
+        <source>Throttle</source>
+        <extracomment>The caption under the throttle&apos;s bar (its position); 64 pixels up to &quot;Brake&quot;.
+----------
+The throttle bar&apos;s name for a screen reader.</extracomment>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+49"/>
+        <source>Brake</source>
+        <extracomment>The caption under the brake&apos;s bar; 38 pixels up to the window&apos;s edge.
+----------
+The brake bar&apos;s name for a screen reader.</extracomment>
+        <translation>Rem</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>No Signal</source>
+        <extracomment>Shown while no telemetry comes; 80 pixels up to &quot;Throttle&quot;.</extracomment>
+        <translation>Geen signaal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Version</source>
+        <extracomment>The caption of the throttle&apos;s firmware version box.
+----------
+The version box&apos;s name for a screen reader.</extracomment>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+47"/>
+        <source>PIN</source>
+        <extracomment>The caption of the PIN box; 24 pixels up to the box.
+----------
+The PIN box&apos;s name for a screen reader.</extracomment>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Lane Change</source>
+        <extracomment>The lane-change button&apos;s panel, yellow while the button is pressed; 73 x 33 pixels.</extracomment>
+        <translation>Baanwissel</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Port</source>
+        <extracomment>The name for a screen reader of the box that shows the serial port being probed.</extracomment>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Start</source>
+        <extracomment>The button that begins monitoring the car chosen; 73 x 27 pixels.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <extracomment>The Start button while monitoring: it stops, back to looking for the transceiver; 73 x 27 pixels.</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Pressed</source>
+        <extracomment>For a screen reader: the lane-change button held down.</extracomment>
+        <translation>Ingedrukt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Released</source>
+        <extracomment>For a screen reader: the lane-change button let go.</extracomment>
+        <translation>Losgelaten</translation>
+    </message>
+    <message>
+        <location filename="../../monitor/TTMainFile.cpp" line="+51"/>
+        <source>Replay Recording</source>
+        <extracomment>The title of File, Replay Recording&apos;s file dialog and box.</extracomment>
+        <translation>Opname afspelen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Plot Recording</source>
+        <extracomment>The title of File, Plot Recording&apos;s file dialog and box.</extracomment>
+        <translation>Grafiek van een opname</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File</source>
+        <extracomment>The File menu&apos;s name for a screen reader, without its accelerator.</extracomment>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Keep Every Session</source>
+        <extracomment>Records each run from Start to Close into a file of its own in the sessions folder.</extracomment>
+        <translation>&amp;Elke sessie bewaren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions &amp;Folder…</source>
+        <translation>Sessie&amp;map…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Repl&amp;ay Recording…</source>
+        <extracomment>Plays a recording in the demo transceiver.</extracomment>
+        <translation>Opname afspe&amp;len…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Plot Recording…</source>
+        <translation>&amp;Grafiek van een opname…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>R&amp;ecent Recordings</source>
+        <translation>&amp;Recente opnamen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recording</source>
+        <extracomment>The name for a screen reader of the line below the window that says what is recorded.</extracomment>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&amp;Record Session…</source>
+        <translation>Sessie &amp;opnemen…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Stop Recording</source>
+        <translation>Opname &amp;stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>pace::MonitorFiles</name>
+    <message>
+        <location filename="../../monitor/MonitorFiles.cpp" line="+10"/>
+        <source>Recordings (*.csv);;All files (*)</source>
+        <extracomment>The file types in the file dialog; the patterns in brackets stay as they are.</extracomment>
+        <translation>Opnamen (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record Session</source>
+        <extracomment>The title of the file dialog of File, Record Session.</extracomment>
+        <translation>Sessie opnemen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recordings (*.csv)</source>
+        <extracomment>The file type in the file dialog; the pattern in brackets stays as it is.</extracomment>
+        <translation>Opnamen (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sessions Folder</source>
+        <extracomment>The title of the folder dialog of File, Sessions Folder.</extracomment>
+        <translation>Sessiemap</translation>
+    </message>
+</context>
+<context>
+    <name>pace::MonitorRecordings</name>
+    <message>
+        <location filename="../../monitor/MonitorRecordings.cpp" line="+52"/>
+        <source>%1 is being replayed; record into another file.</source>
+        <translation>%1 wordt afgespeeld; neem op in een ander bestand.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>standard output</source>
+        <extracomment>In the recording line where --record - writes to standard output.</extracomment>
+        <translation>standaarduitvoer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recording</source>
+        <extracomment>The recording line: &quot;Recording lap.csv — 0:01:05&quot;. Where the window is narrow this and the time make a line of their own, the file&apos;s name below: keep it short.</extracomment>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Keeping this run</source>
+        <extracomment>The recording line: &quot;Keeping this run in session-2026-06-01-1405.csv — 0:01:05&quot;. Where the window is narrow this and the time make a line of their own, the next words and the file&apos;s name below: keep it short.</extracomment>
+        <translation>Sessie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in</source>
+        <extracomment>The words before the file&apos;s name in &quot;Keeping this run in session….csv&quot;.</extracomment>
+        <translation>wordt bewaard in</translation>
+    </message>
+</context>
+<context>
+    <name>pace::PictureExport</name>
+    <message>
+        <location filename="../../monitor/plot/PictureExport.cpp" line="+75"/>
+        <source>cannot write the picture %1: its name must end in .png or .svg</source>
+        <translation>kan de afbeelding %1 niet schrijven: de naam moet eindigen op .png of .svg</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot write the picture %1: this build writes PNG pictures only</source>
+        <translation>kan de afbeelding %1 niet schrijven: deze versie van het programma schrijft alleen PNG-afbeeldingen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot write the picture %1: %2</source>
+        <extracomment>The picture&apos;s file name, then why it cannot be written.</extracomment>
+        <translation>kan de afbeelding %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the picture could not be made</source>
+        <translation>de afbeelding kon niet worden gemaakt</translation>
+    </message>
+</context>
+<context>
+    <name>pace::PlotDialogs</name>
+    <message>
+        <location filename="../../monitor/plot/PlotDialogs.cpp" line="+11"/>
+        <source>Compare With</source>
+        <extracomment>The title of the file dialog of File, Compare With.</extracomment>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recordings (*.csv);;All files (*)</source>
+        <extracomment>The file types in the file dialog; the patterns in brackets stay as they are.</extracomment>
+        <translation>Opnamen (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PNG picture (*.png)</source>
+        <extracomment>A file type in the file dialog; the pattern in brackets stays as it is.</extracomment>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SVG picture (*.svg)</source>
+        <extracomment>A file type in the file dialog; the pattern in brackets stays as it is.</extracomment>
+        <translation>SVG-afbeelding (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Picture</source>
+        <extracomment>The title of the file dialog of File, Export Picture.</extracomment>
+        <translation>Afbeelding exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>pace::PlotWindow</name>
+    <message>
+        <location filename="../../monitor/plot/PlotWindow.cpp" line="+42"/>
+        <source>Wheel or + and -: zoom · drag across: zoom to that span · arrows, Shift+drag or middle drag: move · Ctrl+arrows: frame by frame · Home: the whole recording</source>
+        <extracomment>The line under the chart while the pointer is elsewhere: the keys and the mouse.</extracomment>
+        <translation>Scrollwiel of + en -: zoomen · over een stuk slepen: daarop inzoomen · pijltjestoetsen, Shift+slepen of slepen met de middelste knop: verschuiven · Ctrl+pijltjestoetsen: meting voor meting · Home: de hele opname</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 · left out at the end: %2</source>
+        <extracomment>The summary, then what the recording holds at its end that could not be read.</extracomment>
+        <translation>%1 · aan het eind weggelaten: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Summary of the recording compared</source>
+        <translation>Samenvatting van de vergeleken opname</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Value under the pointer</source>
+        <translation>Waarde onder de muisaanwijzer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Recording %1</source>
+        <extracomment>The window&apos;s name for a screen reader: the recording&apos;s file name.</extracomment>
+        <translation>Opname %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Menu bar</source>
+        <translation>Menubalk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <extracomment>The File menu&apos;s name for a screen reader, without its accelerator.</extracomment>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Picture…</source>
+        <translation>Afbeelding &amp;exporteren…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com&amp;pare With…</source>
+        <translation>&amp;Vergelijken met…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Close</source>
+        <extracomment>Closes the plot window.</extracomment>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <extracomment>The View menu&apos;s name for a screen reader, without its accelerator.</extracomment>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset Zoom</source>
+        <translation>Zoom he&amp;rstellen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Reading %1…</source>
+        <extracomment>While the recording to compare with is read: its file name.</extracomment>
+        <translation>%1 wordt gelezen…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Throttle of %1</source>
+        <extracomment>The legend&apos;s name of the throttle line of the recording compared: its file name.</extracomment>
+        <translation>Gas van %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <extracomment>The recording compared: its file name, then its summary.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Throttle, brake and battery over time</source>
+        <translation>Gas, rem en accu in de tijd</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+31"/>
+        <source>Share of the time</source>
+        <extracomment>The bars of the recording shown, in the legend while another is compared.
+----------
+The title of the axis of the bars&apos; heights.</extracomment>
+        <translation>Aandeel van de tijd</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Where the throttle spends its time (each frame until the next, at most %1 ms)</source>
+        <translation>Verdeling van de tijd over de gasstanden (elke meting tot de volgende, hoogstens %1 ms)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Throttle position (nearest point of the throttle curve)</source>
+        <translation>Gasstand (dichtstbijzijnde punt van de gascurve)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Share of the time at each throttle position</source>
+        <translation>Aandeel van de tijd bij elke gasstand</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 %: %2 % of the time, %3 % in %4</source>
+        <extracomment>For a screen reader: a throttle band, the share of the time in it, and the same share in the recording compared (its file name).</extracomment>
+        <translation>%1 %: %2 % van de tijd, %3 % in %4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %: %2 % of the time</source>
+        <extracomment>For a screen reader: a throttle band and the share of the time in it.</extracomment>
+        <translation>%1 %: %2 % van de tijd</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Time since the start (h:mm:ss)</source>
+        <translation>Tijd sinds de start (h:mm:ss)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time since the start (s)</source>
+        <translation>Tijd sinds de start (s)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>At %1 s: %2</source>
+        <extracomment>The pointer&apos;s time in seconds, then what the recording shows there.</extracomment>
+        <translation>Op %1 s: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>At %1 s (%2): %3</source>
+        <extracomment>The pointer&apos;s time in seconds and in hours, minutes and seconds, then what the recording shows there.</extracomment>
+        <translation>Op %1 s (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>pace::RecordingPlotText</name>
+    <message>
+        <location filename="../../recording/RecordingPlotText.cpp" line="+27"/>
+        <source>%1 and others</source>
+        <extracomment>A car, PIN or version read in the recording, when others were read too: &quot;car 3 and others&quot;.</extracomment>
+        <translation>%1 en andere</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no battery reading</source>
+        <translation>geen accumeting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>battery %1 first, %2 last</source>
+        <translation>accu eerst %1, laatst %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 lowest</source>
+        <extracomment>The battery&apos;s first and last reading, then its lowest: &quot;battery 33.75 V first, 38.57 V last, 16.88 V lowest&quot;.</extracomment>
+        <translation>%1, laagst %2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1 frame</source>
+        <translation>%1 meting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 frames</source>
+        <translation>%1 metingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car %1</source>
+        <translation>auto %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no car ID</source>
+        <translation>geen auto-ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN %1</source>
+        <translation>pincode %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no PIN</source>
+        <translation>geen pincode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>version %1</source>
+        <translation>versie %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no version</source>
+        <translation>geen versie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 lane-change press</source>
+        <translation>baanwissel %1 keer ingedrukt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lane-change presses</source>
+        <translation>baanwissel %1 keer ingedrukt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 without signal</source>
+        <extracomment>The time of the recording without telemetry: &quot;2.8 s without signal&quot;.</extracomment>
+        <translation>%1 zonder signaal</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no signal</source>
+        <extracomment>The pointer&apos;s line where the recording had no telemetry.</extracomment>
+        <translation>geen signaal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no frame</source>
+        <extracomment>The pointer&apos;s line before the first frame or beyond a frame&apos;s hold.</extracomment>
+        <translation>geen meting</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pressed</source>
+        <extracomment>The lane-change button held down, after &quot;lane change&quot;.</extracomment>
+        <translation>ingedrukt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>released</source>
+        <extracomment>The lane-change button let go, after &quot;lane change&quot;.</extracomment>
+        <translation>losgelaten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>throttle %1, brake %2, lane change %3</source>
+        <extracomment>The pointer&apos;s line: positions as &quot;128 (50 %)&quot;, then the lane-change button&apos;s state.</extracomment>
+        <translation>gas %1, rem %2, baanwissel %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, battery %2</source>
+        <extracomment>The pointer&apos;s line with the battery&apos;s reading: &quot;throttle …, battery 38.57 V&quot;.</extracomment>
+        <translation>%1, accu %2</translation>
+    </message>
+</context>
+<context>
+    <name>pace::SessionKeeper</name>
+    <message>
+        <location filename="../../monitor/SessionKeeper.cpp" line="+50"/>
+        <source>cannot create the sessions folder %1</source>
+        <translation>kan de sessiemap %1 niet aanmaken</translation>
+    </message>
+</context>
+<context>
+    <name>pace::TimeChart</name>
+    <message>
+        <location filename="../../monitor/plot/TimeChart.cpp" line="+261"/>
+        <source>No signal</source>
+        <extracomment>The legend&apos;s name of the grey spans where the recording had no telemetry.</extracomment>
+        <translation>Geen signaal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Throttle</source>
+        <extracomment>The legend&apos;s name of the throttle position&apos;s line.</extracomment>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brake</source>
+        <extracomment>The legend&apos;s name of the brake position&apos;s line.</extracomment>
+        <translation>Rem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+29"/>
+        <source>Battery (V)</source>
+        <translation>Accu (V)</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Lane change</source>
+        <extracomment>The legend&apos;s name of the marks where the lane-change button was pressed.</extracomment>
+        <translation>Baanwissel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <extracomment>The legend&apos;s name of the marks where monitoring was started.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop</source>
+        <extracomment>The legend&apos;s name of the marks where monitoring was stopped.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lost</source>
+        <extracomment>The legend&apos;s name of the marks where the transceiver was lost.</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Throttle and brake (0-255, as recorded)</source>
+        <translation>Gas en rem (0-255, zoals opgenomen)</translation>
+    </message>
+</context>
+</TS>
