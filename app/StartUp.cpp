@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <exception>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -23,9 +24,11 @@ CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info) {
     if (exit == nullptr || exit->Text.isEmpty() || exit->WorkDone) return command;
     Language language(info.Identity);
     if (language.English()) return command;
-    // A core application needs no display, so that --help prints also where none is.
+    // A core application needs no display, so that --help prints also where none is. The help
+    // names the program by its first argument: its name, as without an application object.
+    std::string name = info.Identity.Name;
     int count = 1;
-    char* program[] = {argv[0], nullptr};
+    char* program[] = {name.data(), nullptr};
     const QCoreApplication application(count, program);
     language.Install();
     return ParseCommandLine(arguments, info);

@@ -89,6 +89,8 @@ TEST_F(ChosenLanguage, TheSystemsLanguageSpeaksWhereNoneIsChosen) {
         RunToEnd(QStringLiteral(PACE_PACECFG), {"--help"}, WithTheseSettings(German()));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_NE(run.Output.find("\nOptionen:\n"), std::string::npos) << run.Output;
+    // Named by its name, as the English help names it.
+    EXPECT_EQ(run.Output.rfind("Aufruf: pacecfg [Optionen]", 0), 0u) << run.Output;
 }
 
 TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {

@@ -84,7 +84,8 @@ TYPED_TEST(OnProgramSeams, TheSharedMenusHoldTheirEntriesWithMnemonicsAndKeys) {
           {QStringLiteral("&Port Report\u2026"), {}},
           {QStringLiteral("&Trace to File\u2026"), {}},
           {"St&op Trace", {}}}},
-        {form.HelpMenu(), {{"&User Guide", QKeySequence(Qt::Key_F1)}, {"&About", {}}}},
+        {form.HelpMenu(),
+         {{"&User Guide", QKeySequence(Qt::Key_F1)}, {"&Language", {}}, {"&About", {}}}},
     };
     QSet<QChar> barMnemonics;
     for (const QAction* action : form.MenuBar()->actions()) {
