@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "PhraseText.h"
 
 namespace pace {
 
@@ -51,8 +52,8 @@ void SessionKeeper::Begin() {
                 QuotedFileName(QDir::toNativeSeparators(Folder_).toStdString()));
         Path_ = FreeSessionPath(Folder_, Now_());
         Run_ = std::make_unique<SessionRecording>(Path_);
-        Run_->Recorder().OnFailed = [this](const std::string& why) {
-            if (OnFailed) OnFailed(why);
+        Run_->Recorder().OnFailed = [this](const Phrase& why) {
+            if (OnFailed) OnFailed(Translated(why).toStdString());
         };
     } catch (const std::exception& e) {
         Run_.reset();

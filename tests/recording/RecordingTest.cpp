@@ -158,7 +158,7 @@ TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
 TEST_F(Recorder, TheFirstFailedWriteEndsTheRecordingAndIsReportedOnce) {
     auto recorder = Make();
     std::vector<std::string> failures;
-    recorder.OnFailed = [&](const std::string& why) { failures.push_back(why); };
+    recorder.OnFailed = [&](const Phrase& why) { failures.push_back(why.English()); };
     recorder.Started(30);
     Output.FailAt = Output.Writes + 2;
     recorder.FrameApplied(TelemetryFields{1, 2, 3, false, 4, 5});
