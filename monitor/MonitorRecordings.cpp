@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "FileName.h"
+#include "PhraseText.h"
 #include "TimeText.h"
 
 namespace pace {
@@ -35,7 +36,7 @@ void MonitorRecordings::Follow(const MonitorEvent& event) {
 
 void MonitorRecordings::RecordTo(TelemetryRecorder& recorder) {
     Recorders_.push_back(&recorder);
-    recorder.OnFailed = [this](const auto& why) { Failed(Phrase(why)); };
+    recorder.OnFailed = [this](const Phrase& why) { Failed(why); };
     if (Monitor_.Running()) recorder.Started(Monitor_.CarCode());
 }
 

@@ -51,8 +51,8 @@ void SessionKeeper::Begin() {
                  {QuotedFileName(QDir::toNativeSeparators(Folder_).toStdString())}});
         Path_ = FreeSessionPath(Folder_, Now_());
         Run_ = std::make_unique<SessionRecording>(Path_);
-        Run_->Recorder().OnFailed = [this](const auto& why) {
-            if (OnFailed) OnFailed(Phrase(why));
+        Run_->Recorder().OnFailed = [this](const Phrase& why) {
+            if (OnFailed) OnFailed(why);
         };
     } catch (const std::exception& e) {
         Run_.reset();

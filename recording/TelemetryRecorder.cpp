@@ -56,7 +56,7 @@ void TelemetryRecorder::Write(RecordRow row) {
         Output_.Append(CsvLine(row));
     } catch (const std::exception& e) {
         Failed_ = true;
-        if (OnFailed) OnFailed(e.what());
+        if (OnFailed) OnFailed(PhraseOf(e));
     }
 }
 

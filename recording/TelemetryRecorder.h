@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Phrase.h"
 #include "RecordFormat.h"
 #include "SteadyClock.h"
 #include "TelemetryFrame.h"
@@ -47,7 +48,8 @@ public:
     void Lost();
 
     [[nodiscard]] bool Failed() const { return Failed_; }
-    std::function<void(const std::string&)> OnFailed;
+    // Why, as a phrase for the user (the system's words in it verbatim).
+    std::function<void(const Phrase&)> OnFailed;
 
 private:
     void Event(RecordEvent event);

@@ -29,6 +29,7 @@ add_executable(core_tests
   text/HexTest.cpp
   text/ExtendedPrecisionCheckTest.cpp
   text/PhraseTest.cpp
+  text/PhraseLinesTest.cpp
   setupfiles/SetupChecksTest.cpp
   setupfiles/AppendFileTest.cpp
   setup/CurveMathTest.cpp

@@ -12,6 +12,7 @@
 #include "PhraseLines.h"
 #include "PortAdvice.h"
 #include "RunningSystem.h"
+#include "Shouted.h"
 
 namespace pace {
 namespace {
@@ -312,6 +313,52 @@ TEST(DeviceNodes, AMissingNodeHasNoGroup) {
     EXPECT_EQ(DeviceNodeGroup("/dev/pace-no-such-node"), "");
 }
 #endif
+
+// Each text of the advice goes to the catalogues, the words of the system and the commands to
+// type never: a translation (here: capitals) changes all of the one and none of the other.
+TEST(PortAdviceInTheUsersLanguage, TranslatesTheAdviceButNeverTheSystemsWordsOrTheCommands) {
+    using testing::Shouted;
+    PortListing slow{"ttyUSB0",
+                     "FT232R USB UART",
+                     0x0403,
+                     0x6001,
+                     PortRefusal{PortFault::Other, "Input/output error"},
+                     "FTDI"};
+    slow.OpenTook = std::chrono::milliseconds(2400);
+    const struct {
+        const char* Name;
+        Phrase Said;
+        std::string Shouted;
+    } cases[] = {
+        {"joining the group", PermissionAdvice({"dialout"}),
+         "TO USE IT, JOIN THE GROUP dialout: sudo usermod -aG dialout $USER, THEN LOG OUT AND IN "
+         "AGAIN."},
+        {"a slow refusal in the system's words", PortListingLine(slow),
+         "ttyUSB0 \"FT232R USB UART\" (FTDI) USB 0403:6001: CANNOT BE OPENED (AFTER 2.4 S), "
+         "Input/output error"},
+        {"a refused permission",
+         PortListingLine({"ttyS0", "", {}, {}, PortRefusal{PortFault::Permission, "EACCES"}},
+                         {"uucp", true, false}),
+         "ttyS0: CANNOT BE OPENED, PERMISSION DENIED. YOU ARE IN THE GROUP uucp, BUT THIS SESSION "
+         "STARTED BEFORE YOU JOINED IT: LOG OUT AND IN AGAIN TO USE IT."},
+        {"a port in use by a program",
+         LeftAloneText({PortLeftAlone::Reason::InUse, "minicom", 4711}, "ttyS1"),
+         "IN USE BY minicom (PID 4711)"},
+        {"a port in use by an unknown program",
+         LeftAloneText({PortLeftAlone::Reason::InUse}, "ttyS1"), "IN USE BY ANOTHER PROGRAM"},
+        {"a Bluetooth link", BluetoothLinkText("rfcomm0"),
+         "A BLUETOOTH LINK, LEFT ALONE BY THE SEARCH; TO PROBE IT, START THE PROGRAM WITH --port "
+         "rfcomm0"},
+        // The notes come in the user's language already.
+        {"the hint on the port name",
+         PassedOverText({{"ttyS0", {PortFault::Busy, "locked"}},
+                         {"ttyS1", {}, PortLeftAlone{PortLeftAlone::Reason::SystemConsole}}},
+                        {}, {"eine Notiz"}),
+         "PORTS THAT COULD NOT BE OPENED:\nttyS0: IN USE BY ANOTHER PROGRAM\nPORTS NOT PROBED:\n"
+         "ttyS1: THE SYSTEM CONSOLE, LEFT ALONE BY THE SEARCH\neine Notiz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shouted(c.Said), c.Shouted) << c.Name;
+}
 
 }  // namespace
 }  // namespace pace

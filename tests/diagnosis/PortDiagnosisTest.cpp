@@ -17,6 +17,7 @@
 #include "FileText.h"
 #include "PhraseLines.h"
 #include "PortDiagnosis.h"
+#include "Shouted.h"
 
 namespace pace {
 namespace {
@@ -310,6 +311,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "driver is bound to it)" +
                        ReplugAdvice}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The notes go to the catalogues; what the system says of a device, the commands and the rule
+// to write never (a translation, here capitals, changes only the one).
+TEST(LinuxNotesInTheUsersLanguage, TranslateTheWordsButNeverTheDevicesCommandsOrRules) {
+    const FakeSystem system;
+    system.Usb("1-1", "1a86", "7523", "USB Serial", "usbfs", "");
+    system.File(BrailleRules, BrailleRuleForCh340);
+    system.Usb("1-2", "2341", "0043", "", "cdc_acm", "tty/ttyACM0", "02", "02");
+    const auto notes =
+        LinuxNotes(system.System({"ModemManager"}), {{"/dev/ttyACM0", "/dev/ttyACM0"}});
+    std::vector<std::string> shouted;
+    for (const auto& note : notes) shouted.push_back(testing::Shouted(note));
+    EXPECT_EQ(
+        shouted,
+        (Strings{"/dev/ttyACM0: MODEMMANAGER IS RUNNING AND MAY SEND MODEM COMMANDS TO IT. TO "
+                 "MAKE IT LEAVE THE DEVICE ALONE, PUT THE UDEV RULE ATTRS{idVendor}==\"2341\", "
+                 "ATTRS{idProduct}==\"0043\", ENV{ID_MM_DEVICE_IGNORE}=\"1\" INTO A FILE IN "
+                 "/etc/udev/rules.d (FOR EXAMPLE 99-serial-no-modem.rules), THEN UNPLUG THE "
+                 "DEVICE AND PLUG IT IN AGAIN.",
+                 "USB SERIAL CONVERTER 1a86:7523 \"USB Serial\" IS PLUGGED IN BUT HAS NO "
+                 "SERIAL DEVICE: THE BRAILLE DISPLAY DAEMON BRLTTY TOOK IT. IF YOU USE NO "
+                 "BRAILLE DISPLAY, REMOVE IT (sudo apt remove brltty) OR MASK ITS UDEV "
+                 "SERVICE (sudo systemctl mask brltty-udev.service), THEN UNPLUG THE "
+                 "CONVERTER AND PLUG IT IN AGAIN."}));
+    EXPECT_EQ(testing::Shouted(WindowsNotes({}).at(0)),
+              "NO SERIAL PORT FOUND. IF THE TRANSCEIVER'S ADAPTER IS PLUGGED IN, ITS DRIVER MAY "
+              "BE MISSING: LOOK FOR THE ADAPTER IN DEVICE MANAGER, UNDER \"PORTS (COM & LPT)\" OR "
+              "\"OTHER DEVICES\".");
+}
 
 TEST(UsbSerialDevices, AreReadWithTheirSerialDevicesAndBoundDrivers) {
     const FakeSystem system;

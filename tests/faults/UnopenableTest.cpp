@@ -54,9 +54,9 @@ TYPED_TEST(Unopenable, AHeldPortAndAMissingNodeArePassedOverWithTheirReasons) {
     const auto passed = h.Link().PassedOver();
     ASSERT_EQ(passed.size(), 2u);
     EXPECT_EQ(passed[0].PortName, busy.SlavePath());
-    EXPECT_EQ(passed[0].Refusal.Fault, PortFault::Busy) << passed[0].Refusal.Text;
+    EXPECT_EQ(passed[0].Refusal.Fault, PortFault::Busy) << passed[0].Refusal.Text.English();
     EXPECT_EQ(passed[1].PortName, MissingDevice);
-    EXPECT_EQ(passed[1].Refusal.Fault, PortFault::Missing) << passed[1].Refusal.Text;
+    EXPECT_EQ(passed[1].Refusal.Fault, PortFault::Missing) << passed[1].Refusal.Text.English();
     EXPECT_EQ(h.Form->CName->toolTip().toStdString(),
               "Ports that could not be opened:\n" + busy.SlavePath() +
                   ": in use by another program\n" + MissingDevice + ": no such device");

@@ -8,17 +8,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FileName.h"
 #include "RecordFile.h"
 #include "RecordFormat.h"
+#include "Shouted.h"
 #include "TelemetryRecorder.h"
 
 #ifndef _WIN32
@@ -202,6 +205,42 @@ TEST_F(RecordFileTest, StopsAtTheMostARecordingMayHoldAndSaysSo) {
         EXPECT_THROW(file.Append(row), std::runtime_error);
     }
     EXPECT_EQ(Contents(small), header + row + row);
+}
+
+// What went wrong goes to the catalogues; the file's name and the system's reason never: a
+// translation, here capitals, changes only the one.
+TEST_F(RecordFileTest, SaysWhatWentWrongInTheUsersLanguageAndTheFileAndTheSystemAsTheyAre) {
+    const auto shoutedWhat = [](const std::function<void()>& failing) {
+        try {
+            failing();
+        } catch (const PhraseError& e) {
+            return std::make_pair(testing::Shouted(e.What()), std::string(e.what()));
+        }
+        ADD_FAILURE() << "no error";
+        return std::make_pair(std::string(), std::string());
+    };
+    const std::string full = PathOf("full.csv");
+    const std::string fullName = QuotedFileName(full);
+    RecordFile file(full, {1, std::int64_t{1} << 20});
+    file.Append("header\r\n");
+    file.Append("row\r\n");
+    EXPECT_EQ(shoutedWhat([&] { file.Append("row\r\n"); }).first,
+              "THE RECORDING TO " + fullName +
+                  " HAS STOPPED: IT HOLDS 1 ROWS, THE MOST A RECORDING MAY HOLD");
+
+    const std::string empty = PathOf("empty.csv");
+    std::ofstream(empty).close();
+    EXPECT_EQ(shoutedWhat([&] { (void)OpenReplay(empty); }).first,
+              QuotedFileName(empty) +
+                  " IS NOT A RECORDING: LINE 1: THE FILE IS EMPTY; NO RECORDING HEADER");
+
+    const std::string missing = PathOf("missing.csv");
+    const auto [shouted, english] = shoutedWhat([&] { (void)OpenReplay(missing); });
+    const std::string start = "CANNOT READ THE RECORDING " + QuotedFileName(missing) + ": ";
+    ASSERT_EQ(shouted.rfind(start, 0), 0u) << shouted;
+    // The system's reason, as the system says it.
+    EXPECT_EQ(shouted.substr(start.size()), english.substr(start.size()));
+    EXPECT_FALSE(english.substr(start.size()).empty());
 }
 
 #ifndef _WIN32

@@ -14,6 +14,7 @@
 
 #include "RecordFormat.h"
 #include "RecordingSource.h"
+#include "Shouted.h"
 #include "Telemetry.h"
 #include "TelemetryFrame.h"
 #include "TelemetryRecorder.h"
@@ -157,7 +158,7 @@ TEST_F(Recorder, WritesTheRowsOfAMonitoringFromItsStart) {
 TEST_F(Recorder, TheFirstFailedWriteEndsTheRecordingAndIsReportedOnce) {
     auto recorder = Make();
     std::vector<std::string> failures;
-    recorder.OnFailed = [&](const std::string& why) { failures.push_back(why); };
+    recorder.OnFailed = [&](const Phrase& why) { failures.push_back(why.English()); };
     recorder.Started(30);
     Output.FailAt = Output.Writes + 2;
     recorder.FrameApplied(TelemetryFields{1, 2, 3, false, 4, 5});
@@ -334,6 +335,41 @@ TEST(ReadRecording, RefusesAFileThatIsNotARecordingNamingTheLine) {
                 << e.what();
             // The file's name comes before it with "is not a recording", said once there.
             EXPECT_EQ(std::string(e.what()).find("not a recording"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// What is wrong goes to the catalogues; the line's number and what the file holds (the columns,
+// the event words, the values) never: a translation, here capitals, changes only the one.
+TEST(ReadRecording, SaysWhatIsWrongInTheUsersLanguageAndTheFilesWordsAsTheyAre) {
+    const std::string header = std::string(RecordHeader) + "\r\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Shouted;
+    } cases[] = {
+        {"another CSV file", "a,b,c\r\n",
+         "LINE 1: THE HEADER HAS NO COLUMNS time_s, clock, car, pin, throttle, brake, lane_change, "
+         "version, battery_v AND event"},
+        {"a column missing", "time_s,clock,car,pin,throttle,brake,lane_change,version,event\r\n",
+         "LINE 1: THE HEADER HAS NO COLUMN battery_v"},
+        {"time not a number", header + "soon,c,1,,,,,,,start\r\n",
+         "LINE 2: time_s 'soon' IS NOT A TIME IN SECONDS"},
+        {"car 0", header + "0.000,c,0,,,,,,,start\r\n", "LINE 2: car 0 IS NOT FROM 1 TO 24"},
+        {"event with a value", header + "0.000,c,1,,7,,,,,stop\r\n",
+         "LINE 2: THE EVENT ROW 'stop' HAS A VALUE IN throttle"},
+        {"a field missing", header + "0.000,c,1,,,,,,start\r\n", "LINE 2: 9 FIELDS, 10 EXPECTED"},
+        // The CSV reader's own error keeps its line.
+        {"a quote inside a field", header + "0.000,c\"x,1,,,,,,,start\r\n",
+         "LINE 2: A QUOTE INSIDE AN UNQUOTED FIELD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            (void)ReadRecording(c.Text);
+            ADD_FAILURE() << "taken as a recording";
+        } catch (const RecordingFormatError& e) {
+            EXPECT_EQ(testing::Shouted(e.What()), c.Shouted);
         }
     }
 }
