@@ -96,6 +96,8 @@ TransceiverWindow::TransceiverWindow(const WindowSeams& seams, DiscoverySettings
     DesignedArea_->setObjectName(QStringLiteral("DesignedArea"));
     layout->addWidget(DesignedArea_, 0, Qt::AlignLeft | Qt::AlignTop);
 
+    //: The menu bar of the test window is narrow (about 200 pixels for all its menus): a short
+    //: word, the link rather than the device where the device's name is long.
     TransceiverMenu_ = MenuBar_->addMenu(tr("&Transceiver"));
     TransceiverMenu_->setObjectName(QStringLiteral("TransceiverMenu"));
     HelpMenu_ = MenuBar_->addMenu(tr("&Help"));

@@ -291,8 +291,9 @@ Exit-Status:
         <translation>Menüleiste</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&amp;Transceiver</source>
+        <extracomment>The menu bar of the test window is narrow (about 200 pixels for all its menus): a short word, the link rather than the device where the device&apos;s name is long.</extracomment>
         <translation>&amp;Transceiver</translation>
     </message>
     <message>

@@ -291,9 +291,10 @@ Code de sortie :
         <translation>Barre de menus</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&amp;Transceiver</source>
-        <translation>É&amp;metteur-récepteur</translation>
+        <extracomment>The menu bar of the test window is narrow (about 200 pixels for all its menus): a short word, the link rather than the device where the device&apos;s name is long.</extracomment>
+        <translation>&amp;Liaison</translation>
     </message>
     <message>
         <location line="+2"/>
