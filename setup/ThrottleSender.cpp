@@ -65,10 +65,10 @@ namespace {
         return QCoreApplication::translate("TSetupMain::ThrottleSender",
                                            "%1 of %2: curve %3, to car %4 with PIN %5.")
             .arg(counted, of, QString::number(curve->Number), car, pin);
-    //: The car ID and PIN are both sent and the throttle's name: %3 = %5, %4 = %6
+    //: The car ID and PIN sent are also the ones the throttle is named by
     return QCoreApplication::translate("TSetupMain::ThrottleSender",
-                                       "%1 of %2: the car ID %3 and PIN %4, to car %5 with PIN %6.")
-        .arg(counted, of, car, pin, car, pin);
+                                       "%1 of %2: the car ID %3 and PIN %4, to car %3 with PIN %4.")
+        .arg(counted, of, car, pin);
 }
 
 }  // namespace

@@ -455,9 +455,9 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>%1 of %2: the car ID %3 and PIN %4, to car %5 with PIN %6.</source>
-        <extracomment>The car ID and PIN are both sent and the throttle&apos;s name: %3 = %5, %4 = %6</extracomment>
-        <translation>%1 von %2: die Auto-ID %3 und PIN %4, an Auto %5 mit PIN %6.</translation>
+        <source>%1 of %2: the car ID %3 and PIN %4, to car %3 with PIN %4.</source>
+        <extracomment>The car ID and PIN sent are also the ones the throttle is named by</extracomment>
+        <translation>%1 von %2: die Auto-ID %3 und PIN %4, an Auto %3 mit PIN %4.</translation>
     </message>
     <message>
         <location line="+66"/>

@@ -455,9 +455,9 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>%1 of %2: the car ID %3 and PIN %4, to car %5 with PIN %6.</source>
-        <extracomment>The car ID and PIN are both sent and the throttle&apos;s name: %3 = %5, %4 = %6</extracomment>
-        <translation>%1 sur %2&#xa0;: l&apos;ID voiture %3 et le PIN %4, à la voiture %5 avec le PIN %6.</translation>
+        <source>%1 of %2: the car ID %3 and PIN %4, to car %3 with PIN %4.</source>
+        <extracomment>The car ID and PIN sent are also the ones the throttle is named by</extracomment>
+        <translation>%1 sur %2&#xa0;: l&apos;ID voiture %3 et le PIN %4, à la voiture %3 avec le PIN %4.</translation>
     </message>
     <message>
         <location line="+66"/>
