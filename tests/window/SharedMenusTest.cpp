@@ -113,9 +113,9 @@ TYPED_TEST(OnProgramSeams, TheSharedMenusHoldTheirEntriesWithMnemonicsAndKeys) {
 // Made under a translator, the shared menus show its texts: their titles and every entry; the
 // About box, the User Guide's message and the port report's window too.
 TYPED_TEST(OnProgramSeams, TheSharedMenusAndTheirBoxesSpeakTheUsersLanguage) {
-    const MarkingTranslator translator({QStringLiteral("pace::TransceiverWindow"),
-                                        QStringLiteral("pace::UserGuideWindow"),
-                                        QStringLiteral("pace::PortReportDialog")});
+    const MarkingTranslator translator(
+        {QStringLiteral("pace::TransceiverWindow"), QStringLiteral("pace::UserGuideWindow"),
+         QStringLiteral("pace::PortReportDialog"), QStringLiteral("pace::LanguageMenu")});
     WindowOnProgramSeams<TypeParam> shown;
     auto& form = *shown.Form;
     form.UserGuidePlaces = {};
