@@ -281,7 +281,7 @@ Exit ListPorts(const CommandLineOptions& options) {
     QString text;
     for (const auto& line : PortReportFor([&options] { return PortListFor(options); }))
         text += QString::fromStdString(line) + QLatin1Char('\n');
-    return {ExitStatus::Success, text, true};
+    return {ExitStatus::Success, text};
 }
 
 }  // namespace
@@ -363,11 +363,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramInfo& in
         return refuse(
             Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "%1 is given more than once; give it once"))
                 .arg(twice));
-    if (const auto action = parser.ActionSet()) {
-        Exit done = info.Actions[*action].Run(parser.ActionValue(*action));
-        done.WorkDone = true;
-        return done;
-    }
+    if (const auto action = parser.ActionSet())
+        return info.Actions[*action].Run(parser.ActionValue(*action));
     QStringList named = p.positionalArguments();
     std::optional<QString> openFile;
     if (!info.FileArgumentHelp.isEmpty() && !named.isEmpty()) openFile = named.takeFirst();

@@ -53,9 +53,6 @@ enum class ExitStatus : int {
 struct Exit {
     ExitStatus Status = ExitStatus::Success;
     QString Text;
-    // The work the command line asked for was done while it was parsed (--list-ports, a
-    // program's action): parsing it again would do it again.
-    bool WorkDone = false;
 };
 
 // An option that only one program has and that ends it: `Run` does the work with the option's

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -17,13 +18,37 @@
 
 namespace pace {
 
+namespace {
+
+// Whether the command line asks for --list-ports or one of the program's actions: work whose
+// text is made as it is done, so that it is done once, with the language's translators in place.
+bool AsksForWork(const QStringList& arguments, const ProgramInfo& info) {
+    QStringList names{QStringLiteral("list-ports")};
+    for (const ProgramAction& action : info.Actions) names << action.Name;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;
+        if (!argument.startsWith(u'-')) continue;
+        // --name, --name=value, and -name as the parser takes it
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (names.contains(name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info) {
     const QStringList arguments = ArgumentsOf(argc, argv);
-    CommandLine command = ParseCommandLine(arguments, info);
-    const auto* const exit = std::get_if<Exit>(&command);
-    if (exit == nullptr || exit->Text.isEmpty() || exit->WorkDone) return command;
+    std::optional<CommandLine> command;
+    if (!AsksForWork(arguments, info)) {
+        command = ParseCommandLine(arguments, info);
+        const auto* const exit = std::get_if<Exit>(&*command);
+        if (exit == nullptr || exit->Text.isEmpty()) return *command;
+    }
     Language language(info.Identity);
-    if (language.English()) return command;
+    if (language.English()) return command ? *command : ParseCommandLine(arguments, info);
     // A core application needs no display, so that --help prints also where none is. The help
     // names the program by its first argument: its name, as without an application object.
     std::string name = info.Identity.Name;

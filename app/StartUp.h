@@ -18,8 +18,10 @@ namespace pace {
 // with a text (--help, --version, a refusal) and the program speaks another language than
 // English, parses it again inside a short-lived core application with the language's
 // translators installed (the parser translates the program's texts as it is made), so that the
-// text is in that language; the work of --list-ports or an action is never done twice. A command
-// line that goes on to the window is parsed once, without an application object.
+// text is in that language. A command line that asks for --list-ports or an action is parsed
+// once, inside that application where the language is not English, so that the work is done
+// once and says what it found in the language. A command line that goes on to the window is
+// parsed once, without an application object.
 [[nodiscard]] CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info);
 
 // Starts the program and gives its exit code. `openFiles` (when given) opens the files of the

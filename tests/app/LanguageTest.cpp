@@ -108,6 +108,19 @@ TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {
     EXPECT_NE(english.Output.find("\nOptions:\n"), std::string::npos) << english.Output;
 }
 
+// --list-ports does its work once, in the language, whichever way the option is written.
+TEST_F(ChosenLanguage, ThePortListSpeaksTheLanguage) {
+    for (const char* option : {"--list-ports", "-list-ports"}) {
+        const Finished run =
+            RunToEnd(QStringLiteral(PACE_PACEMON), {option, "--port", "/nonexistent/ttyPACE"},
+                     WithTheseSettings(German()));
+        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+        EXPECT_EQ(run.Output,
+                  "/nonexistent/ttyPACE: lässt sich nicht öffnen, Gerät nicht vorhanden\n")
+            << option;
+    }
+}
+
 // The other program keeps its own choice.
 TEST_F(ChosenLanguage, EachProgramKeepsItsOwnChoice) {
     Choose(SetupIdentity, QStringLiteral("nl"));
