@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <exception>
-#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -37,26 +36,31 @@ bool AsksForWork(const QStringList& arguments, const ProgramInfo& info) {
     return false;
 }
 
-}  // namespace
-
-CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info) {
-    const QStringList arguments = ArgumentsOf(argc, argv);
-    std::optional<CommandLine> command;
-    if (!AsksForWork(arguments, info)) {
-        command = ParseCommandLine(arguments, info);
-        const auto* const exit = std::get_if<Exit>(&*command);
-        if (exit == nullptr || exit->Text.isEmpty()) return *command;
-    }
+// `say()` with the program's translators in place where its language is not English, inside
+// a short-lived core application (it needs no display): text a program gives before its window.
+template <typename Say>
+auto InLanguage(const ProgramInfo& info, const Say& say) {
     Language language(info.Identity);
-    if (language.English()) return command ? *command : ParseCommandLine(arguments, info);
-    // A core application needs no display, so that --help prints also where none is. The help
-    // names the program by its first argument: its name, as without an application object.
+    if (language.English()) return say();
+    // Named by its name, as without an application object (the help names the program so).
     std::string name = info.Identity.Name;
     int count = 1;
     char* program[] = {name.data(), nullptr};
     const QCoreApplication application(count, program);
     language.Install();
-    return ParseCommandLine(arguments, info);
+    return say();
+}
+
+}  // namespace
+
+CommandLine ParseInLanguage(int argc, char** argv, const ProgramInfo& info) {
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    if (!AsksForWork(arguments, info)) {
+        CommandLine command = ParseCommandLine(arguments, info);
+        const auto* const exit = std::get_if<Exit>(&command);
+        if (exit == nullptr || exit->Text.isEmpty()) return command;
+    }
+    return InLanguage(info, [&] { return ParseCommandLine(arguments, info); });
 }
 
 int StartProgram(int& argc, char** argv, const ProgramInfo& info, const CommandLineOptions& options,
@@ -69,7 +73,7 @@ int StartProgram(int& argc, char** argv, const ProgramInfo& info, const CommandL
         traceFile = OpenTraceFile(options.TraceFile);
         if (openFiles) openFiles();
     } catch (const std::exception& e) {
-        return RefuseToStart(info, e.what());
+        return InLanguage(info, [&] { return RefuseToStart(info, e); });
     }
     if (const auto refusal = DisplayRefusal(info, argc, argv)) return Finish(*refusal);
     // Read before the application object is made; its translators leave it as it ends.

@@ -108,16 +108,35 @@ TEST_F(ChosenLanguage, TheChoiceIsReadAtTheNextStart) {
     EXPECT_NE(english.Output.find("\nOptions:\n"), std::string::npos) << english.Output;
 }
 
-// --list-ports does its work once, in the language, whichever way the option is written.
-TEST_F(ChosenLanguage, ThePortListSpeaksTheLanguage) {
-    for (const char* option : {"--list-ports", "-list-ports"}) {
+// What a program says before any window is in the language: --list-ports (its work done
+// once, however the option is written) and a file the command line names that cannot be had.
+TEST_F(ChosenLanguage, WhatIsSaidBeforeTheWindowSpeaksTheLanguage) {
+    const struct {
+        QStringList Arguments;
+        int ExitCode;
+        std::string Output;
+        std::string Errors;
+    } cases[] = {
+        {{"--list-ports", "--port", "/nonexistent/ttyPACE"},
+         0,
+         "/nonexistent/ttyPACE: lässt sich nicht öffnen, Gerät nicht vorhanden\n",
+         ""},
+        {{"-list-ports", "--port=/nonexistent/ttyPACE"},
+         0,
+         "/nonexistent/ttyPACE: lässt sich nicht öffnen, Gerät nicht vorhanden\n",
+         ""},
+        {{"--replay", "/nonexistent/run.csv"},
+         2,
+         "",
+         "pacemon: die Aufzeichnung '/nonexistent/run.csv' kann nicht gelesen werden: "},
+    };
+    for (const auto& c : cases) {
         const Finished run =
-            RunToEnd(QStringLiteral(PACE_PACEMON), {option, "--port", "/nonexistent/ttyPACE"},
-                     WithTheseSettings(German()));
-        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-        EXPECT_EQ(run.Output,
-                  "/nonexistent/ttyPACE: lässt sich nicht öffnen, Gerät nicht vorhanden\n")
-            << option;
+            RunToEnd(QStringLiteral(PACE_PACEMON), c.Arguments, WithTheseSettings(German()));
+        const std::string shown = c.Arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << shown << ": " << run.Errors;
+        EXPECT_EQ(run.Output, c.Output) << shown;
+        EXPECT_EQ(run.Errors.substr(0, c.Errors.size()), c.Errors) << shown;
     }
 }
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Bracketed.h"
 #include "LinkFakes.h"
+#include "MarkingTranslator.h"
 #include "MonitorRecordings.h"
 #include "PhraseText.h"
 #include "PrintQString.h"
@@ -359,7 +359,7 @@ TEST_F(MonitorRecordingsTest, AKeptRunThatCannotBeMadeIsSaidAndTheRecordingGoesO
 // In the user's language: the recording line's words and what is said of a file refused or a
 // kept run that fails, the files' names in their places.
 TEST_F(MonitorRecordingsTest, TheLineAndTheFailuresAreSaidInTheUsersLanguage) {
-    const Bracketed translation(
+    const MarkingTranslator translation(
         {QStringLiteral("pace::MonitorRecordings"), QStringLiteral("pace::SessionKeeper")});
     const QString taken = Dir.filePath(QStringLiteral("taken"));
     {
@@ -367,24 +367,26 @@ TEST_F(MonitorRecordingsTest, TheLineAndTheFailuresAreSaidInTheUsersLanguage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     Steps({{Do::Record, 1}});
-    EXPECT_EQ(Recordings.Text(), QStringLiteral("[Recording] asked-1.csv \u2014 0:00:00"));
+    EXPECT_EQ(Recordings.Text(),
+              QStringLiteral("\u00bbRecording\u00ab asked-1.csv \u2014 0:00:00"));
     try {
         Recordings.RecordInto(Asked(1), Asked(1));
         ADD_FAILURE() << "recorded into the file replayed";
     } catch (const std::exception& e) {
         EXPECT_EQ(TranslatedWhat(e),
-                  QStringLiteral("['%1' is being replayed; record into another file.]")
+                  QStringLiteral("\u00bb'%1' is being replayed; record into another file.\u00ab")
                       .arg(QDir::toNativeSeparators(Asked(1))));
     }
     Recordings.KeepSessionsIn(taken);
     Steps({{Do::Start}});
-    EXPECT_EQ(FailuresShown,
-              std::vector<QString>{QStringLiteral("[cannot create the sessions folder '%1']")
-                                       .arg(QDir::toNativeSeparators(taken))});
+    EXPECT_EQ(
+        FailuresShown,
+        std::vector<QString>{QStringLiteral("\u00bbcannot create the sessions folder '%1'\u00ab")
+                                 .arg(QDir::toNativeSeparators(taken))});
     Steps({{Do::Close}, {Do::Keep, 1}, {Do::Start}});
     ASSERT_EQ(Recordings.LineParts().size(), 2u);
-    EXPECT_EQ(Recordings.LineParts()[1].What, QStringLiteral("[Keeping this run]"));
-    EXPECT_EQ(Recordings.LineParts()[1].In, QStringLiteral("[in]"));
+    EXPECT_EQ(Recordings.LineParts()[1].What, QStringLiteral("\u00bbKeeping this run\u00ab"));
+    EXPECT_EQ(Recordings.LineParts()[1].In, QStringLiteral("\u00bbin\u00ab"));
     Steps({{Do::Close}});
 }
 

@@ -38,9 +38,9 @@
 #include <utility>
 #include <vector>
 
-#include "Bracketed.h"
 #include "Dialogs.h"
 #include "Fakes.h"
+#include "MarkingTranslator.h"
 #include "PlotWindow.h"
 #include "PrintQString.h"
 #include "TestFiles.h"
@@ -309,39 +309,43 @@ TEST_F(PlotFixture, APlotWindowsErrorBoxIsOwnedByThePlotWindow) {
 // In the user's language: the summary and the pointer's line as phrases with the recording's
 // numbers in their places, the menus, the chart's words, and an error's box.
 TEST_F(PlotFixture, SpeaksTheInstalledTranslation) {
-    const Bracketed translation(
+    const MarkingTranslator translation(
         {QStringLiteral("pace::PlotWindow"), QStringLiteral("pace::RecordingPlotText"),
          QStringLiteral("pace::TimeChart"), QStringLiteral("pace::PictureExport")});
     PlotWindow& window = Shown();
     EXPECT_EQ(window.Summary->text(),
-              "20.0 s · [451 frames] · [car 5] · [PIN 1234] · [version 12] · [0 lane-change "
-              "presses] · [2.0 s without signal] · [battery 9.00 V first, 9.00 V last]");
+              "20.0 s · \u00bb451 frames\u00ab · \u00bbcar 5\u00ab · \u00bbPIN 1234\u00ab · "
+              "\u00bbversion 12\u00ab · \u00bb0 lane-change "
+              "presses\u00ab · \u00bb2.0 s without signal\u00ab · \u00bbbattery 9.00 V first, 9.00 "
+              "V last\u00ab");
     window.PointAt(15.01);
     EXPECT_EQ(window.Pointer->text(),
-              "[At 15.010 s: [[throttle 255 (100 %), brake 60 (24 %), lane change [released]], "
-              "battery 9.00 V]]");
+              "\u00bbAt 15.010 s: \u00bb\u00bbthrottle 255 (100 %), brake 60 (24 %), lane change "
+              "\u00bbreleased\u00ab\u00ab, "
+              "battery 9.00 V\u00ab\u00ab");
     window.PointAt(75.5);
-    EXPECT_EQ(window.Pointer->text(), "[At 75.500 s (1 min 15.5 s): [no frame]]");
+    EXPECT_EQ(window.Pointer->text(),
+              "\u00bbAt 75.500 s (1 min 15.5 s): \u00bbno frame\u00ab\u00ab");
     window.PointAt(std::nullopt);
-    EXPECT_TRUE(window.Pointer->text().startsWith(u'['));
+    EXPECT_TRUE(window.Pointer->text().startsWith(u'\u00bb'));
 
     for (const QAction* menu : window.MenuBar->actions()) {
-        EXPECT_TRUE(menu->text().startsWith(u'[')) << menu->text().toStdString();
+        EXPECT_TRUE(menu->text().startsWith(u'\u00bb')) << menu->text().toStdString();
         for (const QAction* item : menu->menu()->actions())
-            EXPECT_TRUE(item->isSeparator() || item->text().startsWith(u'['))
+            EXPECT_TRUE(item->isSeparator() || item->text().startsWith(u'\u00bb'))
                 << item->text().toStdString();
     }
     for (const QAbstractAxis* axis : window.Time->chart()->axes())
-        EXPECT_TRUE(axis->titleText().startsWith(u'[')) << axis->titleText().toStdString();
+        EXPECT_TRUE(axis->titleText().startsWith(u'\u00bb')) << axis->titleText().toStdString();
     for (const QAbstractSeries* series : window.Time->chart()->series())
-        EXPECT_TRUE(series->name().isEmpty() || series->name().startsWith(u'['))
+        EXPECT_TRUE(series->name().isEmpty() || series->name().startsWith(u'\u00bb'))
             << series->name().toStdString();
-    EXPECT_TRUE(window.Bands->chart()->title().startsWith(u'['));
+    EXPECT_TRUE(window.Bands->chart()->title().startsWith(u'\u00bb'));
 
     Boxes.FileToSave = Dir.filePath(QStringLiteral("p.jpg"));
     window.ExportAction->trigger();
     ASSERT_EQ(Boxes.Boxes.size(), 1u);
-    EXPECT_TRUE(Boxes.Boxes[0].Text.startsWith(QStringLiteral("[cannot write the picture '")))
+    EXPECT_TRUE(Boxes.Boxes[0].Text.startsWith(QStringLiteral("\u00bbcannot write the picture '")))
         << Boxes.Boxes[0].Text.toStdString();
 }
 

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "Bracketed.h"
 #include "Fakes.h"
 #include "Frames.h"
+#include "MarkingTranslator.h"
 #include "MonitorLayout.h"
 #include "MonitorOnSeams.h"
 #include "QtTickTimer.h"
@@ -452,27 +452,28 @@ TEST_F(TestWindow, FailedDiscardAtStartShowsTheErrorAndSendsNoPoll) {
 // Start's caption in the user's language: Start and Close follow the window's state, never
 // the caption's text; and the designed captions and names go through the translation.
 TEST(TranslatedTestWindow, StartsAndClosesWhateverItsCaptionReads) {
-    const Bracketed translation({QStringLiteral("TTMain::TForm1")});
+    const MarkingTranslator translation({QStringLiteral("TTMain::TForm1")});
     WindowHarness w;
-    EXPECT_EQ(w.Form->Start->text(), "[Start]");
+    EXPECT_EQ(w.Form->Start->text(), "\u00bbStart\u00ab");
     for (const QLabel* label : {w.Form->Label1, w.Form->Label2, w.Form->Label3, w.Form->NoSignal,
                                 w.Form->Label6, w.Form->Label7, w.Form->LC})
-        EXPECT_TRUE(label->text().startsWith(u'[')) << label->objectName().toStdString();
+        EXPECT_TRUE(label->text().startsWith(u'\u00bb')) << label->objectName().toStdString();
     for (const QWidget* named : std::initializer_list<const QWidget*>{
              w.Form->ID, w.Form->LC, w.Form->Version, w.Form->Brake, w.Form->Throttle, w.Form->PIN,
              w.Form->CName})
-        EXPECT_TRUE(named->accessibleName().startsWith(u'[')) << named->objectName().toStdString();
+        EXPECT_TRUE(named->accessibleName().startsWith(u'\u00bb'))
+            << named->objectName().toStdString();
 
     w.LinkUp();
     w.Form->Start->click();
     EXPECT_TRUE(w.Form->Monitoring());
-    EXPECT_EQ(w.Form->Start->text(), "[Close]");
+    EXPECT_EQ(w.Form->Start->text(), "\u00bbClose\u00ab");
     w.Tick();
     EXPECT_EQ(w.Polls(), std::vector<ByteString>{Bytes({0x43, 0x1C})});
 
     w.Form->Start->click();
     EXPECT_FALSE(w.Form->Monitoring());
-    EXPECT_EQ(w.Form->Start->text(), "[Start]");
+    EXPECT_EQ(w.Form->Start->text(), "\u00bbStart\u00ab");
     EXPECT_FALSE(w.Form->Start->isEnabled());
 }
 
