@@ -13,6 +13,7 @@
 #include "FontConfigAhead.h"
 #include "Language.h"
 #include "MonitorCommandLine.h"
+#include "PhraseText.h"
 #include "PlotWindow.h"
 #include "RecordFile.h"
 #include "TraceFile.h"
@@ -33,9 +34,12 @@ int PlotRecording(int& argc, char** argv, const ProgramInfo& info,
         return RefuseToStart(info, e);
     }
     // What was left out at the end is said as --replay says it.
-    if (!plot->LeftOut().empty())
+    if (plot->LeftOut())
         std::fprintf(stderr, "%s: %s\n", info.Identity.Name,
-                     LeftOutText("plotting", options.File(PlotOption), plot->LeftOut()).c_str());
+                     Translated(LeftOutText(LeftOutWhile::Plotting, options.File(PlotOption),
+                                            *plot->LeftOut()))
+                         .toLocal8Bit()
+                         .constData());
     // A picture is drawn off the screen, also where there is a display.
     if (!picture.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "ExtendedPrecision.h"
 #include "MonitorCommandLine.h"
+#include "PhraseText.h"
 #include "PlotRecording.h"
 #include "Program.h"
 #include "RecordFile.h"
@@ -57,10 +58,12 @@ int main(int argc, char** argv) {
             // trace.
             const auto sayLeftOut = [&program, &info](const pace::RecordingSource& played,
                                                       const std::string& file) {
-                if (played.LeftOut().empty()) return;
-                const std::string text = pace::LeftOutText("replaying", file, played.LeftOut());
-                std::fprintf(stderr, "%s: %s\n", info.Identity.Name, text.c_str());
-                program.Trace().Step({}, text);
+                if (!played.LeftOut()) return;
+                const pace::Phrase said =
+                    pace::LeftOutText(pace::LeftOutWhile::Replaying, file, *played.LeftOut());
+                std::fprintf(stderr, "%s: %s\n", info.Identity.Name,
+                             pace::Translated(said).toLocal8Bit().constData());
+                program.Trace().Step({}, said.English());
             };
             // File > Replay Recording plays another recording in the same place, Demo Transceiver
             // the lap again.

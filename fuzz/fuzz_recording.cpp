@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             last = row->Time;
             frames += row->Frame ? 1 : 0;
         }
-        if (!reader.LeftOut().empty() && reader.LeftOut().rfind("line", 0) != 0) __builtin_trap();
+        if (reader.LeftOut() && reader.LeftOut()->English().rfind("line", 0) != 0) __builtin_trap();
     } catch (const pace::RecordingFormatError& e) {
         if (e.Line() < 1 || e.Line() > LinesOf(text)) __builtin_trap();
         return 0;

@@ -280,7 +280,7 @@ void TForm1::ReplayFile(const QString& path) {
                           return;
                       }
                       auto replay = std::move(*read.Value);
-                      const std::string leftOut = replay->LeftOut();
+                      const std::optional<pace::Phrase> leftOut = replay->LeftOut();
                       AddRecentRecording(path);
                       // Closed as Close closes it, and not opened again before the recording is in
                       // place.
@@ -290,10 +290,11 @@ void TForm1::ReplayFile(const QString& path) {
                       ReplayPath_ = path;
                       if (DemoInUse()) CloseLinkAndSearch();
                       SwitchTransceiver(true);
-                      if (!leftOut.empty())
-                          Dialogs_.Message(pace::BoxText(pace::LeftOutText(
-                                               "replaying", path.toStdString(), leftOut)),
-                                           ReplayCaption());
+                      if (leftOut)
+                          Dialogs_.Message(
+                              pace::BoxText(pace::LeftOutText(pace::LeftOutWhile::Replaying,
+                                                              path.toStdString(), *leftOut)),
+                              ReplayCaption());
                   });
 }
 
@@ -340,7 +341,7 @@ void TForm1::PlotFile(const QString& path) {
                 return;
             }
             auto& plot = *read.Value;
-            const std::string leftOut = plot.LeftOut();
+            const std::optional<pace::Phrase> leftOut = plot.LeftOut();
             AddRecentRecording(path);
             auto* window =
                 new pace::PlotWindow(std::move(plot), QFileInfo(path).fileName(), Dialogs_, this);
@@ -351,10 +352,10 @@ void TForm1::PlotFile(const QString& path) {
             window->show();
             window->raise();
             window->activateWindow();
-            if (!leftOut.empty())
-                Dialogs_.Message(
-                    pace::BoxText(pace::LeftOutText("plotting", path.toStdString(), leftOut)),
-                    PlotCaption());
+            if (leftOut)
+                Dialogs_.Message(pace::BoxText(pace::LeftOutText(pace::LeftOutWhile::Plotting,
+                                                                 path.toStdString(), *leftOut)),
+                                 PlotCaption());
         });
 }
 

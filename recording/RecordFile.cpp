@@ -173,9 +173,10 @@ RecordingPlot PlotRecordingFile(const std::string& path) {
     }
 }
 
-std::string LeftOutText(std::string_view doing, const std::string& path,
-                        const std::string& leftOut) {
-    return std::string(doing) + " " + QuotedFileName(path) + ": " + leftOut;
+Phrase LeftOutText(LeftOutWhile doing, const std::string& path, const Phrase& leftOut) {
+    return {doing == LeftOutWhile::Replaying ? PACE_PHRASE("pace::RecordFile", "replaying %1: %2")
+                                             : PACE_PHRASE("pace::RecordFile", "plotting %1: %2"),
+            {QuotedFileName(path), leftOut}};
 }
 
 }  // namespace pace

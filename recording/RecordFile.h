@@ -90,8 +90,9 @@ private:
 [[nodiscard]] RecordingPlot PlotRecordingFile(const std::string& path);
 
 // What the reader left out at the end of the recording `path`, as the programs say it while
-// `doing` it ("replaying", "plotting"): "replaying 'lap.csv': LEFT OUT".
-[[nodiscard]] std::string LeftOutText(std::string_view doing, const std::string& path,
-                                      const std::string& leftOut);
+// replaying or plotting it: "replaying 'lap.csv': LEFT OUT".
+enum class LeftOutWhile { Replaying, Plotting };
+[[nodiscard]] Phrase LeftOutText(LeftOutWhile doing, const std::string& path,
+                                 const Phrase& leftOut);
 
 }  // namespace pace

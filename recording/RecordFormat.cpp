@@ -240,10 +240,13 @@ std::optional<RecordRow> RecordingReader::Next() {
         if (!NextRecord(*r)) {
             Ended_ = true;
             if (firstBlank == lastBlank && firstBlank != 0)
-                LeftOut_ = "line " + std::to_string(firstBlank) + " is blank and was left out";
+                LeftOut_ =
+                    Phrase(PACE_PHRASE("pace::RecordFormat", "line %1 is blank and was left out"),
+                           {std::to_string(firstBlank)});
             else if (firstBlank != 0)
-                LeftOut_ = "lines " + std::to_string(firstBlank) + " to " +
-                           std::to_string(lastBlank) + " are blank and were left out";
+                LeftOut_ = Phrase(
+                    PACE_PHRASE("pace::RecordFormat", "lines %1 to %2 are blank and were left out"),
+                    {std::to_string(firstBlank), std::to_string(lastBlank)});
             return std::nullopt;
         }
         const bool blank = r->Fields.size() == 1 && r->Fields[0].empty();
@@ -262,8 +265,9 @@ std::optional<RecordRow> RecordingReader::Next() {
                 // Cut inside a field.
             }
         }
-        LeftOut_ =
-            "line " + std::to_string(r->Line) + " is cut off (it has no line end) and was left out";
+        LeftOut_ = Phrase(PACE_PHRASE("pace::RecordFormat",
+                                      "line %1 is cut off (it has no line end) and was left out"),
+                          {std::to_string(r->Line)});
         return std::nullopt;
     }
 }

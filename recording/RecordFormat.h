@@ -162,8 +162,8 @@ public:
     [[nodiscard]] std::optional<RecordRow> Next();
 
     // What was left out at the end (a cut or blank last line), as one sentence naming the line;
-    // empty if nothing.
-    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
+    // none if nothing.
+    [[nodiscard]] const std::optional<Phrase>& LeftOut() const { return LeftOut_; }
 
     // The format the header names (RecordFormatVersion at most).
     [[nodiscard]] int FormatVersion() const { return Version_; }
@@ -182,7 +182,7 @@ private:
     int Version_ = 1;
     std::chrono::milliseconds Last_{0};
     std::size_t Rows_ = 0;
-    std::string LeftOut_;
+    std::optional<Phrase> LeftOut_;
     bool Ended_ = false;
 };
 

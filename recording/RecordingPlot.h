@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Phrase.h"
 #include "RecordFormat.h"
 
 namespace pace {
@@ -134,9 +135,9 @@ public:
     // The times of the events of one kind.
     [[nodiscard]] std::vector<std::int64_t> EventTimes(RecordEvent kind) const;
 
-    // What the reader left out at the end of the file (a cut last line), empty for nothing.
-    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
-    void SetLeftOut(std::string leftOut) { LeftOut_ = std::move(leftOut); }
+    // What the reader left out at the end of the file (a cut last line), none for nothing.
+    [[nodiscard]] const std::optional<Phrase>& LeftOut() const { return LeftOut_; }
+    void SetLeftOut(std::optional<Phrase> leftOut) { LeftOut_ = std::move(leftOut); }
 
 private:
     void Hold(std::int64_t untilMs);
@@ -156,7 +157,7 @@ private:
     bool HeldFrame_ = false;  // the last row is a frame, whose time at its position runs
     bool ButtonDown_ = false;
     std::optional<std::int64_t> SilentSince_;
-    std::string LeftOut_;
+    std::optional<Phrase> LeftOut_;
 };
 
 // Reads a recording from `in` row by row into a plot. Throws RecordingFormatError naming the

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Phrase.h"
 #include "RecordFormat.h"
 #include "TelemetrySource.h"
 
@@ -29,14 +30,14 @@ public:
     [[nodiscard]] std::optional<TimedTelemetry> Next() override;
 
     // What the reader left out at the end of the recording (RecordingReader::LeftOut).
-    [[nodiscard]] const std::string& LeftOut() const { return LeftOut_; }
+    [[nodiscard]] const std::optional<Phrase>& LeftOut() const { return LeftOut_; }
 
 private:
     std::unique_ptr<std::istream> In_;
     std::unique_ptr<RecordingReader> Reader_;
     // The time of the first start; frames are due from it.
     std::chrono::milliseconds Origin_{0};
-    std::string LeftOut_;
+    std::optional<Phrase> LeftOut_;
 };
 
 }  // namespace pace

@@ -752,7 +752,7 @@ Exit-Status:
         <translation>%1 ist mehrfach angegeben; geben Sie es nur einmal an</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -1113,7 +1113,7 @@ Exit-Status:
         <translation>%1 · am Ende ausgelassen: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -1538,6 +1538,16 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <source>%1 is not a recording: %2</source>
         <translation>%1 ist keine Aufzeichnung: %2</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>replaying %1: %2</source>
+        <translation>Wiedergabe von %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>plotting %1: %2</source>
+        <translation>Diagramm von %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pace::RecordFormat</name>
@@ -1592,7 +1602,22 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <translation>der Kopfzeile fehlen die Spalten %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+27"/>
+        <source>line %1 is blank and was left out</source>
+        <translation>Zeile %1 ist leer und wurde ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>lines %1 to %2 are blank and were left out</source>
+        <translation>die Zeilen %1 bis %2 sind leer und wurden ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>line %1 is cut off (it has no line end) and was left out</source>
+        <translation>Zeile %1 ist abgeschnitten (ohne Zeilenende) und wurde ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>more than %1 rows</source>
         <translation>mehr als %1 Zeilen</translation>
     </message>

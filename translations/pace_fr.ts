@@ -752,7 +752,7 @@ Code de sortie :
         <translation>%1 est donné plus d&apos;une fois ; donnez-le une seule fois</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
@@ -1113,7 +1113,7 @@ Code de sortie :
         <translation>%1 · ignoré à la fin : %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
@@ -1538,6 +1538,16 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <source>%1 is not a recording: %2</source>
         <translation>%1 n&apos;est pas un enregistrement : %2</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>replaying %1: %2</source>
+        <translation>relecture de %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>plotting %1: %2</source>
+        <translation>graphique de %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>pace::RecordFormat</name>
@@ -1592,7 +1602,22 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <translation>l&apos;en-tête n&apos;a pas les colonnes %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+27"/>
+        <source>line %1 is blank and was left out</source>
+        <translation>la ligne %1 est vide et a été laissée de côté</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>lines %1 to %2 are blank and were left out</source>
+        <translation>les lignes %1 à %2 sont vides et ont été laissées de côté</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>line %1 is cut off (it has no line end) and was left out</source>
+        <translation>la ligne %1 est tronquée (sans fin de ligne) et a été laissée de côté</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>more than %1 rows</source>
         <translation>plus de %1 lignes</translation>
     </message>

@@ -752,7 +752,7 @@ Afsluitstatus:
         <translation>%1 is meer dan eens opgegeven; geef het één keer op</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument &apos;%1&apos;</translation>
     </message>
@@ -1113,7 +1113,7 @@ Afsluitstatus:
         <translation>%1 · aan het eind weggelaten: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
@@ -1538,6 +1538,16 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <source>%1 is not a recording: %2</source>
         <translation>%1 is geen opname: %2</translation>
     </message>
+    <message>
+        <location line="+25"/>
+        <source>replaying %1: %2</source>
+        <translation>afspelen van %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>plotting %1: %2</source>
+        <translation>grafiek van %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pace::RecordFormat</name>
@@ -1592,7 +1602,22 @@ The title of the axis of the bars&apos; heights.</extracomment>
         <translation>de kopregel mist de kolommen %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+27"/>
+        <source>line %1 is blank and was left out</source>
+        <translation>regel %1 is leeg en is weggelaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>lines %1 to %2 are blank and were left out</source>
+        <translation>de regels %1 tot en met %2 zijn leeg en zijn weggelaten</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>line %1 is cut off (it has no line end) and was left out</source>
+        <translation>regel %1 is afgebroken (zonder regeleinde) en is weggelaten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>more than %1 rows</source>
         <translation>meer dan %1 regels</translation>
     </message>

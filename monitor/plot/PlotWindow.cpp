@@ -100,10 +100,9 @@ PlotWindow::PlotWindow(std::shared_ptr<const RecordingPlot> plot, const QString&
     First_ = static_cast<double>(s.FirstMs) / MsPerSecond;
     Last_ = std::max(static_cast<double>(s.LastMs) / MsPerSecond, First_ + 1);
     QString summary = SummaryLine(s);
-    if (!Plot_->LeftOut().empty())
+    if (Plot_->LeftOut())
         //: The summary, then what the recording holds at its end that could not be read.
-        summary = tr("%1 · left out at the end: %2")
-                      .arg(summary, QString::fromStdString(Plot_->LeftOut()));
+        summary = tr("%1 · left out at the end: %2").arg(summary, Translated(*Plot_->LeftOut()));
 
     // The picture's title line: the file's name and the session's date.
     Title = new QLabel(

@@ -402,15 +402,16 @@ TEST(PlotReading, DrawsEveryWholeRowBeforeACutLastLineAndSaysWhatWasLeftOut) {
         const RecordingPlot plot = Plot(c.Text);
         EXPECT_EQ(plot.Summary().Frames, 2u) << c.Name;
         EXPECT_EQ(plot.Times().back(), 80) << c.Name;
-        EXPECT_NE(plot.LeftOut().find("line 5"), std::string::npos)
-            << c.Name << ": " << plot.LeftOut();
+        ASSERT_TRUE(plot.LeftOut()) << c.Name;
+        EXPECT_NE(plot.LeftOut()->English().find("line 5"), std::string::npos)
+            << c.Name << ": " << plot.LeftOut()->English();
     }
-    EXPECT_TRUE(Plot(whole).LeftOut().empty());
+    EXPECT_FALSE(Plot(whole).LeftOut());
     // A whole last row without its line end is drawn.
     const RecordingPlot kept = Plot(whole + Frame("0.120", 30));
     EXPECT_EQ(kept.Summary().Frames, 3u);
     EXPECT_EQ(kept.Times().back(), 120);
-    EXPECT_TRUE(kept.LeftOut().empty()) << kept.LeftOut();
+    EXPECT_FALSE(kept.LeftOut()) << kept.LeftOut()->English();
 }
 
 TEST(PlotReading, ReadsEveryRowOfALongRecording) {

@@ -3,6 +3,7 @@
 // that plays a recording back.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RecordFile.h"
 #include "RecordFormat.h"
 #include "RecordingSource.h"
 #include "Shouted.h"
@@ -422,10 +424,14 @@ TEST(ReadRecording, PlaysEveryWholeRowBeforeACutOrBlankEndAndSaysWhatWasLeftOut)
         std::size_t rows = 0;
         while (reader.Next()) ++rows;
         EXPECT_EQ(rows, 1 + c.Frames.size());
-        EXPECT_EQ(reader.LeftOut(), c.LeftOut);
+        EXPECT_EQ(reader.LeftOut() ? reader.LeftOut()->English() : "", c.LeftOut);
+        // Said in the user's language, the line numbers as they are.
+        std::string shouted(c.LeftOut);
+        for (char& letter : shouted) letter = static_cast<char>(std::toupper(letter));
+        EXPECT_EQ(reader.LeftOut() ? testing::Shouted(*reader.LeftOut()) : "", shouted);
         EXPECT_FALSE(reader.Next());
         RecordingSource source(std::make_unique<std::istringstream>(whole + c.End));
-        EXPECT_EQ(source.LeftOut(), c.LeftOut);
+        EXPECT_EQ(source.LeftOut() ? source.LeftOut()->English() : "", c.LeftOut);
         for (const auto& fields : c.Frames) {
             const auto frame = source.Next();
             ASSERT_TRUE(frame);
@@ -433,6 +439,10 @@ TEST(ReadRecording, PlaysEveryWholeRowBeforeACutOrBlankEndAndSaysWhatWasLeftOut)
         }
         EXPECT_FALSE(source.Next());
     }
+    // As the programs say it: what they were doing and the file's name, as it is.
+    EXPECT_EQ(testing::Shouted(LeftOutText(LeftOutWhile::Plotting, "lap one.csv",
+                                           Phrase(PACE_PHRASE("Test", "line 4 was left out")))),
+              "PLOTTING 'lap one.csv': LINE 4 WAS LEFT OUT");
 }
 
 // Blank lines inside a recording (an editor's, a merge's) are passed over as blank last lines
