@@ -791,12 +791,18 @@ check_german() {  # check_german PROGRAM CAPTION
   sleep 0.5
   shot "$wid" "$work/shots/$program-de-help-menu.png"
   xdotool key Up Return
-  wait_for 15 sh -c "xdotool search --name '^$about_caption\$' > '$work/state/about.wid' 2>/dev/null" ||
-    { echo "no box \"$about_caption\" after Alt+$key (\"$help\"), Up, Return"; return 1; }
+  # Found by the caption's letters up to ASCII: the window system may hold a letter beyond it
+  # ("Ü") in another encoding than the one xdotool reads it in.
+  local pattern
+  pattern="^$(sed 's/[^ -~]\{1,\}/.{1,4}/g' <<<"$about_caption")\$"
+  wait_for 15 sh -c "LC_ALL=C.UTF-8 xdotool search --name '$pattern' > '$work/state/about.wid' 2>/dev/null" ||
+    { echo "no box \"$about_caption\" ($pattern) after Alt+$key (\"$help\"), Up, Return";
+      shot "$wid" "$work/shots/$program-de-no-about.png"; return 1; }
   shot "$(head -n1 "$work/state/about.wid")" "$work/shots/$program-de-about.png"
-  wine "$work/bin/close-window.exe" "$about_caption"
-  wait_for 15 sh -c "! xdotool search --name '^$about_caption\$' >/dev/null 2>&1" ||
-    { echo "the box \"$about_caption\" did not close"; return 1; }
+  xdotool windowfocus --sync "$(head -n1 "$work/state/about.wid")" 2>/dev/null || true
+  xdotool key Escape
+  wait_for 15 sh -c "! LC_ALL=C.UTF-8 xdotool search --name '$pattern' >/dev/null 2>&1" ||
+    { echo "the box \"$about_caption\" did not close on Escape"; return 1; }
   note "$program (LANG=de_DE.UTF-8): Help menu \"$help\" on Alt+$key, box \"$about_caption\" ($work/shots/$program-de-help-menu.png)"
   if [ "$program" = pacecfg ]; then
     local prompt_caption box differ
