@@ -30,9 +30,8 @@ namespace pace {
 
 namespace {
 
-// A text of the command line in the user's language: its source is marked where it is written
-// (QT_TRANSLATE_NOOP with this context), and translated here, when the parser is built.
-QString Tr(const char* source) { return QCoreApplication::translate("pace::CommandLine", source); }
+QString Tr(const char* source) { return CommandLineText(source); }
+// A text of the program's info (its source marked where the info is made).
 QString Tr(const QString& source) {
     return source.isEmpty() ? source : Tr(source.toUtf8().constData());
 }
@@ -285,6 +284,10 @@ Exit ListPorts(const CommandLineOptions& options) {
 }
 
 }  // namespace
+
+QString CommandLineText(const char* source) {
+    return QCoreApplication::translate("pace::CommandLine", source);
+}
 
 QString VersionText(const ProgramInfo& info) {
     return QStringLiteral("%1 %2 (window %3)\n")

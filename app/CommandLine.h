@@ -134,6 +134,10 @@ using CommandLine = std::variant<CommandLineOptions, Exit>;
 // The text --version prints: "pacecfg 1.0.0 (window V4.1)".
 [[nodiscard]] QString VersionText(const ProgramInfo& info);
 
+// A text of the command line in the user's language: its source is marked where it is written
+// (QT_TRANSLATE_NOOP with the context "pace::CommandLine") and translated when it is used.
+[[nodiscard]] QString CommandLineText(const char* source);
+
 // The command line as the program was given it (the program's own name first).
 [[nodiscard]] QStringList ArgumentsOf(int argc, char** argv);
 

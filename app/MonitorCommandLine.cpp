@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonitorCommandLine.h"
 
-#include <QCoreApplication>
 #include <QLatin1String>
 #include <QtGlobal>
 #include <optional>
@@ -17,29 +16,28 @@ constexpr char PlotNeedsText[] =
 constexpr char ExportNeedsText[] =
     QT_TRANSLATE_NOOP("pace::CommandLine", "--export needs the name of a picture file");
 
-QString Tr(const char* source) { return QCoreApplication::translate("pace::CommandLine", source); }
-
 std::optional<QString> MonitorRules(const CommandLineOptions& options,
                                     const std::function<bool(const QString& name)>& given) {
     const bool plot = given(QLatin1String(PlotOption));
     const bool picture = given(QLatin1String(ExportOption));
     const bool replay = !options.File(ReplayOption).empty();
     if (options.Demo && replay)
-        return Tr(
+        return CommandLineText(
             QT_TRANSLATE_NOOP("pace::CommandLine", "--demo and --replay cannot be given together"));
-    if (plot && options.File(PlotOption).empty()) return Tr(PlotNeedsText);
-    if (picture && options.File(ExportOption).empty()) return Tr(ExportNeedsText);
+    if (plot && options.File(PlotOption).empty()) return CommandLineText(PlotNeedsText);
+    if (picture && options.File(ExportOption).empty()) return CommandLineText(ExportNeedsText);
     if (picture && !plot)
-        return Tr(QT_TRANSLATE_NOOP("pace::CommandLine", "--export needs --plot FILE"));
+        return CommandLineText(
+            QT_TRANSLATE_NOOP("pace::CommandLine", "--export needs --plot FILE"));
     if (plot &&
         (options.Demo || replay || !options.File(RecordOption).empty() || !options.Ports.empty()))
-        return Tr(QT_TRANSLATE_NOOP(
+        return CommandLineText(QT_TRANSLATE_NOOP(
             "pace::CommandLine",
             "--plot draws a recording without a transceiver; it cannot be given with --port, "
             "--demo, --replay or --record"));
     // Drawing a recording opens no link: there would be nothing to trace.
     if (plot && given(QStringLiteral("trace")))
-        return Tr(QT_TRANSLATE_NOOP(
+        return CommandLineText(QT_TRANSLATE_NOOP(
             "pace::CommandLine",
             "--plot draws a recording without a transceiver, so there is no link to trace; "
             "--trace cannot be given with it"));

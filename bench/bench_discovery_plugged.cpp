@@ -20,6 +20,7 @@
 #include "BenchSupport.h"
 #include "ForwardingPort.h"
 #include "LinkButton.h"
+#include "PortReport.h"
 #include "Program.h"
 #include "QtSerialPort.h"
 #include "RunningSystem.h"
@@ -189,9 +190,9 @@ void MeasureSearchCost(const char* program, const pace::ProgramIdentity& identit
 
 // What the look at the system's port list costs, taken at every tick of the search, against a
 // reading of the list as each scan makes it: the ports the system keeps to itself marked, and
-// the notes about the system.
+// the notes about the system, as the programs make them.
 void MeasureSystemLook() {
-    const auto list = pace::MakeSystemPortList(pace::SystemNotes, pace::MarkPortsInUse);
+    const auto list = pace::MakeSystemPortList(pace::TranslatedSystemNotes, pace::MarkPortsInUse);
     constexpr int Reads = 20;
     const double readStart = pace::bench::ThreadCpuSeconds();
     for (int i = 0; i < Reads; ++i) (void)list->Notes(list->Read());

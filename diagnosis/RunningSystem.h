@@ -19,10 +19,8 @@ namespace pace {
 // The permission facts of the node behind a port name, read from the system: the node's
 // group, the group database (/etc/group) and this process's groups.
 [[nodiscard]] PermissionFacts PortPermission(const std::string& portName);
-// The notes of the running system, for the platform built for: as phrases, for the user, and
-// in English.
+// The notes of the running system, for the platform built for, as phrases for the user.
 [[nodiscard]] std::vector<Phrase> SystemNotePhrases(const std::vector<PortEntry>& listed);
-[[nodiscard]] std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed);
 // Marks the listed ports that the running system's own use keeps the search away from: on
 // Linux the kernel's console and a device another program has open. Windows refuses to open a
 // port that another program has, which says so already.

@@ -12,7 +12,6 @@
 
 #include "DeviceNode.h"
 #include "FileText.h"
-#include "PhraseLines.h"
 #include "PortDiagnosis.h"
 
 namespace pace {
@@ -97,10 +96,6 @@ PermissionFacts PortPermission(const std::string& portName) {
 
 std::vector<Phrase> SystemNotePhrases(const std::vector<PortEntry>& listed) {
     return LinuxNotes(LinuxSystem{"/", Runs}, listed);
-}
-
-std::vector<std::string> SystemNotes(const std::vector<PortEntry>& listed) {
-    return EnglishTexts(SystemNotePhrases(listed));
 }
 
 void MarkPortsInUse(std::vector<PortEntry>& listed) {

@@ -17,4 +17,9 @@ std::optional<Phrase> PortFaultPhrase(PortFault fault) {
     return std::nullopt;
 }
 
+std::string PortFaultText(PortFault fault) {
+    const std::optional<Phrase> phrase = PortFaultPhrase(fault);
+    return phrase ? phrase->English() : std::string();
+}
+
 }  // namespace pace

@@ -29,19 +29,7 @@ enum class PortFault {
 // "permission denied", "in use by another program", "no such device"; empty for Other, where
 // the error's own text says what failed. The trace keeps these words; a message for the user
 // takes PortFaultPhrase, the same words in the user's language.
-[[nodiscard]] constexpr std::string_view PortFaultText(PortFault fault) {
-    switch (fault) {
-        case PortFault::Permission:
-            return "permission denied";
-        case PortFault::Busy:
-            return "in use by another program";
-        case PortFault::Missing:
-            return "no such device";
-        case PortFault::Other:
-            break;
-    }
-    return {};
-}
+[[nodiscard]] std::string PortFaultText(PortFault fault);
 
 // PortFaultText as a phrase for the user; none for Other.
 [[nodiscard]] std::optional<Phrase> PortFaultPhrase(PortFault fault);

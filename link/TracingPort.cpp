@@ -14,7 +14,7 @@ namespace {
 // How an open that the port refused is traced: the fault as the port report words it, then
 // the system's text.
 std::string RefusedText(const PortError& e) {
-    const std::string_view fault = PortFaultText(e.Fault());
+    const std::string fault = PortFaultText(e.Fault());
     if (fault.empty()) return std::string("open refused: ") + e.what();
     return "open refused (" + std::string(fault) + "): " + e.what();
 }

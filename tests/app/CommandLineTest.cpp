@@ -28,6 +28,7 @@
 #include "MarkingTranslator.h"
 #include "MonitorCommandLine.h"
 #include "PortList.h"
+#include "PortReport.h"
 #include "ProgramRun.h"
 #include "RunningSystem.h"
 #include "SimTransceiver.h"
@@ -409,7 +410,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
     const std::string missingLink = "/dev/rfcomm97";
     const std::vector<std::string> names{busy.SlavePath(), MissingDevice, missingLink,
                                          free.SlavePath()};
-    NamedPortList named(names, SystemNotes);
+    NamedPortList named(names, TranslatedSystemNotes);
     std::vector<std::string> expected{
         busy.SlavePath() + ": cannot be opened, in use by another program",
         MissingDevice + ": cannot be opened, no such device",
@@ -432,7 +433,7 @@ TEST(ListPorts, SaysOfEachNamedPortWhetherItCanBeOpened) {
 // Exactly the ports the search walks, in its order, then the system's notes; "No serial port
 // found" leads them when there is none.
 TEST(ListPorts, ListsEveryPortTheSearchProbesInItsOrder) {
-    const auto list = MakeSystemPortList(SystemNotes, MarkPortsInUse);
+    const auto list = MakeSystemPortList(TranslatedSystemNotes, MarkPortsInUse);
     const auto ports = list->Read();
     const auto notes = list->Notes(ports);
     const auto run = RunToEnd(QString::fromLatin1(PACE_PACEMON), {"--list-ports"});
